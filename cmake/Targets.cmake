@@ -1,0 +1,50 @@
+# A set of precompiled headers that many targets share. Linking it brings the libraries of those headers.
+function(quillmark_precompiled name)
+    cmake_parse_arguments(arg "" "" "HEADERS;LINK" ${ARGN})
+    set(source ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "")
+    add_library(${name} OBJECT ${source})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(${name} PRIVATE <algorithm> <chrono> <cmath> <functional> <memory> <optional>
+                              ${arg_HEADERS})
+    target_link_libraries(${name} PUBLIC ${arg_LINK})
+endfunction()
+
+quillmark_precompiled(core_headers
+    HEADERS <QtCore/QtCore> <QtNetwork/QNetworkReply>
+    LINK Qt6::Core Qt6::Network)
+quillmark_precompiled(widget_headers
+    HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QAbstractButton> <QtWidgets/QApplication>
+            <QtWidgets/QBoxLayout> <QtWidgets/QLineEdit> <QtWidgets/QWidget>
+    LINK Qt6::Widgets Qt6::Network)
+
+# quillmark_library(<name> [FOLDER <dir>] [HEADERS <precompiled set>] [EXCLUDE <regex>] [LINK <library>...])
+# Makes a static library of all sources below a folder. Without `HEADERS widget_headers` it cannot see Qt Widgets.
+function(quillmark_library name)
+    cmake_parse_arguments(arg "" "FOLDER;HEADERS;EXCLUDE" "LINK" ${ARGN})
+    if(NOT arg_HEADERS)
+        set(arg_HEADERS core_headers)
+    endif()
+    cmake_path(APPEND CMAKE_CURRENT_SOURCE_DIR ${arg_FOLDER} OUTPUT_VARIABLE folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp ${folder}/*.h)
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    if(NOT sources MATCHES "\\.cpp")
+        list(APPEND sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${arg_HEADERS} ${arg_LINK})
+    target_precompile_headers(${name} REUSE_FROM ${arg_HEADERS})
+endfunction()
+
+# quillmark_feature(<name> [USES <earlier feature>...])
+# Makes <name>_model, which has no widgets, and <name>_view from a feature's two folders.
+function(quillmark_feature name)
+    cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+    list(TRANSFORM arg_USES APPEND _model OUTPUT_VARIABLE models)
+    list(TRANSFORM arg_USES APPEND _view OUTPUT_VARIABLE views)
+    quillmark_library(${name}_model FOLDER model LINK net ${models})
+    quillmark_library(${name}_view FOLDER view HEADERS widget_headers LINK ui ${name}_model ${views})
+endfunction()

@@ -1,0 +1,127 @@
+#include "platform/Format.h"
+
+#include "platform/Clock.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+
+namespace format {
+namespace {
+
+// QString::number rounds exact ties up; to_chars rounds them to even, as C does.
+QString written(double value, std::chars_format style, int precision)
+{
+    if (!std::isfinite(value))
+        return {};
+    char buffer[400];
+    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, style, precision);
+    if (error != std::errc())
+        return {};
+    const QString text = QString::fromLatin1(buffer, end - buffer);
+    const bool isNegativeZero = text.startsWith('-') && text.toDouble() == 0;
+    return isNegativeZero ? text.sliced(1) : text;
+}
+
+QString converted(const Argument& argument, const QRegularExpressionMatch& placeholder)
+{
+    const QStringView kind = placeholder.capturedView(u"kind");
+    if (!argument.value || kind == u"@")
+        return argument.text;
+    if (kind == u"f") {
+        const QStringView decimals = placeholder.capturedView(u"decimals");
+        return fixed(*argument.value, decimals.isNull() ? 6 : decimals.toInt());
+    }
+    return fixed(std::trunc(*argument.value), 0).rightJustified(placeholder.capturedView(u"width").toInt(), '0');
+}
+
+} // namespace
+
+QString fixed(double value, int decimals)
+{
+    return written(value, std::chars_format::fixed, decimals);
+}
+
+QString trimmed(double value, int decimals)
+{
+    QString text = fixed(value, decimals);
+    while (text.contains('.') && (text.endsWith('0') || text.endsWith('.')))
+        text.chop(1);
+    return text;
+}
+
+QString percent(double fraction, int decimals)
+{
+    const double percentage = fraction * 100;
+    return fixed(std::isfinite(percentage) ? percentage : 0, decimals) + '%';
+}
+
+QString number(double value)
+{
+    return written(value, std::chars_format::general, 16);
+}
+
+QString number(float value)
+{
+    return written(value, std::chars_format::general, 7);
+}
+
+int truncated(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : int(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+QString fillArguments(QStringView pattern, std::span<const Argument> arguments)
+{
+    static const QRegularExpression placeholders(
+        R"(%(?:0(?<width>\d))?(?:\.(?<decimals>\d*))?(?:l{1,2}|[tz])?(?<kind>[@dfiu%]))");
+    QString result;
+    qsizetype copied = 0;
+    auto next = arguments.begin();
+    for (const auto& placeholder : placeholders.globalMatch(pattern.toString())) {
+        result += pattern.sliced(copied, placeholder.capturedStart() - copied);
+        copied = placeholder.capturedEnd();
+        if (placeholder.capturedView(u"kind") == u"%")
+            result += '%';
+        else if (next != arguments.end())
+            result += converted(*next++, placeholder);
+    }
+    return result += pattern.sliced(copied);
+}
+
+QString date(qint64 milliseconds, const QString& pattern)
+{
+    constexpr qint64 year10000 = 253'402'300'800'000;
+    if (milliseconds <= -year10000 || milliseconds >= year10000)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(milliseconds).toString(pattern);
+}
+
+QDateTime dateFromString(const QString& text, const QString& pattern)
+{
+    return QDateTime::fromString(text, pattern);
+}
+
+QString smartPassedTimeAndDetailTime(const QDateTime& time)
+{
+    const QDateTime now = Clock::current().now();
+    if (time.date().year() != now.date().year())
+        return time.toString("yyyy年MM月dd日 HH:mm");
+
+    switch (const qint64 minutes = time.secsTo(now) / 60; time.daysTo(now)) {
+    case 0:
+        if (minutes < 1)
+            return "刚刚";
+        return minutes < 60 ? fill("%d分钟前", minutes) : time.toString("今天 HH:mm:ss");
+    case 1:
+        return time.toString("昨天 HH:mm");
+    case 2:
+        return time.toString("前天 HH:mm");
+    default:
+        return time.toString("MM月dd日 HH:mm");
+    }
+}
+
+} // namespace format

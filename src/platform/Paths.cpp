@@ -1,0 +1,67 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace paths {
+namespace {
+
+QString ownerOnly(const QString& path)
+{
+    constexpr auto forOthers =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QDir().mkpath(path);
+    if (const auto permissions = QFile::permissions(path); permissions & forOthers)
+        QFile::setPermissions(path, permissions & ~forOthers);
+    return path;
+}
+
+} // namespace
+
+bool isRelocated()
+{
+    return !qEnvironmentVariableIsEmpty("QUILLMARK_HOME");
+}
+
+QString home()
+{
+    return ownerOnly(isRelocated()
+                         ? QDir(qEnvironmentVariable("QUILLMARK_HOME")).absolutePath()
+                         : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quillmark");
+}
+
+QString preferences()
+{
+    return ownerOnly(home() + "/Preferences");
+}
+
+QString library()
+{
+    return ownerOnly(home() + "/Library");
+}
+
+QString documents()
+{
+    return ownerOnly(home() + "/Documents");
+}
+
+QString caches()
+{
+    return ownerOnly(home() + "/Caches");
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace paths

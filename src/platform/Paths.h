@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+/// The application's own folders, which only their owner can enter. Each is made when it is asked for.
+namespace paths {
+
+/// `QUILLMARK_HOME`, or else "quillmark" in the user's data folder. All the others lie in it.
+QString home();
+QString preferences();
+QString library();
+QString documents();
+QString caches();
+
+/// Whether `QUILLMARK_HOME` is set.
+bool isRelocated();
+
+/// Replaces a file in one step; when that fails the old one stays as it was.
+bool writeAtomically(const QString& path, const QByteArray& bytes);
+/// Empty when the file cannot be read.
+QByteArray read(const QString& path);
+
+} // namespace paths

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QUrl>
+
+namespace URLEncode {
+
+/// Escapes what may not stand in an address. Its delimiters and its valid escapes are left alone.
+QString encodeURL(const QString& address);
+QString decodeURL(const QString& address);
+/// Escapes all but letters, digits and "-._~", for one query value or path segment.
+QString encodeComponent(const QString& text);
+/// Whether it is a valid http or https address.
+bool isWebAddress(const QUrl& address);
+
+} // namespace URLEncode
