@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+/// A picture: a piece of artwork by name, drawn sharply at any scale, or a bitmap. Cheap to copy.
+class Image {
+public:
+    Image() = default;
+    /// The artwork resources/images/<folder>/<name>.svg. An empty name is no picture; an unknown one is reported.
+    Image(const QString& name);
+    Image(const char* name);
+    Image(const QPixmap& bitmap);
+    Image(const QImage& bitmap);
+
+    static bool exists(const QString& name);
+
+    bool isNull() const { return m_size.isEmpty(); }
+    /// The artwork's name; empty for a bitmap.
+    const QString& name() const { return m_name; }
+    /// The natural size in points.
+    QSize size() const { return m_size; }
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
+
+    void paint(QPainter& painter, const QRectF& target) const;
+    /// The picture at the given size in points, with `scale` pixels to the point.
+    QPixmap pixmap(const QSizeF& size, qreal scale) const;
+    /// Artwork at natural size and scale 2; a bitmap as it is.
+    QImage toImage() const;
+
+private:
+    QString m_name;
+    QPixmap bitmap;
+    QSize m_size{0, 0};
+};

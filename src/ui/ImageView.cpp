@@ -1,0 +1,74 @@
+#include "ui/ImageView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ImageView::ImageView(const Image& image, ContentMode mode)
+    : m_image(image)
+{
+    setContentMode(mode);
+}
+
+void ImageView::setImage(const Image& image)
+{
+    if (std::exchange(m_image, image).size() != image.size())
+        updateGeometry();
+    update();
+}
+
+void ImageView::setContentMode(ContentMode mode)
+{
+    contentMode = mode;
+    // An icon keeps its width when a row runs short of room.
+    setSizePolicy(mode == ContentMode::FitWidth ? QSizePolicy::Preferred : QSizePolicy::Minimum,
+                  QSizePolicy::Preferred);
+    update();
+}
+
+QSize ImageView::sizeHint() const
+{
+    return m_image.size();
+}
+
+int ImageView::heightForWidth(int width) const
+{
+    if (contentMode != ContentMode::FitWidth || m_image.isNull())
+        return m_image.height();
+    return qRound(qreal(width) * m_image.height() / m_image.width());
+}
+
+QRectF ImageView::imageRect() const
+{
+    QSizeF shown = m_image.size();
+    if (contentMode == ContentMode::AspectFit)
+        shown.scale(size(), Qt::KeepAspectRatio);
+    else if (contentMode == ContentMode::ScaleToFill)
+        shown = size();
+    else if (contentMode != ContentMode::Center)
+        shown.scale(size(), Qt::KeepAspectRatioByExpanding);
+    return {QPoint(int(width() - shown.width()) / 2, int(height() - shown.height()) / 2), shown};
+}
+
+void ImageView::paintContent(QPainter& painter)
+{
+    if (m_image.isNull())
+        return;
+    const QRectF target = imageRect();
+    if (cornerRadius() <= 0) {
+        m_image.paint(painter, target);
+        return;
+    }
+    // Filling the outline with the picture gives smooth corners, which clipping would not.
+    const qreal scale = std::max(1.0, painter.deviceTransform().m11());
+    QPixmap texture = m_image.pixmap(target.size(), scale);
+    texture.setDevicePixelRatio(1);
+    QBrush brush(texture);
+    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(1 / scale, 1 / scale));
+    painter.setClipRect(target);
+    painter.fillPath(outline(), brush);
+}
+
+ImageView* imageView(const Image& image, ImageView::ContentMode mode)
+{
+    return new ImageView(image, mode);
+}

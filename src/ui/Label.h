@@ -1,0 +1,64 @@
+#pragma once
+
+#include "View/Base/View.h"
+#include "ui/Theme.h"
+
+/// Plain text in one font and colour: one line, left-aligned and vertically centred unless told otherwise. Text that
+/// does not fit ends in an ellipsis.
+class Label : public View {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+
+public:
+    explicit Label(const QColor& color = theme::title, int size = 17, const QString& text = {});
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    /// 0 wraps onto as many lines as the text needs.
+    void setNumberOfLines(int lines);
+    /// Extra room between lines.
+    void setLineSpacing(int spacing);
+    /// Spaces lines so that `space` lies between one baseline and the top of the next line.
+    void addLineSpace(qreal space);
+    /// Lets a single line shrink, to half its size at most, before it is cut off.
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    void setInsets(const QMargins& insets);
+
+    /// The lines as they are drawn at the present size.
+    QStringList visibleLines() const;
+
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintContent(QPainter& painter) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void textChanged();
+    const QStringList& wrappedLines(int width) const;
+    int heightOfLines(int count, const QFont& font) const;
+    QFont fittedFont() const;
+
+    QString m_text;
+    QColor m_textColor;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    QMargins insets;
+    int numberOfLines = 1;
+    int lineSpacing = 0;
+    bool shrinksToFit = false;
+
+    mutable int unwrappedWidth = -1;
+    mutable int wrapWidth = -1;
+    mutable QStringList wrapped;
+};
+
+Label* label(const QColor& color, int size, const QString& text = {});
+Label* boldLabel(const QColor& color, int size, const QString& text = {});
+Label* centeredLabel(const QColor& color, int size, const QString& text = {});
+/// A label that wraps onto as many lines as it needs.
+Label* paragraph(const QColor& color, int size, const QString& text = {}, int lineSpacing = 0);
