@@ -10,10 +10,12 @@ class KWViewController;
 class QImage;
 struct KWExamModel;
 
-template <typename Signature> class Route;
+template<typename Signature>
+class Route;
 
 /// A call whose target is supplied later. Until then it does nothing and answers an empty value.
-template <typename Result, typename... Arguments> class Route<Result(Arguments...)> {
+template<typename Result, typename... Arguments>
+class Route<Result(Arguments...)> {
 public:
     void connect(std::function<Result(Arguments...)> function) { target = std::move(function); }
 
