@@ -6,17 +6,15 @@ function(quillmark_precompiled name)
     add_library(${name} OBJECT ${source})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_precompile_headers(${name} PRIVATE <algorithm> <chrono> <cmath> <functional> <memory> <optional>
-                              ${arg_HEADERS})
+                              <QCoreApplication> <QDateTime> <QHash> <QJsonArray> <QJsonObject> <QMap> <QPointer>
+                              <QStringList> <QUrl> <QVariant> ${arg_HEADERS})
     target_link_libraries(${name} PUBLIC ${arg_LINK})
 endfunction()
 
-quillmark_precompiled(core_headers
-    HEADERS <QtCore/QtCore> <QtNetwork/QNetworkReply>
-    LINK Qt6::Core Qt6::Network)
-quillmark_precompiled(widget_headers
-    HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QAbstractButton> <QtWidgets/QApplication>
-            <QtWidgets/QBoxLayout> <QtWidgets/QLineEdit> <QtWidgets/QWidget>
-    LINK Qt6::Widgets Qt6::Network)
+# Whole modules such as <QtCore> are left out: their templates would cost every source file a second.
+set(common_widget_headers <QAbstractButton> <QApplication> <QBoxLayout> <QMouseEvent> <QPainter> <QWidget>)
+quillmark_precompiled(core_headers LINK Qt6::Core Qt6::Network)
+quillmark_precompiled(widget_headers HEADERS ${common_widget_headers} LINK Qt6::Widgets Qt6::Network)
 
 # quillmark_library(<name> [FOLDER <dir>] [HEADERS <precompiled set>] [EXCLUDE <regex>] [LINK <library>...])
 # Makes a static library of all sources below a folder. Without `HEADERS widget_headers` it cannot see Qt Widgets.

@@ -3,6 +3,7 @@
 #include "platform/Secrets.h"
 #include "support/Testing.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 TEST(Preferences, KeepAnyKeyApartAndReportAFailedWrite)

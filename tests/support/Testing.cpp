@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTimer>
 
 void PrintTo(const QString& text, std::ostream* stream)
