@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QMutex>

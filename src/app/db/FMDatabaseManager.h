@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class SqliteConnection;
+class Table;
+
+/// Holds the one database that is open, the current student's, and the record classes registered with it.
+class FMDatabaseManager {
+public:
+    /// The classes that have a table in every database: `registerClasses<KWExamModel, KWNotice>()`. Adds to those
+    /// registered before.
+    template<class... Records>
+    static void registerClasses()
+    {
+        (registerTable(Records::table()), ...);
+    }
+
+    /// Closes the open database and opens this one, making its tables. A damaged file is put aside and started anew.
+    static bool open(const QString& path);
+    static void close();
+    /// Empty while no database is open.
+    static QString path();
+
+    /// Keeps the work's writes only when all of them succeeded, and answers whether it did.
+    static bool inTransaction(const std::function<void()>& work);
+
+    /// Null while no database is open or the table is not registered.
+    static SqliteConnection* connectionFor(const Table& table);
+
+private:
+    static void registerTable(const Table& table);
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/db/FieldCodec.h"
+
+#include <tuple>
+
+/// Names a record's fields, once. The list drives its JSON mapping, its columns and its equality; a member that is
+/// not in it takes part in none of them.
+#define KW_FIELDS(...)                                                                                                 \
+    static constexpr const char* fieldList = #__VA_ARGS__;                                                             \
+    auto fields()                                                                                                      \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    auto fields() const                                                                                                \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }
+
+/// Field name to JSON key, for the fields whose key is not their name.
+using KWKeyMap = QMap<QByteArray, QString>;
+
+namespace field {
+
+QByteArrayList splitNames(const char* list);
+QStringList jsonKeys(const QByteArrayList& names, const KWKeyMap& keyMap);
+
+} // namespace field
+
+/// The base of a record that maps from JSON but has no table. A record may bring its own
+/// `static KWKeyMap modelCustomPropertyMapper()`, and `void modelCustomTransformFromDictionary(const Json&)` to finish
+/// what the keys alone cannot say.
+template<class Record>
+struct KWRecord {
+    static const QByteArrayList& properties()
+    {
+        static const QByteArrayList names = field::splitNames(Record::fieldList);
+        return names;
+    }
+
+    /// A key that is missing, null or of another kind leaves its field as a new record has it.
+    static Record fromJson(const Json& json)
+    {
+        Record record;
+        record.setFromJson(json);
+        return record;
+    }
+
+    /// One record for each object in an array.
+    static QList<Record> listFromJson(const Json& json)
+    {
+        return field::fromJson<QList<Record>>(json).value_or(QList<Record>());
+    }
+
+    /// Overwrites the fields for which the object has a value.
+    void setFromJson(const Json& json)
+    {
+        forEachField(self(), [&]<class T>(T& field, qsizetype index) {
+            if (auto value = field::fromJson<T>(json[jsonKeys()[index]]))
+                field = std::move(*value);
+        });
+        if constexpr (requires { self().modelCustomTransformFromDictionary(json); })
+            self().modelCustomTransformFromDictionary(json);
+    }
+
+    /// Absent fields are left out.
+    QJsonObject toJson() const
+    {
+        QJsonObject object;
+        forEachField(self(), [&](const auto& field, qsizetype index) {
+            if (const QJsonValue value = field::toJson(field); !value.isNull())
+                object.insert(jsonKeys()[index], value);
+        });
+        return object;
+    }
+
+    friend bool operator==(const Record& left, const Record& right)
+    {
+        if constexpr (requires { left.Id; }) {
+            if (left.Id != right.Id)
+                return false;
+        }
+        return left.fields() == right.fields();
+    }
+
+protected:
+    Record& self() { return static_cast<Record&>(*this); }
+    const Record& self() const { return static_cast<const Record&>(*this); }
+
+    template<class Self, class Visitor>
+    static void forEachField(Self& record, Visitor visit)
+    {
+        qsizetype index = 0;
+        std::apply([&](auto&... fields) { (visit(fields, index++), ...); }, record.fields());
+    }
+
+private:
+    static const QStringList& jsonKeys()
+    {
+        static const QStringList keys = [] {
+            if constexpr (requires { Record::modelCustomPropertyMapper(); })
+                return field::jsonKeys(properties(), Record::modelCustomPropertyMapper());
+            else
+                return field::jsonKeys(properties(), {});
+        }();
+        return keys;
+    }
+};

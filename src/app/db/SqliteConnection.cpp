@@ -1,0 +1,131 @@
+#include "app/db/SqliteConnection.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+namespace {
+
+int bind(sqlite3_stmt* statement, int index, const SqlValue& value)
+{
+    if (const auto* integer = std::get_if<qint64>(&value.variant()))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value.variant()))
+        return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<QString>(&value.variant())) {
+        const QByteArray utf8 = text->toUtf8();
+        return sqlite3_bind_text64(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+SqlValue column(sqlite3_stmt* statement, int index)
+{
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, index);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, index);
+    default:
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return QString::fromUtf8(utf8, sqlite3_column_bytes(statement, index));
+    }
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const QString& path)
+{
+    // SQLite gives its journal files the permissions of the database file.
+    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    execute("pragma journal_mode = wal");
+    execute("pragma synchronous = normal");
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    for (sqlite3_stmt* statement : std::as_const(statements))
+        sqlite3_finalize(statement);
+    sqlite3_close(handle);
+}
+
+std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, const SqlValues& values)
+{
+    // After some errors SQLite rolls back by itself, and what followed would be committed piece by piece.
+    sqlite3_stmt* statement = hasTransactionFailed ? nullptr : prepared(sql);
+    if (!statement)
+        return std::nullopt;
+    const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
+
+    int status = sqlite3_bind_parameter_count(statement) == values.size() ? SQLITE_OK : SQLITE_RANGE;
+    for (int index = 0; index < values.size() && status == SQLITE_OK; ++index)
+        status = bind(statement, index + 1, values[index]);
+
+    QList<SqlValues> rows;
+    if (status == SQLITE_OK) {
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            SqlValues& row = rows.emplaceBack(sqlite3_column_count(statement));
+            for (int index = 0; index < row.size(); ++index)
+                row[index] = column(statement, index);
+        }
+    }
+    if (status == SQLITE_DONE)
+        return rows;
+    noteFailure(sql);
+    return std::nullopt;
+}
+
+QStringList SqliteConnection::resultColumns(const QByteArray& sql)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    QStringList names;
+    for (int index = 0; index < sqlite3_column_count(statement); ++index)
+        names.append(sqlite3_column_name(statement, index));
+    return names;
+}
+
+qint64 SqliteConnection::lastInsertedId() const
+{
+    return sqlite3_last_insert_rowid(handle);
+}
+
+bool SqliteConnection::inTransaction(const std::function<void()>& work)
+{
+    if (isInTransaction) {
+        work();
+        return !hasTransactionFailed;
+    }
+
+    isInTransaction = true;
+    execute("begin");
+    work();
+    const bool isCommitted = execute("commit");
+    isInTransaction = hasTransactionFailed = false;
+    if (!isCommitted && !sqlite3_get_autocommit(handle))
+        execute("rollback");
+    return isCommitted;
+}
+
+sqlite3_stmt* SqliteConnection::prepared(const QByteArray& sql)
+{
+    sqlite3_stmt* statement = statements.value(sql);
+    if (statement)
+        return statement;
+    if (sqlite3_prepare_v3(handle, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK)
+        statements.insert(sql, statement);
+    else
+        noteFailure(sql);
+    return statement;
+}
+
+void SqliteConnection::noteFailure(const QByteArray& sql)
+{
+    const int code = sqlite3_errcode(handle);
+    m_isCorrupt |= code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    hasTransactionFailed = isInTransaction;
+    qWarning("SQLite: %s, in \"%.80s\"", sqlite3_errmsg(handle), sql.constData());
+}

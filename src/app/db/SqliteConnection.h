@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/db/SqlValue.h"
+
+#include <QHash>
+
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// One open SQLite file. Statements are prepared once and kept.
+class SqliteConnection {
+public:
+    explicit SqliteConnection(const QString& path);
+    ~SqliteConnection();
+    Q_DISABLE_COPY_MOVE(SqliteConnection)
+
+    /// Runs a statement and collects the rows that it yields. Absent when it failed, even part of the way through.
+    std::optional<QList<SqlValues>> query(const QByteArray& sql, const SqlValues& values = {});
+    bool execute(const QByteArray& sql, const SqlValues& values = {}) { return query(sql, values).has_value(); }
+    QStringList resultColumns(const QByteArray& sql);
+    qint64 lastInsertedId() const;
+
+    /// Keeps the work's writes only when every statement in it succeeded. A nested call joins the outer one.
+    bool inTransaction(const std::function<void()>& work);
+
+    /// Whether a statement has found the file to be damaged, or no database at all.
+    bool isCorrupt() const { return m_isCorrupt; }
+
+private:
+    sqlite3_stmt* prepared(const QByteArray& sql);
+    void noteFailure(const QByteArray& sql);
+
+    sqlite3* handle = nullptr;
+    QHash<QByteArray, sqlite3_stmt*> statements;
+    bool isInTransaction = false;
+    bool hasTransactionFailed = false;
+    bool m_isCorrupt = false;
+};

@@ -1,0 +1,128 @@
+#include "app/db/Table.h"
+
+#include "app/db/FMDatabaseManager.h"
+#include "app/db/SqliteConnection.h"
+
+namespace {
+
+// Some fields are named like SQL keywords.
+QByteArray quoted(const QByteArray& column)
+{
+    return '`' + column + '`';
+}
+
+QByteArray joined(const QByteArrayList& columns, const char* suffix = "")
+{
+    QByteArrayList parts;
+    for (const QByteArray& column : columns)
+        parts.append(quoted(column) + suffix);
+    return parts.join(", ");
+}
+
+} // namespace
+
+Table::Table(const QByteArray& name, const QByteArrayList& columns, const QByteArrayList& indexes)
+    : name(name)
+    , columns(columns)
+    , indexes(indexes)
+    , selectSql("select Id, " + joined(columns) + " from " + name + ' ')
+    , insertSql("insert or replace into " + name + " (" + joined(columns) + ", Id) values (" +
+                QByteArray("?, ").repeated(columns.size()) + "nullif(?, 0))")
+    , updateSql("update " + name + " set " + joined(columns, " = ?") + " where Id = ?")
+{
+}
+
+bool Table::create(SqliteConnection& connection) const
+{
+    return connection.inTransaction([&] {
+        connection.execute("create table if not exists " + name + " (Id integer primary key autoincrement, " +
+                           joined(columns) + ')');
+        const auto present = connection.query("select name from pragma_table_info(?)", {QString(name)});
+        for (const QByteArray& column : columns) {
+            if (present && !present->contains(SqlValues{QString(column)}))
+                connection.execute("alter table " + name + " add column " + quoted(column));
+        }
+        for (const QByteArray& index : indexes)
+            connection.execute(index);
+    });
+}
+
+QList<SqlValues> Table::select(const QByteArray& criteria, const SqlValues& values) const
+{
+    const auto rows = connection() ? connection()->query(selectSql + criteria, values) : std::nullopt;
+    return rows.value_or(QList<SqlValues>());
+}
+
+QList<SqlValues> Table::selectWhereEqual(const QByteArray& column, const SqlValue& value) const
+{
+    return select("where " + checked(column) + " = ? order by Id", {value});
+}
+
+QList<SqlValues> Table::selectDescending(const QByteArray& column) const
+{
+    return select("order by " + checked(column) + " desc", {});
+}
+
+qint64 Table::count(const QByteArray& criteria, const SqlValues& values) const
+{
+    return query("select count(*) as c from " + name + ' ' + criteria, values).value(0)["c"].integer().value_or(0);
+}
+
+QList<SqlRow> Table::query(const QByteArray& sql, const SqlValues& values) const
+{
+    const auto rows = connection() ? connection()->query(sql, values) : std::nullopt;
+    if (!rows)
+        return {};
+    const QStringList names = connection()->resultColumns(sql);
+    QList<SqlRow> named;
+    for (const SqlValues& row : *rows) {
+        SqlRow& namedRow = named.emplaceBack();
+        for (qsizetype index = 0; index < row.size(); ++index)
+            namedRow.insert(names[index], row[index]);
+    }
+    return named;
+}
+
+bool Table::execute(const QByteArray& sql, const SqlValues& values) const
+{
+    return connection() && connection()->execute(sql, values);
+}
+
+std::optional<qint64> Table::insert(qint64 id, SqlValues values) const
+{
+    return execute(insertSql, values << id) ? std::optional(connection()->lastInsertedId()) : std::nullopt;
+}
+
+bool Table::update(qint64 id, SqlValues values) const
+{
+    return execute(updateSql, values << id);
+}
+
+bool Table::updateColumn(qint64 id, const QByteArray& column, const SqlValue& value) const
+{
+    return execute("update " + name + " set " + checked(column) + " = ? where Id = ?", {value, id});
+}
+
+bool Table::remove(const QByteArray& criteria, const SqlValues& values) const
+{
+    return execute("delete from " + name + ' ' + criteria, values);
+}
+
+bool Table::removeAll() const
+{
+    return connection() && connection()->inTransaction([this] {
+        remove({}, {});
+        execute("update sqlite_sequence set seq = 0 where name = ?", {QString(name)});
+    });
+}
+
+SqliteConnection* Table::connection() const
+{
+    return FMDatabaseManager::connectionFor(*this);
+}
+
+QByteArray Table::checked(const QByteArray& column) const
+{
+    const bool isKnown = columns.contains(column) || column.compare("Id", Qt::CaseInsensitive) == 0;
+    return quoted(isKnown ? column : "unknown column");
+}

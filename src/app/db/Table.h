@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/db/SqlValue.h"
+
+class SqliteConnection;
+
+/// The table of one record class in the current student's database: the row id `Id` and an untyped column per field.
+/// While no database is open, or the class is not registered with it, queries find nothing and writes fail.
+class Table {
+public:
+    /// `indexes` are whole "create index if not exists" statements.
+    Table(const QByteArray& name, const QByteArrayList& columns, const QByteArrayList& indexes);
+
+    /// Makes the table, or adds the columns that an older one lacks.
+    bool create(SqliteConnection& connection) const;
+
+    /// Rows of `Id` followed by the columns.
+    QList<SqlValues> select(const QByteArray& criteria, const SqlValues& values) const;
+    QList<SqlValues> selectWhereEqual(const QByteArray& column, const SqlValue& value) const;
+    QList<SqlValues> selectDescending(const QByteArray& column) const;
+    qint64 count(const QByteArray& criteria, const SqlValues& values) const;
+    QList<SqlRow> query(const QByteArray& sql, const SqlValues& values) const;
+
+    bool execute(const QByteArray& sql, const SqlValues& values) const;
+    /// Adds a row, or with an id other than 0 replaces that row. Answers the row's id.
+    std::optional<qint64> insert(qint64 id, SqlValues values) const;
+    bool update(qint64 id, SqlValues values) const;
+    bool updateColumn(qint64 id, const QByteArray& column, const SqlValue& value) const;
+    bool remove(const QByteArray& criteria, const SqlValues& values) const;
+    /// Also starts the row ids again at 1.
+    bool removeAll() const;
+
+private:
+    SqliteConnection* connection() const;
+    /// The quoted name of a column. Any other name gives a statement that fails.
+    QByteArray checked(const QByteArray& column) const;
+
+    QByteArray name;
+    QByteArrayList columns;
+    QByteArrayList indexes;
+    QByteArray selectSql;
+    QByteArray insertSql;
+    QByteArray updateSql;
+};

@@ -1,0 +1,170 @@
+#include "app/db/KWModel.h"
+#include "app/db/SqliteConnection.h"
+#include "platform/Paths.h"
+#include "support/Testing.h"
+
+struct Mark : KWRecord<Mark> {
+    QString by;
+    std::optional<float> points;
+
+    KW_FIELDS(by, points)
+};
+
+struct Paper : KWModel<Paper> {
+    enum class Phase { Open, Marked };
+
+    QString paperId;
+    QString title;
+    std::optional<double> rank;
+    float rate = 0;
+    qint64 time = 0;
+    int index = 0;
+    bool isSigned = false;
+    Phase phase = Phase::Open;
+    QList<Mark> marks;
+    std::optional<QStringList> pictures;
+    QMap<QString, int> counts;
+
+    KW_FIELDS(paperId, title, rank, rate, time, index, isSigned, phase, marks, pictures, counts)
+    static KWKeyMap modelCustomPropertyMapper() { return {{"paperId", "id"}}; }
+    static QByteArrayList indexes() { return {"create unique index if not exists paperIdIndex on Paper (paperId)"}; }
+};
+
+struct Unregistered : KWModel<Unregistered> {
+    QString name;
+
+    KW_FIELDS(name)
+};
+
+namespace {
+
+class Records : public testing::Test {
+protected:
+    Records() { FMDatabaseManager::registerClasses<Paper>(); }
+    ~Records() override { FMDatabaseManager::close(); }
+
+    static QStringList storedIds()
+    {
+        QStringList ids;
+        for (const Paper& paper : Paper::listAllObjects())
+            ids.append(QString::number(paper.Id) + paper.paperId);
+        return ids;
+    }
+
+    const QString path = paths::library() + "/student.sqlite";
+};
+
+TEST_F(Records, MapFromJsonLeniently)
+{
+    const auto papers = Paper::listFromJson(json(R"([
+        {"id": 17, "title": {}, "rank": "12.5", "time": 1450000000000, "index": 1e12, "isSigned": 1, "phase": 1,
+         "marks": [{"by": "王", "points": 1e300}, 3], "pictures": "none", "counts": {"a": 2, "b": []}},
+        null, "text"])"));
+    const Paper expected{.paperId = "17",
+                         .rank = 12.5,
+                         .time = 1450000000000,
+                         .isSigned = true,
+                         .phase = Paper::Phase::Marked,
+                         .marks = {Mark{.by = "王"}},
+                         .counts = {{"a", 2}}};
+    ASSERT_EQ(papers.size(), 1);
+    EXPECT_EQ(Json(papers[0].toJson()), Json(expected.toJson()));
+    EXPECT_EQ(Paper::fromJson(expected.toJson()), expected);
+    EXPECT_NE(Paper{.rank = 0}, Paper{});
+}
+
+TEST_F(Records, ComeBackFromTheFileExactlyAsTheyWere)
+{
+    QList<Paper> papers{
+        {.paperId = "007",
+         .title = QString("'); drop table Paper; --") + QChar(0) + "😀",
+         .rank = 0.1 + 0.2,
+         .rate = 0.85f,
+         .time = 9007199254740993,
+         .isSigned = true,
+         .marks = {{.by = "李", .points = 0.1f}},
+         .pictures = QStringList()},
+        {.paperId = "b", .title = "", .rank = 0},
+        {},
+    };
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    ASSERT_TRUE(Paper::saveModelObjectsInArray(papers));
+    FMDatabaseManager::close();
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+
+    EXPECT_EQ(Paper::listAllObjects(), papers);
+    EXPECT_EQ(Paper::count("where title is null"), 1);
+    EXPECT_EQ(Paper::findObjectsByProperty("title", papers[0].title), papers.first(1));
+    EXPECT_EQ(Paper::excuteQueryWithSql("select sum(isSigned) from Paper")[0]["sum(isSigned)"].integer(), 1);
+    EXPECT_EQ(Paper::excuteQueryWithSql("pragma journal_mode")[0].first().text(), "wal");
+    EXPECT_EQ(Paper::excuteQueryWithSql("pragma user_version")[0].first().integer(), 210);
+}
+
+TEST_F(Records, RowIdsFollowTheWrites)
+{
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    QList<Paper> papers{{.paperId = "a"}, {.paperId = "b"}};
+    ASSERT_TRUE(Paper::saveModelObjectsInArray(papers));
+    papers[1].paperId = "c";
+    ASSERT_TRUE(Paper::saveModelObjectsInArray(papers));
+    ASSERT_TRUE(papers[0].insertOrReplace());
+    EXPECT_EQ(storedIds(), QStringList({"2c", "3a"}));
+
+    papers[0].rank = 4;
+    ASSERT_TRUE(papers[0].update());
+    ASSERT_TRUE(papers[0].updateProperty("index", 9));
+    EXPECT_FALSE(papers[0].updateProperty("index` = 1, `rank", 9));
+    EXPECT_EQ(Paper::objectWithId(3)->rank, 4);
+    EXPECT_EQ(Paper::listAllObjectsDescOrderby("index")[0].index, 9);
+
+    ASSERT_TRUE(Paper::replaceAll(papers));
+    EXPECT_EQ(storedIds(), QStringList({"1a", "2c"}));
+}
+
+TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)
+{
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    QList<Paper> papers{{.paperId = "old"}};
+    ASSERT_TRUE(Paper::replaceAll(papers));
+    ASSERT_FALSE(Paper::excuteQueryWithSql("pragma max_page_count = 1").isEmpty());
+
+    papers = {{.paperId = "a"}, {.paperId = "too large", .title = QString(100'000, 'x')}, {.paperId = "c"}};
+    EXPECT_FALSE(Paper::replaceAll(papers));
+    EXPECT_FALSE(Paper::saveModelObjectsInArray(papers));
+    EXPECT_EQ(storedIds(), QStringList({"1old"}));
+}
+
+TEST_F(Records, NothingHappensWithoutADatabaseOrARegistration)
+{
+    EXPECT_FALSE(Paper().insertOrReplace());
+    EXPECT_TRUE(Paper::listAllObjects().isEmpty());
+
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    QList<Unregistered> records(1);
+    EXPECT_FALSE(Unregistered::saveModelObjectsInArray(records));
+    EXPECT_FALSE(Unregistered::replaceAll(records));
+    EXPECT_EQ(Unregistered::count(), 0);
+}
+
+TEST_F(Records, AnOlderTableGainsItsMissingColumns)
+{
+    {
+        SqliteConnection older(path);
+        ASSERT_TRUE(older.execute("create table Paper (Id integer primary key autoincrement, paperId)"));
+        ASSERT_TRUE(older.execute("insert into Paper (paperId) values ('kept')"));
+    }
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    EXPECT_TRUE(Paper{.rank = 1}.insertOrReplace());
+    EXPECT_EQ(storedIds(), QStringList({"1kept", "2"}));
+}
+
+TEST_F(Records, ADamagedFileIsPutAsideAndStartedAnew)
+{
+    const QByteArray damage = QByteArray("not a database").repeated(400);
+    ASSERT_TRUE(paths::writeAtomically(path, damage));
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    EXPECT_TRUE(Paper().insertOrReplace());
+    EXPECT_EQ(paths::read(path + ".damaged"), damage);
+}
+
+} // namespace
