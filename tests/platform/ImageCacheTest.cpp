@@ -1,0 +1,134 @@
+#include "demo/DemoService.h"
+#include "platform/ImagePrefetcher.h"
+#include "platform/Paths.h"
+#include "support/Testing.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class ImageCacheTest : public testing::Test {
+protected:
+    ImageCacheTest()
+    {
+        service.forAnyone("GET /sheets/:name", [](demo::Call&) {
+            return demo::picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="15"/>)");
+        });
+    }
+
+    QString sheet(const QString& name) const { return service.url("/sheets/" + name); }
+
+    QImage fetch(ImageCache& from, const QString& address)
+    {
+        std::optional<QImage> result;
+        from.load(address, &owner, [&](const QImage& image) { result = image; });
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        return result.value_or(QImage());
+    }
+
+    demo::DemoService service;
+    const QString folder = paths::caches() + "/images";
+    ImageCache cache{folder};
+    QObject owner;
+};
+
+TEST_F(ImageCacheTest, DownloadsOnceAndServesLaterRunsFromDiskUntilCleared)
+{
+    const QString address = sheet("第 1 题%2B.png");
+    QSize alongside;
+    cache.load(address, &owner, [&](const QImage& image) { alongside = image.size(); });
+    EXPECT_EQ(fetch(cache, address).size(), QSize(40, 30));
+    EXPECT_EQ(alongside, QSize(40, 30));
+    EXPECT_EQ(service.lastRequest().target, "/sheets/%E7%AC%AC%201%20%E9%A2%98%2B.png");
+    EXPECT_FALSE(cache.imageInMemory(address).isNull());
+
+    ImageCache nextRun(folder);
+    EXPECT_EQ(fetch(nextRun, address).size(), QSize(40, 30));
+    EXPECT_EQ(service.requests().size(), 1);
+    EXPECT_GT(nextRun.diskSize(), 0);
+
+    bool cleared = false;
+    nextRun.clearDisk(&owner, [&] { cleared = true; });
+    ASSERT_TRUE(waitUntil([&] { return cleared; }));
+    EXPECT_EQ(nextRun.diskSize(), 0);
+    fetch(nextRun, sheet("next.png"));
+    EXPECT_GT(nextRun.diskSize(), 0);
+}
+
+TEST_F(ImageCacheTest, GivesNothingForLocalAddressesAndBadRepliesAndKeepsNothingOfThem)
+{
+    const QString local = paths::home() + "/private.png";
+    ASSERT_TRUE(paths::writeAtomically(local, demo::siteFile("/pictures/parent.png").body));
+    service.once("/sheets/text").answerBytes("no picture");
+    service.once("/sheets/moved").answer({.status = 302, .headers = {{"Location", "file://" + local.toUtf8()}}});
+
+    for (const QString& address :
+         {"file://" + local, local, QString(), sheet("text"), sheet("moved"), service.url("/missing.png")})
+        EXPECT_TRUE(fetch(cache, address).isNull()) << qPrintable(address);
+    EXPECT_EQ(cache.diskSize(), 0);
+    EXPECT_FALSE(fetch(cache, sheet("text")).isNull());
+}
+
+TEST_F(ImageCacheTest, AnswersOnlyThoseWhoStillWait)
+{
+    QStringList answered;
+    QObject cancelling;
+    QObject cancelledByAnother;
+    auto leaving = std::make_unique<QObject>();
+    service.once("/sheets/a").hang();
+    cache.load(sheet("a"), &cancelling, [&](const QImage&) { answered << "cancelling"; });
+    cache.load(sheet("a"), leaving.get(), [&](const QImage&) { answered << "leaving"; });
+    cache.load(sheet("a"), &owner, [&](const QImage& image) {
+        answered << (image.isNull() ? "failed" : "waiting");
+        cache.cancel(&cancelledByAnother);
+    });
+    cache.load(sheet("a"), &cancelledByAnother, [&](const QImage&) { answered << "cancelledByAnother"; });
+    ASSERT_TRUE(waitUntil([&] { return service.heldCount() == 1; }));
+
+    cache.cancel(&cancelling);
+    leaving.reset();
+    service.release();
+    ASSERT_TRUE(waitUntil([&] { return !answered.isEmpty(); }));
+    drainEvents();
+    EXPECT_THAT(answered, ElementsAre("waiting"));
+}
+
+TEST_F(ImageCacheTest, StoppedDownloadsFailAndCanBeAskedForAgain)
+{
+    std::optional<QImage> result;
+    service.once("/sheets/a").hang();
+    cache.load(sheet("a"), &owner, [&](const QImage& image) { result = image; });
+    ASSERT_TRUE(waitUntil([&] { return service.heldCount() == 1; }));
+
+    cache.cancelDownloads();
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->isNull());
+    EXPECT_FALSE(fetch(cache, sheet("a")).isNull());
+}
+
+TEST_F(ImageCacheTest, PrefetchCountsEveryAddressAndACancelledOneReportsNothingMore)
+{
+    ImagePrefetcher prefetcher(nullptr, cache);
+    QStringList progress;
+    QList<QStringList> results;
+    QObject::connect(&prefetcher, &ImagePrefetcher::progressed,
+                     [&](int finished, int total) { progress << QString("%1/%2").arg(finished).arg(total); });
+    QObject::connect(&prefetcher, &ImagePrefetcher::finished,
+                     [&](const ImagePrefetcher::Images& images) { results << images.keys(); });
+
+    service.once("/sheets/slow").hang();
+    prefetcher.prefetch({sheet("slow")});
+    ASSERT_TRUE(waitUntil([&] { return service.heldCount() == 1; }));
+    prefetcher.cancel();
+    service.release();
+
+    prefetcher.prefetch({sheet("a b"), service.url("/missing.png"), sheet("a b"), sheet("c")});
+    ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
+    EXPECT_THAT(progress, ElementsAre("1/4", "2/4", "3/4", "4/4"));
+
+    prefetcher.prefetch({});
+    EXPECT_THAT(results, ElementsAre(UnorderedElementsAre(sheet("a b"), sheet("c")), testing::IsEmpty()));
+}
+
+} // namespace
