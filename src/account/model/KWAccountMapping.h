@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/KWAccount.h"
+#include "platform/Json.h"
+
+/// How the service's replies fill an account record.
+namespace KWAccountMapping {
+
+/// A record for a user who signs in now.
+KWAccount newAccount(const QString& userId, const QString& password);
+/// A new record from the "data" of a session reply. Its child's database opens when it is made current.
+KWAccount accountFromSession(const Json& data, const QString& password);
+/// Writes the "data" of an account-information or student-token reply into the record. `studentId` stays.
+void applyAccountInfo(KWAccount& account, const Json& data);
+
+/// The address of the picture's small version.
+QString scaledAvatar(const QString& address);
+
+} // namespace KWAccountMapping

@@ -1,0 +1,142 @@
+#include "account/model/KWLogInAndOutService.h"
+
+#include "account/model/KWAccountMapping.h"
+#include "app/AuthorizationCenter.h"
+#include "app/KWNotifications.h"
+#include "net/KWNetworkUtil.h"
+#include "net/KWRequest.h"
+#include "net/KWSessionRequest.h"
+#include "platform/NotificationCenter.h"
+
+namespace {
+
+AuthorizationCenter& center()
+{
+    return AuthorizationCenter::defaultCenter();
+}
+
+/// One sign-in, from the moment before its session request.
+class SignIn {
+public:
+    SignIn(QString loginName, QString password)
+        : loginName(std::move(loginName))
+        , password(std::move(password))
+        , formerSession(KWNetworkUtil::sessionCookie())
+        , formerUserId(center().userId())
+        , formerCookieProperty(center().account() ? center().account()->cookieProperty : VODCookieProperties())
+    {
+    }
+
+    /// `success` is told whether the reply named another child than the one who was current.
+    VODFirework sessionRequest(KWSuccess<bool> success, KWFailure failure) const
+    {
+        VODFirework request = KWSessionRequest::session(loginName, password);
+        request.setSuccessBlock(
+            [*this, success, failure](VODFirework& finished) {
+                const QString formerStudentId = center().studentId();
+                if (const auto refusal = adopt(finished.responseJSONObject()["data"])) {
+                    finished.breakChain();
+                    failure(*refusal);
+                } else {
+                    success(center().studentId() != formerStudentId);
+                }
+            },
+            [*this, failure](const VODFirework& failed) {
+                // The binding screens that these codes lead to work on the signed-in account.
+                const KWNetWorkError error = KWNetworkUtil::filtedErrorWithOriginalResponse(failed);
+                const bool needsBinding =
+                    error.errorCode == KWReplyCode::noPhoneBound || error.errorCode == KWReplyCode::noChildBound;
+                failure(needsBinding ? adopt(error.data).value_or(error) : error);
+            });
+        return request;
+    }
+
+private:
+    /// Makes the session's account current and stores it, or says why not.
+    std::optional<KWNetWorkError> adopt(const Json& session) const
+    {
+        const KWAccount account = KWAccountMapping::accountFromSession(session, password);
+        if (account.roleType == KWAccount::StudentRole)
+            return refuse(KWLogInAndOutService::studentAccountMessage);
+        if (account.userId.isEmpty())
+            return refuse("The session reply names no user");
+
+        KWAccountPerferenceSetting setting = center().fetchAccountPerferenceSetting(account.userId);
+        setting.userInputLoginName = loginName;
+        setting.userInputPassword = password;
+        setting.childIndex = 0;
+
+        center().setAccount(account);
+        center().setAccountPerferenceSetting(setting);
+        KWNetworkUtil::saveSessionCookie();
+        center().updateAccountLocalStore();
+        KWNetworkUtil::manuallySetCookie();
+        return std::nullopt;
+    }
+
+    KWNetWorkError refuse(const QString& message) const
+    {
+        // Should the user have changed meanwhile, the former session is no more theirs than the refused one.
+        const bool isSameUser = center().userId() == formerUserId;
+        KWNetworkUtil::setSessionCookie(isSameUser ? formerSession : VODCookieProperties());
+        if (KWAccount* account = center().account())
+            account->cookieProperty = isSameUser ? formerCookieProperty : VODCookieProperties();
+        return {.msg = message};
+    }
+
+    QString loginName;
+    QString password;
+    VODCookieProperties formerSession;
+    QString formerUserId;
+    VODCookieProperties formerCookieProperty;
+};
+
+VODFirework accountInfoRequest(KWSuccess<> success, KWFailure failure)
+{
+    const auto store = [success](const Json& data) {
+        if (KWAccount* account = center().account())
+            KWAccountMapping::applyAccountInfo(*account, data);
+        center().updateAccountLocalStore();
+        KWNetworkUtil::manuallySetCookie();
+        success();
+    };
+    return KWRequest::make(VODHttpMethod::Get, "/mapi/v1/user-center/account-info", {}, store, failure);
+}
+
+} // namespace
+
+void KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(const QString& loginName, const QString& password,
+                                                                      KWSuccess<> loginSuccess, KWFailure loginFailure,
+                                                                      KWSuccess<> accountInfoSuccess,
+                                                                      KWFailure accountInfoFailure)
+{
+    KWRequest::chain({SignIn(loginName, password).sessionRequest(loginSuccess, loginFailure),
+                      accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
+}
+
+bool KWLogInAndOutService::restoreLocalAccount()
+{
+    if (!center().restoreRecentUsedAccount())
+        return false;
+    KWNetworkUtil::setCookieForLocallyLogin();
+    KWNetworkUtil::manuallySetCookie();
+    return true;
+}
+
+void KWLogInAndOutService::loginSilently(KWSuccess<> loginSuccess, KWFailure loginFailure,
+                                         KWSuccess<> accountInfoSuccess, KWFailure accountInfoFailure)
+{
+    const auto login = center().loginWithRecentUsedAccount();
+    if (!login)
+        return loginFailure({.msg = "No login is stored"});
+
+    const auto announce = [loginSuccess](bool childChanged) {
+        if (childChanged)
+            NotificationCenter::post(KWNotification::childSwitched);
+        loginSuccess();
+    };
+    VODFirework session =
+        SignIn(login->accountLoginName, login->accountPassword).sessionRequest(announce, loginFailure);
+    session.tag = KWSessionRequest::renewalTag;
+    KWRequest::chain({session, accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
+}

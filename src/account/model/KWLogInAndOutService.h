@@ -1,0 +1,25 @@
+#pragma once
+
+#include "net/KWCallback.h"
+
+/// Signs a parent in: a session, then the account information that completes the new record.
+class KWLogInAndOutService {
+public:
+    /// The `msg` of the code-less error with which a student's account is refused.
+    static constexpr auto studentAccountMessage = "自己定义的容错处理";
+
+    /// `loginSuccess` runs when the account is current and stored, and one of the last two follows it. With the codes
+    /// 10 and 11 the account is current and stored too, but `loginFailure` runs.
+    static void loginAndGetAccountInfoInChainWithLoginName(const QString& loginName, const QString& password,
+                                                           KWSuccess<> loginSuccess, KWFailure loginFailure,
+                                                           KWSuccess<> accountInfoSuccess,
+                                                           KWFailure accountInfoFailure);
+
+    /// Makes the stored account current, with its cookies. False when the login window is due.
+    static bool restoreLocalAccount();
+    /// The start-up sign-in of the restored account, with its stored login. No callback runs when a sign-out or
+    /// another sign-in comes first. When the reply names another child, "刚刚切换了孩子" is posted before
+    /// `loginSuccess`.
+    static void loginSilently(KWSuccess<> loginSuccess, KWFailure loginFailure, KWSuccess<> accountInfoSuccess = {},
+                              KWFailure accountInfoFailure = {});
+};

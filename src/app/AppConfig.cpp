@@ -1,0 +1,34 @@
+#include "app/AppConfig.h"
+
+#include "app/AuthorizationCenter.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+
+#include <QUuid>
+
+QString AppConfig::version()
+{
+    return QUILLMARK_VERSION;
+}
+
+QString AppConfig::appVersionWithBuild()
+{
+    const bool test = AuthorizationCenter::defaultCenter().isDevelopment();
+    return version() + '.' + QUILLMARK_BUILD_NUMBER + (test ? "(测试)" : "");
+}
+
+QString AppConfig::deviceId()
+{
+    constexpr auto key = "DeviceId";
+    QString id = preferences::value(key).text();
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        preferences::setValue(key, id);
+    }
+    return id;
+}
+
+QString AppConfig::libraryPath()
+{
+    return paths::library();
+}

@@ -1,0 +1,229 @@
+#include "app/AuthorizationCenter.h"
+
+#include "app/KWDataBaseUtility.h"
+#include "platform/Preferences.h"
+#include "platform/Secrets.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr auto accountStackKey = "AccountStack";
+constexpr auto developmentKey = "kKWAuthorCenterIsDevelopment";
+constexpr auto signedOutMarker = "Device";
+
+constexpr auto accountPart = "account";
+constexpr auto settingPart = "accountPerferenceSetting";
+
+QString keyForAccount(const QString& name, const QString& accountId)
+{
+    return name + "_AccountId:" + accountId;
+}
+
+QString recordKey(const QString& accountId)
+{
+    return keyForAccount("AccountLocalStore", accountId);
+}
+
+QString noticeVersionKey(const QString& accountId)
+{
+    return keyForAccount("RemoteNoticeLastVersion", accountId);
+}
+
+const QStringList& secretFields()
+{
+    static const QStringList fields{"password", "cookieProperty", "userInputPassword"};
+    return fields;
+}
+
+QJsonObject sealed(QJsonObject values)
+{
+    for (const QString& field : secretFields()) {
+        if (values.contains(field))
+            values[field] = secrets::seal(Json(values.value(field)).serialized());
+    }
+    return values;
+}
+
+/// One of an account's two stored records. A secret that cannot be unsealed is left out.
+struct StoredValues {
+    QJsonObject values;
+    bool isComplete = false;
+};
+
+StoredValues load(const QString& accountId, const char* part)
+{
+    const QJsonObject values = preferences::value(recordKey(accountId))[part].object();
+    StoredValues stored{values, !values.isEmpty()};
+    for (const QString& field : secretFields()) {
+        if (!values.contains(field))
+            continue;
+        const auto secret = secrets::unseal(values[field].toString());
+        stored.values[field] = secret ? Json::parse(*secret).value() : QJsonValue();
+        stored.isComplete &= secret.has_value();
+    }
+    return stored;
+}
+
+QStringList accountStack()
+{
+    return preferences::value(accountStackKey).texts();
+}
+
+bool setAccountStack(const QStringList& stack)
+{
+    return preferences::setValue(accountStackKey, QJsonArray::fromStringList(stack));
+}
+
+bool moveToTopOfStack(const QString& entry)
+{
+    QStringList stack = accountStack();
+    stack.removeAll(entry);
+    return setAccountStack(stack << entry);
+}
+
+AuthorizationCenter::StoredLogin storedLogin(const QString& accountId)
+{
+    const auto setting = KWAccountPerferenceSetting::fromJson(load(accountId, settingPart).values);
+    return {accountId, setting.userInputLoginName, setting.userInputPassword};
+}
+
+} // namespace
+
+AuthorizationCenter& AuthorizationCenter::defaultCenter()
+{
+    static AuthorizationCenter center;
+    return center;
+}
+
+AuthorizationCenter::AuthorizationCenter()
+{
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &AuthorizationCenter::updateAccountLocalStore);
+}
+
+void AuthorizationCenter::setAccount(std::optional<KWAccount> account)
+{
+    m_account = std::move(account);
+    if (m_setting && m_setting->userId != userId())
+        m_setting.reset();
+    followUserAndStudent();
+    if (m_account)
+        emit accountDidSignedIn(*m_account);
+}
+
+void AuthorizationCenter::setAccountPerferenceSetting(std::optional<KWAccountPerferenceSetting> setting)
+{
+    m_setting = std::move(setting);
+}
+
+void AuthorizationCenter::followUserAndStudent()
+{
+    if (m_account)
+        KWDataBaseUtility::setUpDataBaseWithAccount(*m_account);
+    else
+        KWDataBaseUtility::closeDataBase();
+
+    const std::pair ids{userId(), studentId()};
+    if (std::exchange(announcedIds, ids) != ids)
+        emit userOrStudentChanged();
+}
+
+void AuthorizationCenter::logout()
+{
+    updateAccountLocalStore();
+    moveToTopOfStack(signedOutMarker);
+    if (m_account)
+        emit accountDidSignedOut(*m_account);
+    m_setting.reset();
+    setAccount(std::nullopt);
+    emit logoutFinished();
+}
+
+bool AuthorizationCenter::updateAccountLocalStore()
+{
+    if (userId().isEmpty())
+        return false;
+    const auto setting = m_setting ? *m_setting : fetchAccountPerferenceSetting(userId());
+    const QJsonObject record{{accountPart, sealed(m_account->toJson())}, {settingPart, sealed(setting.toJson())}};
+    return preferences::setValue(recordKey(userId()), record) && moveToTopOfStack(userId());
+}
+
+bool AuthorizationCenter::restoreRecentUsedAccount()
+{
+    const auto recent = loginWithRecentUsedAccount();
+    if (!recent)
+        return false;
+    const StoredValues account = load(recent->accountId, accountPart);
+    const StoredValues setting = load(recent->accountId, settingPart);
+    if (!account.isComplete || !setting.isComplete)
+        return false;
+
+    setAccountPerferenceSetting(KWAccountPerferenceSetting::fromJson(setting.values));
+    setAccount(KWAccount::fromJson(account.values));
+    return true;
+}
+
+std::optional<AuthorizationCenter::StoredLogin> AuthorizationCenter::loginWithRecentUsedAccount() const
+{
+    const QStringList stack = accountStack();
+    if (stack.isEmpty() || stack.last() == signedOutMarker)
+        return std::nullopt;
+    return storedLogin(stack.last());
+}
+
+QList<AuthorizationCenter::StoredLogin> AuthorizationCenter::fetchUserInputLoginNameAndInputPassword() const
+{
+    QList<StoredLogin> logins;
+    for (const QString& accountId : accountStack()) {
+        if (accountId != signedOutMarker)
+            logins.append(storedLogin(accountId));
+    }
+    return logins;
+}
+
+KWAccountPerferenceSetting AuthorizationCenter::fetchAccountPerferenceSetting(const QString& accountId) const
+{
+    auto setting = KWAccountPerferenceSetting::fromJson(load(accountId, settingPart).values);
+    setting.userId = accountId;
+    return setting;
+}
+
+QStringList AuthorizationCenter::listAllAccountId() const
+{
+    return accountStack();
+}
+
+void AuthorizationCenter::removeAccountWithAccountId(const QString& accountId)
+{
+    QStringList stack = accountStack();
+    const bool wasMostRecent = stack.endsWith(accountId);
+    stack.removeOne(accountId);
+    setAccountStack(stack);
+    preferences::remove(recordKey(accountId));
+
+    // Otherwise the next start would sign in whichever account has come to lie on top.
+    if (wasMostRecent && !stack.isEmpty())
+        moveToTopOfStack(signedOutMarker);
+}
+
+QString AuthorizationCenter::noticeLatestVersion() const
+{
+    return preferences::value(noticeVersionKey(userId())).text();
+}
+
+void AuthorizationCenter::setNoticeLatestVersion(const QString& version)
+{
+    if (m_account)
+        preferences::setValue(noticeVersionKey(userId()), version);
+}
+
+bool AuthorizationCenter::isDevelopment() const
+{
+    return preferences::value(developmentKey).flag();
+}
+
+void AuthorizationCenter::setIsDevelopment(bool development)
+{
+    preferences::setValue(developmentKey, development);
+}

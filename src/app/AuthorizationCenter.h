@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/KWAccount.h"
+#include "app/KWAccountPerferenceSetting.h"
+#include "platform/Reachability.h"
+
+#include <QObject>
+
+#include <optional>
+
+/// Who is signed in, and the store of the accounts that were signed in on this device.
+class AuthorizationCenter : public QObject {
+    Q_OBJECT
+
+public:
+    /// What was typed at an account's last sign-in. A password that cannot be unsealed is empty.
+    struct StoredLogin {
+        QString accountId;
+        QString accountLoginName;
+        QString accountPassword;
+    };
+
+    static AuthorizationCenter& defaultCenter();
+
+    // The current account. Changes to either record stay in memory until `updateAccountLocalStore`.
+
+    /// Null while nobody is signed in.
+    KWAccount* account() { return m_account ? &*m_account : nullptr; }
+    /// Makes the account current and opens its child's database, or closes the open one when it has no child.
+    void setAccount(std::optional<KWAccount> account);
+    /// Null while nobody is signed in.
+    KWAccountPerferenceSetting* accountPerferenceSetting() { return m_setting ? &*m_setting : nullptr; }
+    void setAccountPerferenceSetting(std::optional<KWAccountPerferenceSetting> setting);
+    /// Both are empty while there is none.
+    QString userId() const { return m_account ? m_account->userId : QString(); }
+    QString studentId() const { return m_account ? m_account->studentId : QString(); }
+
+    /// Stores the account, marks the store as signed out and leaves nobody current.
+    void logout();
+
+    // The account store
+
+    /// Stores both current records, with their secrets sealed, as the most recent account. Also runs on quitting.
+    bool updateAccountLocalStore();
+    /// Makes the most recent account current. False, and nothing changes, when there is none, when it signed out
+    /// or when its secrets cannot be unsealed.
+    bool restoreRecentUsedAccount();
+    /// The most recent account's login; nothing when there is none or it signed out.
+    std::optional<StoredLogin> loginWithRecentUsedAccount() const;
+    /// The login history, oldest first.
+    QList<StoredLogin> fetchUserInputLoginNameAndInputPassword() const;
+    /// The preference row stored for an account; a new row when there is none.
+    KWAccountPerferenceSetting fetchAccountPerferenceSetting(const QString& accountId) const;
+    /// Oldest first; may hold the signed-out marker "Device".
+    QStringList listAllAccountId() const;
+    void removeAccountWithAccountId(const QString& accountId);
+
+    /// How far the current account's notices have been fetched; empty when never stored.
+    QString noticeLatestVersion() const;
+    void setNoticeLatestVersion(const QString& version);
+
+    // The device
+
+    /// Whether the test environment is chosen.
+    bool isDevelopment() const;
+    void setIsDevelopment(bool development);
+    bool hasNetwork() const { return reachability::isReachable(networkState); }
+
+    /// The last state reported by `reachability::watch`.
+    NetworkState networkState = NetworkState::Unknown;
+    /// The home banner's link, once its configuration has arrived.
+    QString productConfigURL;
+
+signals:
+    /// `userId` or `studentId` is another one now, and the database has followed. Comes before `accountDidSignedIn`.
+    void userOrStudentChanged();
+    /// Every `setAccount` with an account, before the call returns.
+    void accountDidSignedIn(const KWAccount& account);
+    /// From `logout`, while the account is still current.
+    void accountDidSignedOut(const KWAccount& account);
+    /// The last step of `logout`.
+    void logoutFinished();
+
+private:
+    friend struct KWAccount;
+
+    AuthorizationCenter();
+    void followUserAndStudent();
+
+    std::optional<KWAccount> m_account;
+    std::optional<KWAccountPerferenceSetting> m_setting;
+    std::pair<QString, QString> announcedIds;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Json.h"
+
+#include <optional>
+
+/// The codes of a reply's envelope that the application acts on.
+namespace KWReplyCode {
+inline constexpr int noData = 1;
+inline constexpr int noPhoneBound = 10;
+inline constexpr int noChildBound = 11;
+inline constexpr int sessionExpired = 3001;
+inline constexpr int sessionInvalid = 3004;
+inline constexpr int unknownAccount = 9901;
+inline constexpr int wrongPassword = 9902;
+} // namespace KWReplyCode
+
+/// Why a request failed. A local error is written `{.msg = "…"}`.
+struct KWNetWorkError {
+    /// The reply's "code"; absent when no envelope arrived and in errors made locally.
+    std::optional<qint64> errorCode{};
+    /// The reply's "msg", the transport's description, or a local text.
+    QString msg{};
+    Json data{};
+
+    /// The text to show.
+    QString localizedDescription() const;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "VODFireWorks/VODRequestAdapter.h"
+
+#include <QObject>
+
+#include <list>
+
+/// Every request to the service passes here, so that one child's data never reaches another.
+///
+/// - A request belongs to the user and the child who were current when it was fired, and is dropped the moment either
+///   changes: nothing of its reply is kept, not even a cookie, and its callbacks are `abandon`ed.
+/// - The requests that themselves change who is current are known by their paths. Activation, bind-student and
+///   student-token outlive a change of child once they are sent; session and registration outlive everything.
+/// - While a student-token request runs, no other request is sent and no reply is handed out.
+/// - A request that finds the session expired waits for the one silent re-login, which also takes the new session
+///   back to the current child, and is then sent once more.
+///
+/// Requests leave on the next turn of the event loop, so they carry the cookies as their sender left them.
+class KWRequestGate : public QObject, public VODRequestAdapter {
+public:
+    static KWRequestGate& shared();
+
+    void perform(const VODRequest& request, Completion completion) override;
+
+    /// Whether no request is waiting or under way.
+    bool isIdle() const { return jobs.empty(); }
+
+private:
+    enum class Kind {
+        Ordinary,
+        /// Opens a session, so it needs none and never waits.
+        SignIn,
+        /// Gives the signed-in account a phone number or a child.
+        Binding,
+        StudentToken,
+    };
+    enum class State { Held, Sent, Answered };
+
+    struct Job {
+        quint64 id;
+        VODRequest request;
+        Completion completion;
+        Kind kind;
+        QString userId;
+        State state = State::Held;
+        /// A step of the gate's own, which the held requests wait for.
+        bool isRepair = false;
+        bool mayBeRepeated = true;
+        /// Held because `response` says that the session has expired.
+        bool awaitsReLogin = false;
+        QString sessionSentWith{};
+        VODResponse response{};
+    };
+    using JobIterator = std::list<Job>::iterator;
+
+    explicit KWRequestGate(QObject* parent);
+    static Kind kindOf(const VODRequest& request);
+
+    Job& add(const VODRequest& request, Completion completion);
+    JobIterator firstJob(const std::function<bool(const Job&)>& matches);
+    void advanceSoon();
+    void advance();
+    bool advanceOneStep();
+    void send(Job& job);
+    void receive(quint64 id, const VODResponse& response);
+    void finish(JobIterator position);
+    void noteSwitchOutcome(const Job& job, bool isFromCurrentSession);
+
+    void reLogin(const VODResponse& expiry);
+    void reLoginFinished(bool succeeded, const VODResponse& response);
+    void restoreChild(bool mayReLogin);
+    void startRepair(const VODRequest& request, Completion completion);
+    void failJobs(State state, VODResponse response);
+
+    void dropIf(const std::function<bool(const Job&)>& isOutdated);
+    void dropForNewOwner();
+    void startAfresh();
+
+    std::list<Job> jobs;
+    quint64 lastId = 0;
+    /// The session may be on another child than the account.
+    bool childInDoubt = false;
+};
