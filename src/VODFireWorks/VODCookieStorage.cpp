@@ -19,12 +19,14 @@ void VODCookieStorage::removeCookiesNamed(const QString& name)
 
 VODCookieProperties VODCookieStorage::propertiesOf(const QNetworkCookie& cookie)
 {
-    return {{"Name", QString::fromLatin1(cookie.name())},
-            {"Value", QString::fromLatin1(cookie.value())},
-            {"Domain", cookie.domain()},
-            {"Path", cookie.path()},
-            {"Secure", cookie.isSecure() ? "1" : "0"},
-            {"Expires", cookie.expirationDate().toUTC().toString(Qt::ISODate)}};
+    VODCookieProperties properties{{"Name", QString::fromLatin1(cookie.name())},
+                                   {"Value", QString::fromLatin1(cookie.value())},
+                                   {"Domain", cookie.domain()},
+                                   {"Path", cookie.path()},
+                                   {"Secure", cookie.isSecure() ? "1" : "0"}};
+    if (!cookie.isSessionCookie())
+        properties["Expires"] = cookie.expirationDate().toUTC().toString(Qt::ISODate);
+    return properties;
 }
 
 QNetworkCookie VODCookieStorage::cookieWithProperties(const VODCookieProperties& properties)

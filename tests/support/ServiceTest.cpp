@@ -1,5 +1,6 @@
 #include "support/ServiceTest.h"
 
+#include "VODFireWorks/VODFireworkHost.h"
 #include "account/model/KWAccountMapping.h"
 #include "account/model/KWLogInAndOutService.h"
 #include "app/KWEnvManager.h"
@@ -7,6 +8,8 @@
 #include "net/KWRequest.h"
 #include "net/KWRequestGate.h"
 #include "net/KWSessionRequest.h"
+
+#include <QNetworkReply>
 
 ServiceTest::ServiceTest(demo::Options options)
     : service(options)
@@ -55,6 +58,21 @@ void ServiceTest::settle()
 void ServiceTest::waitUntilHeld(const QString& endpoint, int count)
 {
     ASSERT_TRUE(waitUntil([&] { return service.heldCount(endpoint) >= count; })) << endpoint.toStdString();
+}
+
+void ServiceTest::deliverHeld(const QString& endpoint)
+{
+    int remaining = service.heldCount(endpoint);
+    QObject counter;
+    QObject::connect(&VODFireworkHost::sharedHost().transport(), &QNetworkAccessManager::finished, &counter,
+                     [&](const QNetworkReply* reply) {
+                         if (demo::Request{.target = reply->url().path(QUrl::FullyEncoded).toLatin1()}.match(
+                                 endpoint.section(' ', -1)))
+                             --remaining;
+                     });
+    service.release(endpoint);
+    ASSERT_TRUE(waitUntil([&] { return remaining <= 0; }));
+    drainEvents();
 }
 
 QStringList ServiceTest::requestedPaths() const

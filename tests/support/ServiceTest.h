@@ -75,6 +75,8 @@ protected:
     void settle();
     /// Waits until a reply of the endpoint is being held back by `Fault::hang`.
     void waitUntilHeld(const QString& endpoint, int count = 1);
+    /// Lets the endpoint's held replies go, and waits until the request layer has had them, dropped or not.
+    void deliverHeld(const QString& endpoint);
     /// The paths that the service has been asked for, oldest first.
     QStringList requestedPaths() const;
 

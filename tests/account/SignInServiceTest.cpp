@@ -1,0 +1,237 @@
+#include "VODFireWorks/VODFireworkHost.h"
+#include "account/model/KWLogInAndOutService.h"
+#include "app/KWDataBaseUtility.h"
+#include "app/KWNotifications.h"
+#include "app/db/FMDatabaseManager.h"
+#include "net/KWNetworkUtil.h"
+#include "net/KWRequest.h"
+#include "platform/Digest.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
+#include "support/ServiceTest.h"
+
+#include <QDirIterator>
+
+namespace {
+
+using namespace demo::sample;
+
+constexpr auto sessionPath = "/v1/user/user-session";
+constexpr auto accountInfoPath = "/mapi/v1/user-center/account-info";
+
+class SignInServiceTest : public ServiceTest {
+protected:
+    struct Attempt {
+        Outcome<> login;
+        Outcome<> accountInfo;
+    };
+
+    Attempt attempt(const demo::Login& login)
+    {
+        Attempt attempt;
+        KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
+            login.name, login.password, attempt.login.success(), attempt.login.failure(), attempt.accountInfo.success(),
+            attempt.accountInfo.failure());
+        settle();
+        return attempt;
+    }
+
+    /// Forgets all that is not on the disk, and starts up again.
+    static void restart()
+    {
+        center().setAccount(std::nullopt);
+        VODFireworkHost::sharedHost().cookieStorage().removeCookiesNamed("region");
+        KWNetworkUtil::setSessionCookie({});
+        ASSERT_TRUE(KWLogInAndOutService::restoreLocalAccount());
+    }
+
+    /// The account information that the service gives for the cookies as they are.
+    Json askWhoIsSignedIn()
+    {
+        service.clearRequests();
+        const Outcome<Json> outcome;
+        KWRequest::get(accountInfoPath, {}, outcome.success(), outcome.failure());
+        EXPECT_TRUE(outcome.succeeds());
+        EXPECT_EQ(requestedPaths(), QStringList{accountInfoPath}) << "the session was not a live one";
+        return outcome.value();
+    }
+};
+
+TEST_F(SignInServiceTest, ASignInOpensASessionAndCompletesTheAccount)
+{
+    const demo::Pupil& child = service.sampleChild();
+    service.once(accountInfoPath).setMember("school", QJsonObject{{"code", "001044"}});
+    const Attempt signingIn = attempt(parent);
+    EXPECT_TRUE(signingIn.login.succeeds());
+    ASSERT_TRUE(signingIn.accountInfo.succeeds());
+
+    EXPECT_EQ(requestedPaths(), (QStringList{sessionPath, accountInfoPath}));
+    EXPECT_EQ(service.lastRequest(sessionPath).parameters,
+              (QMap<QString, QString>{{"account", parent.name},
+                                      {"pass", "6e9bece1914809fb8493146417e722f6"},
+                                      {"deviceType", "2"},
+                                      {"roleType", "2"}}));
+    EXPECT_EQ(account().userId, parent.userId);
+    EXPECT_EQ(account().bindingStudentRollNo, child.rollNumber);
+    EXPECT_EQ(FMDatabaseManager::path(), KWDataBaseUtility::studentDataBasePath(parent.userId, child.id));
+
+    EXPECT_EQ(service.lastRequest().cookie("region"), "001011");
+    askWhoIsSignedIn();
+    EXPECT_EQ(service.lastRequest().cookie("region"), "001044");
+}
+
+TEST_F(SignInServiceTest, AReturningAccountKeepsItsSettingsButNotItsChosenChild)
+{
+    signIn();
+    center().accountPerferenceSetting()->localNotificationHour = 19;
+    center().accountPerferenceSetting()->userKeyValue["guide"] = true;
+    KWAccountPerferenceSetting expected = *center().accountPerferenceSetting();
+    switchToChild(1);
+    center().logout();
+
+    signIn(otherParent);
+    EXPECT_EQ(center().accountPerferenceSetting()->localNotificationHour, std::nullopt);
+
+    signIn({"linjianguo", parent.password, parent.userId});
+    expected.userInputLoginName = "linjianguo";
+    EXPECT_EQ(*center().accountPerferenceSetting(), expected);
+    EXPECT_EQ(account().studentId, service.sampleChild(0).id);
+}
+
+TEST_F(SignInServiceTest, AnAccountThatNeedsBindingIsSignedInThoughItFails)
+{
+    for (const auto& [login, code] : {std::pair{withoutPhone, 10}, std::pair{withoutChild, 11}}) {
+        signIn();
+        const Attempt signingIn = attempt(login);
+        ASSERT_TRUE(signingIn.login.fails());
+        EXPECT_EQ(signingIn.login.error().errorCode, code);
+        EXPECT_EQ(requestedPaths(), QStringList{sessionPath});
+
+        restart();
+        EXPECT_EQ(account().userId, login.userId);
+        askWhoIsSignedIn();
+    }
+    EXPECT_EQ(FMDatabaseManager::path(), "");
+}
+
+TEST_F(SignInServiceTest, FailedAccountInformationLeavesTheAccountSignedIn)
+{
+    service.once(accountInfoPath).failWith(500);
+    const Attempt signingIn = attempt(parent);
+    EXPECT_TRUE(signingIn.login.succeeds());
+    EXPECT_TRUE(signingIn.accountInfo.fails());
+    restart();
+    EXPECT_EQ(account().bindingStudentName, service.sampleChild().name);
+    EXPECT_EQ(account().schoolName, "");
+}
+
+TEST_F(SignInServiceTest, ARefusedSignInLeavesTheFormerAccountAndItsSession)
+{
+    struct Case {
+        demo::Login login;
+        std::function<void(demo::Fault&)> spoil;
+        std::optional<qint64> code;
+        bool isStudent = false;
+    };
+    const auto asItIs = [](demo::Fault&) {};
+    const Case cases[]{
+        {student, asItIs, std::nullopt, true},
+        {withoutPhone, [](demo::Fault& fault) { fault.setMember("roleType", 1); }, std::nullopt, true},
+        {withoutChild, [](demo::Fault& fault) { fault.setMember("roleType", 1); }, std::nullopt, true},
+        {otherParent, [](demo::Fault& fault) { fault.setMember("userId", QJsonValue::Undefined); }, std::nullopt},
+        {otherParent, [](demo::Fault& fault) { fault.failWith(3001); }, 3001},
+        {{otherParent.name, "", ""}, asItIs, demo::code::refused},
+    };
+    signIn();
+    const KWAccount before = account();
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(&refused - cases);
+        service.clearRequests();
+        refused.spoil(service.once(sessionPath));
+        const Attempt signingIn = attempt(refused.login);
+        ASSERT_TRUE(signingIn.login.fails());
+        EXPECT_EQ(signingIn.login.error().errorCode, refused.code);
+        EXPECT_EQ(signingIn.login.error().msg == "自己定义的容错处理", refused.isStudent);
+        EXPECT_EQ(requestedPaths(), QStringList{sessionPath});
+
+        EXPECT_EQ(account(), before);
+        EXPECT_EQ(center().listAllAccountId(), QStringList{parent.userId});
+        EXPECT_EQ(askWhoIsSignedIn()["phoneNumber"].text(), parent.name);
+    }
+
+    center().logout();
+    EXPECT_TRUE(attempt(student).login.fails());
+    EXPECT_TRUE(KWNetworkUtil::sessionCookie().isEmpty());
+}
+
+TEST_F(SignInServiceTest, ARestartResumesTheSessionAndTheStartUpSignInAnnouncesAnotherChild)
+{
+    QStringList announced;
+    QObject observer;
+    NotificationCenter::observe(KWNotification::childSwitched, &observer,
+                                [&] { announced << FMDatabaseManager::path(); });
+    const auto signInSilently = [] {
+        const Outcome<> outcome;
+        KWLogInAndOutService::loginSilently({}, outcome.failure(), outcome.success(), outcome.failure());
+        ASSERT_TRUE(outcome.succeeds());
+    };
+
+    signIn();
+    restart();
+    signInSilently();
+    EXPECT_EQ(announced, QStringList());
+
+    switchToChild(1);
+    const KWAccount before = account();
+    restart();
+    EXPECT_EQ(account(), before);
+    EXPECT_EQ(askWhoIsSignedIn()["candidateDetail"]["name"].text(), service.sampleChild(1).name);
+    EXPECT_EQ(service.lastRequest().cookie("region"), before.schoolRegionCode.toLatin1());
+
+    signInSilently();
+    EXPECT_EQ(announced, QStringList{KWDataBaseUtility::studentDataBasePath(parent.userId, service.sampleChild(0).id)});
+}
+
+TEST_F(SignInServiceTest, AStartUpSignInThatIsOvertakenIsDropped)
+{
+    const std::pair<std::function<void()>, QString> overtakers[]{
+        {[&] { center().logout(); }, ""},
+        {[&] { signIn(otherParent); }, otherParent.userId},
+        {[&] { signIn(parent); }, parent.userId},
+    };
+    for (const auto& [overtake, userId] : overtakers) {
+        signIn();
+        service.once(sessionPath).hang();
+        const Outcome<> outcome;
+        KWLogInAndOutService::loginSilently(outcome.success(), outcome.failure());
+        waitUntilHeld(sessionPath);
+        overtake();
+        const auto session = KWNetworkUtil::sessionCookie();
+
+        deliverHeld(sessionPath);
+        EXPECT_TRUE(outcome.wasDropped());
+        EXPECT_EQ(center().userId(), userId);
+        EXPECT_EQ(KWNetworkUtil::sessionCookie(), session);
+    }
+}
+
+TEST_F(SignInServiceTest, NeitherPasswordNorCookieReachesTheDiskOrTheLog)
+{
+    const LogRecorder log;
+    signIn();
+    service.expireSessions();
+    KWRequest::get(accountInfoPath, {}, {}, {});
+    settle();
+    const QByteArray cookie = service.lastRequest().cookie("qvk-session-id");
+    ASSERT_FALSE(cookie.isEmpty());
+    center().logout();
+
+    QByteArray written = log.lines().join('\n').toUtf8();
+    for (QDirIterator files(paths::home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        written += paths::read(files.next());
+    ASSERT_TRUE(written.contains(parent.name));
+    for (const QByteArray& secret : {QByteArray(parent.password), digest::md5(parent.password).toLatin1(), cookie})
+        EXPECT_FALSE(written.contains(secret)) << secret.data();
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "net/KWNetworkUtil.h"
+#include "net/NetTest.h"
+#include "platform/Lifetime.h"
+
+namespace {
+
+class OwnershipTest : public NetTest {
+protected:
+    /// Starts a switch to the second child, whose reply the service holds back.
+    Outcome<> beginSwitch(demo::Fault& fault)
+    {
+        fault.hang();
+        Outcome<> outcome;
+        const auto adopt = [this, success = outcome.success()] {
+            account().setStudentId(secondChild);
+            success();
+        };
+        KWRequest::post(tokenPath, {{"studentId", secondChild}}, adopt, outcome.failure());
+        waitUntilHeld(tokenPath);
+        return outcome;
+    }
+
+    Outcome<Json> getHeldBack()
+    {
+        service.once(childPath).hang();
+        const auto outcome = get();
+        waitUntilHeld(childPath);
+        return outcome;
+    }
+};
+
+TEST_F(OwnershipTest, AReplyThatOutlivesItsUserOrChildIsDroppedWithItsCookie)
+{
+    const std::function<void()> changes[]{
+        [&] { account().setStudentId(secondChild); },
+        [&] { switchToChild(1), switchToChild(0); },
+        [&] { signIn(demo::sample::otherParent); },
+        [&] { center().logout(); },
+    };
+    for (const auto& change : changes) {
+        signIn();
+        service.once(childPath)
+            .answer({.body = R"({"code":0})", .headers = {{"Set-Cookie", "qvk-session-id=stale; Path=/"}}})
+            .hang();
+        const auto outcome = get();
+        waitUntilHeld(childPath);
+        change();
+        deliverHeld(childPath);
+        EXPECT_TRUE(outcome.wasDropped());
+        EXPECT_NE(KWNetworkUtil::sessionCookie()["Value"], "stale");
+    }
+}
+
+TEST_F(OwnershipTest, SigningInAgainAsTheSameUserAndChildDropsNothing)
+{
+    const auto outcome = getHeldBack();
+    signIn();
+    service.release();
+    EXPECT_EQ(answeredChild(outcome), firstChild);
+}
+
+TEST_F(OwnershipTest, OnlyThoseWhoWaitedForADroppedReplyAreTold)
+{
+    QObject waiting, switching, idle;
+    const QObject viewOfWaiting(&waiting);
+    QList<QObject*> told;
+    for (QObject* screen : {&waiting, &switching, &idle})
+        whenAbandoned(screen, [&told, screen] { told << screen; });
+
+    KWRequest::get(childPath, {}, whileAlive(&idle, [] {}), whileAlive(&idle, [] {}));
+    settle();
+    service.once(childPath).hang();
+    const KWSuccess<> wrapped = whileAlive(&viewOfWaiting, [] { ADD_FAILURE(); });
+    KWRequest::chain({KWRequest::make(VODHttpMethod::Get, childPath)}, [wrapped] { wrapped(); });
+    waitUntilHeld(childPath);
+
+    const Outcome<Json> afterwards;
+    KWRequest::chain({KWRequest::make(VODHttpMethod::Post, tokenPath, {{"studentId", secondChild}},
+                                      [&] { account().setStudentId(secondChild); }),
+                      KWRequest::make(VODHttpMethod::Get, childPath, {}, afterwards.success())},
+                     whileAlive(&switching, [] {}), whileAlive(&switching, [] {}));
+    EXPECT_EQ(answeredChild(afterwards), secondChild);
+    EXPECT_EQ(told, QList<QObject*>{&waiting});
+}
+
+TEST_F(OwnershipTest, WhatOverlapsASuccessfulSwitchIsDropped)
+{
+    const auto sentBefore = getHeldBack();
+    const auto switching = beginSwitch(service.once(tokenPath));
+    const auto firedDuring = get();
+    deliverHeld(childPath);
+
+    service.release();
+    ASSERT_TRUE(switching.succeeds());
+    settle();
+    EXPECT_TRUE(sentBefore.wasDropped());
+    EXPECT_TRUE(firedDuring.wasDropped());
+    EXPECT_EQ(requestedPaths(), (QStringList{childPath, tokenPath}));
+}
+
+TEST_F(OwnershipTest, WhatOverlapsARefusedSwitchGoesOn)
+{
+    const auto sentBefore = getHeldBack();
+    const auto switching = beginSwitch(service.once(tokenPath).failWith(10001));
+    const auto firedDuring = get();
+    deliverHeld(childPath);
+
+    service.release();
+    EXPECT_TRUE(switching.fails());
+    EXPECT_EQ(answeredChild(sentBefore), firstChild);
+    EXPECT_EQ(answeredChild(firedDuring), firstChild);
+}
+
+TEST_F(OwnershipTest, ASwitchWhoseReplyIsLostIsUndone)
+{
+    const auto overlapping = getHeldBack();
+    const auto switching = beginSwitch(service.once(tokenPath).transform([](QJsonObject& reply) { reply = {}; }));
+    service.release();
+    EXPECT_TRUE(switching.fails());
+    EXPECT_TRUE(overlapping.fails());
+    EXPECT_EQ(answeredChild(), firstChild);
+}
+
+TEST_F(OwnershipTest, ASwitchIsRepeatedOnASessionThatOvertookIt)
+{
+    const auto switching = beginSwitch(service.once(tokenPath));
+    const Outcome<> session;
+    VODFirework signingIn = KWSessionRequest::session(demo::sample::parent.name, demo::sample::parent.password);
+    signingIn.fireWithSuccessBlock([success = session.success()](VODFirework&) { success(); }, {});
+    ASSERT_TRUE(session.succeeds());
+
+    service.release();
+    ASSERT_TRUE(switching.succeeds());
+    EXPECT_EQ(answeredChild(), secondChild);
+}
+
+TEST_F(OwnershipTest, ARequestHeldForAReLoginIsDroppedUnsentWithIt)
+{
+    service.expireSessions();
+    service.once(sessionPath).hang();
+    const auto outcome = get();
+    waitUntilHeld(sessionPath);
+
+    signIn(demo::sample::otherParent);
+    deliverHeld(sessionPath);
+    EXPECT_TRUE(outcome.wasDropped());
+    EXPECT_EQ(requestedPaths(), QStringList());
+    EXPECT_EQ(answeredChild(), account().studentId);
+}
+
+TEST_F(OwnershipTest, RequestsThatChangeWhoIsCurrentOutliveAChangeOfChild)
+{
+    const std::pair<QString, bool> cases[]{{sessionPath, true},
+                                           {"/v1/user", true},
+                                           {"/v1/user/phone", false},
+                                           {"/v1/user-center/bind-student", false},
+                                           {tokenPath, false}};
+    for (const auto& [path, outlivesSignOut] : cases) {
+        for (const bool signsOut : {false, true}) {
+            signIn();
+            service.once(path).answerData(1).hang();
+            const Outcome<> outcome;
+            KWRequest::post(path, {}, outcome.success(), outcome.failure());
+            waitUntilHeld(path);
+            signsOut ? center().logout() : account().setStudentId(secondChild);
+            deliverHeld(path);
+            EXPECT_EQ(outcome.wasDropped(), signsOut && !outlivesSignOut) << path.toStdString();
+        }
+    }
+}
+
+} // namespace
