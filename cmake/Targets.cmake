@@ -31,6 +31,10 @@ function(quillmark_library name)
     if(NOT sources MATCHES "\\.cpp")
         list(APPEND sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
     endif()
+    # AUTOMOC looks again when a list file has changed, but not when the glob has found a new header.
+    file(CONFIGURE OUTPUT ${name}_sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
+
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_HEADERS} ${arg_LINK})
