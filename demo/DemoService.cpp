@@ -36,17 +36,24 @@ QString DemoService::url(const QString& path) const
 
 void DemoService::forChild(const QString& endpoint, Handler handler)
 {
-    routes.push_back({endpoint, Access::Child, std::move(handler)});
+    addRoute({endpoint, Access::Child, std::move(handler)});
 }
 
 void DemoService::forAccount(const QString& endpoint, Handler handler)
 {
-    routes.push_back({endpoint, Access::Account, std::move(handler)});
+    addRoute({endpoint, Access::Account, std::move(handler)});
 }
 
 void DemoService::forAnyone(const QString& endpoint, Handler handler)
 {
-    routes.push_back({endpoint, Access::Anyone, std::move(handler)});
+    addRoute({endpoint, Access::Anyone, std::move(handler)});
+}
+
+void DemoService::addRoute(Route route)
+{
+    // A path that is written out goes before any pattern that would match it too.
+    const bool isPattern = route.endpoint.contains(':') || route.endpoint.contains('*');
+    routes.insert(isPattern ? routes.end() : routes.begin(), std::move(route));
 }
 
 const Pupil& DemoService::sampleChild(int index) const

@@ -113,6 +113,7 @@ private:
         std::function<void()> send;
     };
 
+    void addRoute(Route route);
     void serve(const Request& request, const Responder& responder);
     Fault takeFault(const Request& request);
     Response answer(const Request& request);

@@ -18,7 +18,7 @@ void printWelcome(const demo::DemoService& service)
     std::printf("Quillmark demo service at %s\nSample logins:\n", qPrintable(service.url()));
     for (const auto& [login, description] : logins)
         std::printf("  %-12s %s   %s\n", login.name, login.password, description);
-    std::printf("\n");
+    std::printf("Send the first one a notice:\n  curl %s -d text=Hello\n\n", qPrintable(service.url("/demo/notices")));
     std::fflush(stdout);
 }
 

@@ -1,24 +1,11 @@
 #pragma once
 
+#include "platform/Callback.h"
+
 #include <QString>
 
-#include <functional>
-
-/// A callback that may be left out; the outcome is then not reported.
-template<class... Arguments>
-class IMCallback : public std::function<void(Arguments...)> {
-public:
-    using std::function<void(Arguments...)>::function;
-
-    void operator()(Arguments... arguments) const
-    {
-        if (*this)
-            std::function<void(Arguments...)>::operator()(arguments...);
-    }
-};
-
-using IMSuccess = IMCallback<>;
+using IMSuccess = Callback<>;
 /// A negative code and a message.
-using IMFailure = IMCallback<int, const QString&>;
+using IMFailure = Callback<int, const QString&>;
 /// A message alone.
-using IMTextFailure = IMCallback<const QString&>;
+using IMTextFailure = Callback<const QString&>;

@@ -23,8 +23,8 @@ class IMServerCommunicator {
 public:
     enum class ConnectState { Idle, Connecting, Connected };
     using Fields = QList<std::pair<QString, QString>>;
-    using MessagesSuccess = IMCallback<const QList<QueryMsgData>&>;
-    using ReplySuccess = IMCallback<const Json&>;
+    using MessagesSuccess = Callback<const QList<QueryMsgData>&>;
+    using ReplySuccess = Callback<const Json&>;
 
     static IMServerCommunicator& sharedInstance();
 
@@ -60,15 +60,15 @@ public:
     void pullMessage(const MsgRequest& query, MessagesSuccess success, IMTextFailure failure);
     void deleteMessages(const QStringList& msgIds, IMSuccess success, IMTextFailure failure);
     /// For development: posts a message to a test server on this machine, and tells whether one came back.
-    void testHttpPb(IMCallback<bool> done = {});
+    void testHttpPb(Callback<bool> done = {});
 
     // Attachments
 
     /// Needs no connection. `success` is given the id.
-    void postAttachment(const QString& attachmentId, const QByteArray& data, IMCallback<const QString&> success,
+    void postAttachment(const QString& attachmentId, const QByteArray& data, Callback<const QString&> success,
                         IMFailure failure);
     /// The extra arguments have the store scale a picture, such as {{"w", "100"}}.
-    void downloadAttachment(const QString& attachmentId, const Fields& extraArgs, IMCallback<const QByteArray&> success,
+    void downloadAttachment(const QString& attachmentId, const Fields& extraArgs, Callback<const QByteArray&> success,
                             IMFailure failure);
 
     // The address book. Parameters and replies are the service's own; a request is tried three times.

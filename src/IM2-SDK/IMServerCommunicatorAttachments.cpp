@@ -30,7 +30,7 @@ QString composeExtraArgs(const IMServerCommunicator::Fields& extraArgs)
 } // namespace
 
 void IMServerCommunicator::postAttachment(const QString& attachmentId, const QByteArray& data,
-                                          IMCallback<const QString&> success, IMFailure failure)
+                                          Callback<const QString&> success, IMFailure failure)
 {
     if (attachmentId.isEmpty() || data.isEmpty())
         return failure(-6, uploadFailed);
@@ -47,7 +47,7 @@ void IMServerCommunicator::postAttachment(const QString& attachmentId, const QBy
 }
 
 void IMServerCommunicator::downloadAttachment(const QString& attachmentId, const Fields& extraArgs,
-                                              IMCallback<const QByteArray&> success, IMFailure failure)
+                                              Callback<const QByteArray&> success, IMFailure failure)
 {
     if (!isServerConnected())
         return failure(-5, networkIsLost);

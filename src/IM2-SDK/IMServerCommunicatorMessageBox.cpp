@@ -131,7 +131,7 @@ void IMServerCommunicator::deleteMessages(const QStringList& msgIds, IMSuccess s
     post<im2::DeleteByMsgIdResponse>(msgBoxUrl + "/msg_box/deleteByMsgIds", formData, request, &requests, onReply);
 }
 
-void IMServerCommunicator::testHttpPb(IMCallback<bool> done)
+void IMServerCommunicator::testHttpPb(Callback<bool> done)
 {
     im2::IMMessage message;
     message.set_msgtype(im2::CHAT);

@@ -43,7 +43,7 @@ KSManager& KSManager::sharedInstance()
     return *instance;
 }
 
-void KSManager::post2Ks(const QString& key, const MetaInfo& metaInfo, const QByteArray& data, IMCallback<bool> done)
+void KSManager::post2Ks(const QString& key, const MetaInfo& metaInfo, const QByteArray& data, Callback<bool> done)
 {
     if (!namesAnObject(key))
         return done(false);

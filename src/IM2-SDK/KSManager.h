@@ -20,13 +20,13 @@ public:
         /// What follows the bucket in the store's host.
         QString ksUrl;
     };
-    using FileSuccess = IMCallback<const QString&>;
+    using FileSuccess = Callback<const QString&>;
 
     static inline const QString downloadFailed = "Download failed";
 
     static KSManager& sharedInstance();
 
-    void post2Ks(const QString& key, const MetaInfo& metaInfo, const QByteArray& data, IMCallback<bool> done);
+    void post2Ks(const QString& key, const MetaInfo& metaInfo, const QByteArray& data, Callback<bool> done);
     /// Downloads into a new file in `getTempDir`. The suffix follows the key in the address.
     void getFromKs(const QString& key, const QString& extraAppending, const MetaInfo& metaInfo, FileSuccess success,
                    IMTextFailure failure);

@@ -3,8 +3,7 @@
 #include "app/AuthorizationCenter.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
-
-#include <QUuid>
+#include "platform/Uuid.h"
 
 QString AppConfig::version()
 {
@@ -22,7 +21,7 @@ QString AppConfig::deviceId()
     constexpr auto key = "DeviceId";
     QString id = preferences::value(key).text();
     if (id.isEmpty()) {
-        id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        id = uuid::create();
         preferences::setValue(key, id);
     }
     return id;

@@ -1,6 +1,7 @@
 #include "app/AuthorizationCenter.h"
 
 #include "app/KWDataBaseUtility.h"
+#include "app/KWIMService.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
 
@@ -138,6 +139,7 @@ void AuthorizationCenter::logout()
     m_setting.reset();
     setAccount(std::nullopt);
     emit logoutFinished();
+    KWIMService::disconnectIM();
 }
 
 bool AuthorizationCenter::updateAccountLocalStore()

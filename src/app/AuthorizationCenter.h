@@ -78,7 +78,7 @@ signals:
     void accountDidSignedIn(const KWAccount& account);
     /// From `logout`, while the account is still current.
     void accountDidSignedOut(const KWAccount& account);
-    /// The last step of `logout`.
+    /// From `logout`, when nobody is current any more.
     void logoutFinished();
 
 private:
