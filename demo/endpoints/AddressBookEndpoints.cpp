@@ -49,7 +49,8 @@ Response queryGroup(Call& call)
     QJsonObject members;
     for (const auto [userId, fields] : group->members.asKeyValueRange())
         members.insert(userId, fields);
-    return done(QJsonObject{{"name", group->name}, {"creator", group->creator}, {"body", group->body}, {"members", members}});
+    return done(
+        QJsonObject{{"name", group->name}, {"creator", group->creator}, {"body", group->body}, {"members", members}});
 }
 
 } // namespace
@@ -75,19 +76,22 @@ void addAddressBookEndpoints(DemoService& service)
     change("updateCreator", [](Group& group, const Json& params) { group.creator = params["creator"].text(); });
     change("addElement", [](Group& group, const Json& params) { group.members.insert(params["userId"].text(), {}); });
     change("removeElement", [](Group& group, const Json& params) { group.members.remove(params["userId"].text()); });
-    change("body/setField",
-           [](Group& group, const Json& params) { group.body.insert(params["field"].text(), params["value"].value()); });
+    change("body/setField", [](Group& group, const Json& params) {
+        group.body.insert(params["field"].text(), params["value"].value());
+    });
     change("element/setField", [](Group& group, const Json& params) {
         group.members[params["userId"].text()].insert(params["field"].text(), params["value"].value());
     });
-    change("addIndex",
-           [&book](Group&, const Json& params) { book.index[params["userId"].text()].append(params["groupId"].text()); });
+    change("addIndex", [&book](Group&, const Json& params) {
+        book.index[params["userId"].text()].append(params["groupId"].text());
+    });
     change("deleteIndex", [&book](Group&, const Json& params) {
         book.index[params["userId"].text()].removeAll(params["groupId"].text());
     });
     service.forAnyone("GET /addressBook/queryForward", queryGroup);
-    service.forAnyone("GET /addressBook/queryIndex",
-                      [&book](Call& call) { return done(QJsonArray::fromStringList(book.index.value(call["userId"]))); });
+    service.forAnyone("GET /addressBook/queryIndex", [&book](Call& call) {
+        return done(QJsonArray::fromStringList(book.index.value(call["userId"])));
+    });
 }
 
 } // namespace demo

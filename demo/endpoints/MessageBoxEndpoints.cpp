@@ -57,7 +57,8 @@ void addMessageBoxEndpoints(DemoService& service)
     service.forAnyone("POST /msg_box/syncMsgPb", boxEndpoint(syncMessages));
     service.forAnyone("POST /msg_box/queryBoxPb", boxEndpoint(queryBox));
     service.forAnyone("POST /msg_box/deleteByMsgIds", boxEndpoint(deleteMessages));
-    service.forAnyone("GET /notices/:number", [](Call& call) { return noticePage(call.service, call["number"].toInt()); });
+    service.forAnyone("GET /notices/:number",
+                      [](Call& call) { return noticePage(call.service, call["number"].toInt()); });
     service.forAnyone("POST /demo/notices", postNotice);
 }
 

@@ -40,7 +40,8 @@ void addObjectStoreEndpoints(DemoService& service)
     service.forAnyone("PUT /:key", put);
     service.forAnyone("GET /:key", get);
     service.forAnyone("GET /avatars/:key", [](Call& call) { return storedObject(call, call["key"]); });
-    service.forAnyone("GET /nameservice/downloadImage", [](Call& call) { return storedObject(call, call["attachmentId"]); });
+    service.forAnyone("GET /nameservice/downloadImage",
+                      [](Call& call) { return storedObject(call, call["attachmentId"]); });
 }
 
 } // namespace demo

@@ -69,7 +69,8 @@ QList<Notice> sampleNotices(const Pupil& child)
 Notice homeworkNotice(int number, std::chrono::seconds age)
 {
     const QString heading = format::fill("第%d期作业提醒", number);
-    return {heading + "：请督促孩子按时完成", heading, "班主任", "<p>请督促孩子独立完成今天的作业，并检查订正。</p>", age};
+    return {heading + "：请督促孩子按时完成", heading, "班主任", "<p>请督促孩子独立完成今天的作业，并检查订正。</p>",
+            age};
 }
 
 /// Gives the notice its page, and makes the message that leads there.
@@ -111,7 +112,8 @@ void addSampleNotices(DemoService& service, MessageBox& box)
 void sendNotice(DemoService& service, const QString& text, const QString& userId)
 {
     auto& server = service.state<MessagingServer>();
-    server.deliver(publish(service, {text, "通知", "Quillmark", "<p>" + text.toHtmlEscaped() + "</p>"}, userId), noticeBox);
+    server.deliver(publish(service, {text, "通知", "Quillmark", "<p>" + text.toHtmlEscaped() + "</p>"}, userId),
+                   noticeBox);
 }
 
 Response noticePage(DemoService& service, int number)

@@ -146,7 +146,8 @@ void IMServerCommunicator::openConnection(const QString& cmslaveAddress)
 
     connection = std::make_unique<IMConnection>(IMMessages::ping(identity));
     IMConnection* source = connection.get();
-    QObject::connect(source, &IMConnection::opened, [this] { connection->send(IMMessages::conn(identity, connectQos)); });
+    QObject::connect(source, &IMConnection::opened,
+                     [this] { connection->send(IMMessages::conn(identity, connectQos)); });
     QObject::connect(source, &IMConnection::established, [this] { onEstablished(); });
     QObject::connect(source, &IMConnection::messagesWaiting, [this] { syncMessages(); });
     QObject::connect(source, &IMConnection::ended, [this](IMEnding ending) { onEnded(ending); });

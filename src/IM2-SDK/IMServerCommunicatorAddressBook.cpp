@@ -24,7 +24,8 @@ void IMServerCommunicator::askAddressBook(Method method, const QString& path, co
         return failure(-5, networkIsLost);
 
     const auto send = method == Method::Get ? &VODJsonClient::GET : &VODJsonClient::POST;
-    tryRepeatedly(std::bind_front(send, &VODJsonClient::jsonManager(), addressbookUrl + path, params, success), attempts, failure);
+    tryRepeatedly(std::bind_front(send, &VODJsonClient::jsonManager(), addressbookUrl + path, params, success),
+                  attempts, failure);
 }
 
 void IMServerCommunicator::buildGroup(const QVariantMap& params, ReplySuccess success, IMFailure failure)

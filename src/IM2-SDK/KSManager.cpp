@@ -89,7 +89,8 @@ void KSManager::download(const QString& address, const NetworkUtils::Fields& hea
         NotificationCenter::post(IM2_DOWNLOAD_DONE_NOTIFICATION, QJsonObject{{"filePath", destinationPath}});
         success(destinationPath);
     };
-    QNetworkReply* reply = NetworkUtils::send("GET", NetworkUtils::createRequest(address, header, 1000s), {}, this, finish);
+    QNetworkReply* reply =
+        NetworkUtils::send("GET", NetworkUtils::createRequest(address, header, 1000s), {}, this, finish);
     connect(reply, &QNetworkReply::readyRead, this, [reply, file] { file->write(reply->readAll()); });
 }
 

@@ -37,7 +37,8 @@ QNetworkRequest createSyncPostRequest(const QString& address, const Fields& para
 /// Qt counts an HTTP error status as an error too, but numbers those after the failures of the transfer.
 bool isTransferred(const QNetworkReply& reply)
 {
-    return reply.error() == QNetworkReply::NoError || (statusOf(reply) >= 400 && reply.error() > QNetworkReply::UnknownProxyError);
+    return reply.error() == QNetworkReply::NoError ||
+           (statusOf(reply) >= 400 && reply.error() > QNetworkReply::UnknownProxyError);
 }
 
 QByteArray bodyOf(QNetworkReply& reply)
@@ -81,7 +82,8 @@ QNetworkRequest createRequest(const QString& address, const Fields& header, std:
 QNetworkReply* send(const QByteArray& method, const QNetworkRequest& request, const QByteArray& data, QObject* context,
                     std::function<void(QNetworkReply&)> done)
 {
-    QNetworkReply* reply = method == "GET" ? manager().get(request) : manager().sendCustomRequest(request, method, data);
+    QNetworkReply* reply =
+        method == "GET" ? manager().get(request) : manager().sendCustomRequest(request, method, data);
     QObject::connect(context, &QObject::destroyed, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done] {
         reply->deleteLater();

@@ -78,7 +78,8 @@ void pullHistoryMessageWithSuccessBlock(IMSuccess success, Callback<> failure)
     const auto store = [=, database = FMDatabaseManager::path()](const QList<QueryMsgData>& messages) {
         database == FMDatabaseManager::path() && recordAll(messages) ? success() : failure();
     };
-    client().pullMessage({.fromVersion = KWNotice::pullVersion(), .toVersion = "", .boxType = "NOTICE"}, store, failure);
+    client().pullMessage({.fromVersion = KWNotice::pullVersion(), .toVersion = "", .boxType = "NOTICE"}, store,
+                         failure);
 }
 
 bool filterMessageWithArray(const QList<QueryMsgData>& messages)

@@ -1,5 +1,8 @@
 #pragma once
 
+// Ahead of <concepts>, on which moc fails when it is the first header it meets.
+#include <QtGlobal>
+
 #include <concepts>
 #include <functional>
 

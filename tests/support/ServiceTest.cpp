@@ -16,6 +16,7 @@ ServiceTest::ServiceTest(demo::Options options)
 {
     for (const char* address : {"QUILLMARK_BASE_URL", "QUILLMARK_FE_BASE_URL", "QUILLMARK_NAME_SERVICE_URL"})
         qputenv(address, service.url().toUtf8());
+    qputenv("QUILLMARK_AVATAR_HOST", service.url("/avatars").toUtf8());
     KWEnvManager::sharedInstance().setEnvironmentParams();
     KWNetworkUtil::configNetWorkAdapater();
     center().networkState = NetworkState::WiFi;
