@@ -25,6 +25,12 @@ void ImageView::setContentMode(ContentMode mode)
     update();
 }
 
+void ImageView::setOpacity(qreal opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
 QSize ImageView::sizeHint() const
 {
     return m_image.size();
@@ -53,6 +59,7 @@ void ImageView::paintContent(QPainter& painter)
 {
     if (m_image.isNull())
         return;
+    painter.setOpacity(m_opacity);
     const QRectF target = imageRect();
     if (cornerRadius() <= 0) {
         m_image.paint(painter, target);

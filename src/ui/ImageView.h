@@ -22,6 +22,7 @@ public:
     const Image& image() const { return m_image; }
     void setImage(const Image& image);
     void setContentMode(ContentMode mode);
+    void setOpacity(qreal opacity);
 
     QSize sizeHint() const override;
     int heightForWidth(int width) const override;
@@ -33,6 +34,7 @@ private:
     QRectF imageRect() const;
 
     Image m_image;
+    qreal m_opacity = 1;
     ContentMode contentMode = ContentMode::AspectFit;
 };
 

@@ -1,5 +1,7 @@
 #include "View/Base/LayoutTree.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <numeric>
 
@@ -12,6 +14,10 @@ struct Span {
     int start = 0;
     int length = 0;
 };
+
+/// Qt works out a height for every size hint. When only the width is wanted, that would multiply the cost at every
+/// level of nesting.
+bool askingForWidth = false;
 
 int widthOf(const LayoutItem& item);
 int heightOf(const LayoutItem& item, int width);
@@ -208,8 +214,10 @@ int widthOf(const LayoutItem& item)
 {
     if (item.width)
         return *item.width;
-    if (item.widget)
+    if (item.widget) {
+        const QScopedValueRollback asking(askingForWidth, true);
         return naturalWidth(item.widget);
+    }
     const Shown shown = shownChildren(item);
     int width = 0;
     if (item.kind == Kind::Row) {
@@ -407,7 +415,7 @@ QLayoutItem* LayoutTree::takeAt(int index)
 
 QSize LayoutTree::sizeHint() const
 {
-    // Heights come from heightForWidth(); working one out here too would double the cost at every level.
+    // Qt fills in the height from heightForWidth().
     return {widthOf(root), 0};
 }
 
@@ -418,7 +426,7 @@ QSize LayoutTree::minimumSize() const
 
 bool LayoutTree::hasHeightForWidth() const
 {
-    return hasContent();
+    return hasContent() && !askingForWidth;
 }
 
 int LayoutTree::heightForWidth(int width) const

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/KWTextField.h"
+
+/// A form field with a picture before its text.
+class KWTextFieldWithLeftImage : public KWTextField {
+    Q_OBJECT
+
+public:
+    using KWTextField::KWTextField;
+
+    void setLeftImage(const Image& image) { setLeftView(box(padded(imageView(image), {12, 0, 0, 0}))); }
+};

@@ -1,0 +1,125 @@
+#include "ui/PhoneWindow.h"
+
+#include "ui/DragRouter.h"
+#include "ui/Gestures.h"
+#include "ui/ScrollView.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+QList<PhoneWindow*> windows;
+
+bool offerBack(QWidget* view)
+{
+    const QWidgetList children = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (std::any_of(children.rbegin(), children.rend(),
+                    [](QWidget* child) { return child->isVisible() && offerBack(child); }))
+        return true;
+    auto* handler = dynamic_cast<BackHandler*>(view);
+    return handler && handler->handleBack();
+}
+
+/// What Tab visits, in reading order.
+QWidgetList tabStops(QWidget* layer)
+{
+    QWidgetList stops = layer->findChildren<QWidget*>();
+    stops.removeIf([](const QWidget* view) {
+        return !view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus) || view->focusProxy();
+    });
+    std::ranges::stable_sort(stops, {}, [layer](const QWidget* view) {
+        const QPoint centre = view->mapTo(layer, view->rect().center());
+        return std::pair(centre.y(), centre.x());
+    });
+    return stops;
+}
+
+} // namespace
+
+PhoneWindow::PhoneWindow()
+{
+    windows << this;
+    setFixedSize(theme::screenWidth, theme::screenHeight);
+    setFont(theme::font(15));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, theme::background);
+    setPalette(colors);
+    // A click beside a text field ends its editing.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+    new DragRouter(this);
+    qApp->installEventFilter(this);
+}
+
+PhoneWindow::~PhoneWindow()
+{
+    qApp->removeEventFilter(this);
+    // Screens are told that they disappear while they can still reach the window.
+    hide();
+    windows.removeOne(this);
+}
+
+PhoneWindow* PhoneWindow::keyWindow()
+{
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+void PhoneWindow::present(QWidget* view, Layer layer)
+{
+    std::erase_if(presented, [view](const Presented& entry) { return !entry.view || entry.view == view; });
+    presented.insert(std::ranges::upper_bound(presented, layer, {}, &Presented::layer), {view, layer});
+    view->setParent(this);
+    view->setGeometry(rect());
+    for (const Presented& entry : presented)
+        entry.view->raise();
+    if (layer != Layer::Toast)
+        endEditing();
+    view->show();
+}
+
+QWidget* PhoneWindow::frontView() const
+{
+    const auto front = std::find_if(presented.rbegin(), presented.rend(), [](const Presented& entry) {
+        return entry.view && entry.view->isVisible() && !entry.view->testAttribute(Qt::WA_TransparentForMouseEvents);
+    });
+    return front == presented.rend() ? nullptr : front->view.data();
+}
+
+void PhoneWindow::endEditing()
+{
+    setFocus();
+}
+
+bool PhoneWindow::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        tabIsDown = event->type() == QEvent::KeyPress && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
+    }
+    return false;
+}
+
+void PhoneWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && frontView())
+        offerBack(frontView());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool PhoneWindow::focusNextPrevChild(bool next)
+{
+    // Qt also asks when the focused widget is hidden or disabled; then no other control should light up.
+    const QWidgetList stops = std::exchange(tabIsDown, false) && frontView() ? tabStops(frontView()) : QWidgetList();
+    if (stops.isEmpty()) {
+        endEditing();
+        return true;
+    }
+    const qsizetype current = stops.indexOf(focusWidget());
+    QWidget* stop = stops[next ? (current + 1) % stops.size() : (current > 0 ? current : stops.size()) - 1];
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ScrollView::reveal(stop);
+    return true;
+}

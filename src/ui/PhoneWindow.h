@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+/// The application's one window, shaped like a phone. What a phone shows in windows of their own are layers in it.
+class PhoneWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// From back to front.
+    enum class Layer { Root, Login, Guide, Alert, Toast };
+
+    PhoneWindow();
+    ~PhoneWindow() override;
+
+    /// The newest window; null when there is none.
+    static PhoneWindow* keyWindow();
+
+    /// Adopts the view and shows it over the whole window, in front of the others of its layer. Delete it to remove it.
+    void present(QWidget* view, Layer layer);
+    /// The foremost visible view that takes input.
+    QWidget* frontView() const;
+    /// Takes the keyboard focus from whatever has it.
+    void endEditing();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    struct Presented {
+        QPointer<QWidget> view;
+        Layer layer;
+    };
+
+    std::vector<Presented> presented;
+    bool tabIsDown = false;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "View/Base/View.h"
+#include "ui/Animation.h"
+#include "ui/Gestures.h"
+
+/// Scrolls along one axis by drag and wheel, with momentum, a springy edge and an indicator that fades away.
+/// Lay the page out in `contentView`: `column(scrollView->contentView, {...})`. Content shorter than the view fills it.
+class ScrollView : public View, public DragTarget {
+    Q_OBJECT
+
+public:
+    explicit ScrollView(Qt::Orientation orientation = Qt::Vertical);
+
+    Qt::Orientation orientation() const { return m_orientation; }
+    int contentOffset() const { return offset; }
+    /// Kept within the content.
+    void setContentOffset(int offset, bool animated = false);
+    int maximumOffset() const;
+    /// The content's own height or, when scrolling sideways, width.
+    int contentLength() const { return m_contentLength; }
+
+    /// A view that does not scroll is as large as its content, for use inside another scroll view.
+    void setScrollEnabled(bool enabled);
+    bool isScrollEnabled() const { return scrollEnabled; }
+    /// Comes to rest only at multiples of the view's own length.
+    void setPagingEnabled(bool enabled) { paging = enabled; }
+    void setBounces(bool enabled) { bounces = enabled; }
+    void setShowsScrollIndicator(bool shows) { showsIndicator = shows; }
+
+    /// Scrolls every scroll view around the view just far enough to show it.
+    static void reveal(QWidget* view);
+    /// Runs the action while the view is as large as its whole content, and then restores its size and offset.
+    void whileUnrolled(const std::function<void()>& action);
+
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+
+    bool beginDrag(const QPoint& start, const QPoint& direction) override;
+    void dragMoved(const QPoint& translation) override;
+    void dragEnded(const QPointF& velocity) override;
+    bool interceptPress(QWidget* pressed) override;
+
+    View* const contentView;
+
+signals:
+    void scrolled(int offset);
+    void willBeginDragging();
+    /// A drag or a turn of the wheel has come to rest.
+    void didEndDecelerating();
+
+protected:
+    /// The content's length along the axis when it is `breadth` across.
+    virtual int measureContent(int breadth) const;
+    /// Called when the view's size, its offset or the size of something in it has changed.
+    virtual void layoutContent(bool sizesChanged);
+    void setContentLength(int length);
+    /// Moves the offset, and a drag or glide under way, because content before it has grown or shrunk.
+    void shiftOffset(int distance);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Indicator;
+
+    int along(const QPoint& point) const;
+    int viewLength() const;
+    int clamped(int position) const;
+    bool canMoveBy(int distance) const;
+    void moveTo(int position);
+    void placeContent();
+    void glideTo(int position, std::chrono::milliseconds duration, Animation::Done done = {});
+    void fling(qreal velocity);
+    void settleOn(int position);
+
+    Qt::Orientation m_orientation;
+    Indicator* indicator;
+    Animation motion;
+    int offset = 0;
+    int m_contentLength = 0;
+    /// Where the drag or glide under way started, and where the glide ends.
+    int motionStart = 0;
+    int motionTarget = 0;
+    bool dragging = false;
+    bool flinging = false;
+    bool scrollEnabled = true;
+    bool paging = false;
+    bool bounces = true;
+    bool showsIndicator = true;
+};
+
+/// A vertical scroll view around a piece of layout.
+ScrollView* scrolling(LayoutItem content);
