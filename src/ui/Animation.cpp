@@ -61,7 +61,8 @@ void Animation::start(std::chrono::milliseconds duration, Step step, Done done, 
     running->setEndValue(1.0);
     running->setDuration(int(duration.count()));
     running->setEasingCurve(curve);
-    QObject::connect(running, &QVariantAnimation::valueChanged, [step](const QVariant& value) { step(value.toReal()); });
+    QObject::connect(running, &QVariantAnimation::valueChanged,
+                     [step](const QVariant& value) { step(value.toReal()); });
     QObject::connect(running, &QVariantAnimation::finished, [this, done] {
         stop();
         if (done)

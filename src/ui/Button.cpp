@@ -109,8 +109,8 @@ QColor Button::fillColor() const
 void Button::refresh()
 {
     const bool bare = backgroundColor().alpha() == 0 && backgroundImages.empty();
-    const bool dimmed = isEnabled() ? tap->isPressed() && !titleColors.contains(Highlighted)
-                                    : !titleColors.contains(Disabled);
+    const bool dimmed =
+        isEnabled() ? tap->isPressed() && !titleColors.contains(Highlighted) : !titleColors.contains(Disabled);
     titleLabel->setText(current(titles));
     titleLabel->setTextColor(bare && dimmed ? theme::withAlpha(current(titleColors), 0.5) : current(titleColors));
     titleLabel->setVisible(!title().isEmpty());

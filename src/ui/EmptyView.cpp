@@ -35,8 +35,8 @@ EmptyView::EmptyView(const Content& content)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     pin(this,
-        column({.spacing = 11}, {content.imageName.isEmpty() ? nullptr : imageView(content.imageName),
-                                 centeredParagraph(content.title, content.titleSize),
-                                 centeredParagraph(content.description, 14)}),
+        column({.spacing = 11},
+               {content.imageName.isEmpty() ? nullptr : imageView(content.imageName),
+                centeredParagraph(content.title, content.titleSize), centeredParagraph(content.description, 14)}),
         {.left = 20, .right = 20, .offset = {0, -50}});
 }

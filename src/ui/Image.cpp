@@ -9,6 +9,8 @@
 
 namespace {
 
+QStringList unknownNames;
+
 QString pathOf(const QString& name)
 {
     return ":/images/" + name + ".svg";
@@ -28,8 +30,10 @@ Image::Image(const QString& name)
 {
     if (exists(name))
         m_size = drawingOf(name).defaultSize();
-    if (isNull() && !name.isEmpty())
+    if (isNull() && !name.isEmpty() && !unknownNames.contains(name)) {
+        unknownNames << name;
         qCritical("Unknown picture: %s", qUtf8Printable(name));
+    }
 }
 
 Image::Image(const char* name)
@@ -51,6 +55,11 @@ Image::Image(const QImage& bitmap)
 bool Image::exists(const QString& name)
 {
     return QFile::exists(pathOf(name));
+}
+
+QStringList Image::takeUnknownNames()
+{
+    return std::exchange(unknownNames, {});
 }
 
 QPixmap Image::pixmap(const QSizeF& size, qreal scale) const

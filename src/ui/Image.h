@@ -14,6 +14,8 @@ public:
     Image(const QImage& bitmap);
 
     static bool exists(const QString& name);
+    /// The names asked for in vain since the last call.
+    static QStringList takeUnknownNames();
 
     bool isNull() const { return m_size.isEmpty(); }
     /// The artwork's name; empty for a bitmap.

@@ -58,7 +58,8 @@ KWAlertView::KWAlertView(int buttonCount, bool isShowTitle)
     auto* scrollView = new BodyScrollView;
     bodyView = scrollView->contentView;
     column(bodyView, {.margins = sides}, {contentLabel});
-    const LayoutItem buttons = row({.margins = sides, .spacing = 12, .justify = Align::Fill}, {cancelButton, confirmButton});
+    const LayoutItem buttons =
+        row({.margins = sides, .spacing = 12, .justify = Align::Fill}, {cancelButton, confirmButton});
     View* panel = box(column({.margins = {0, 26, 0, padding}, .spacing = 14},
                              {padded(titleLabel, sides), scrollView, gap(22), buttons}),
                       theme::white, 10);

@@ -23,7 +23,8 @@ public:
     template<class Screen>
     Screen* find() const
     {
-        const auto found = std::find_if(stack.rbegin(), stack.rend(), [](auto* screen) { return dynamic_cast<Screen*>(screen); });
+        const auto found =
+            std::find_if(stack.rbegin(), stack.rend(), [](auto* screen) { return dynamic_cast<Screen*>(screen); });
         return found == stack.rend() ? nullptr : static_cast<Screen*>(*found);
     }
 

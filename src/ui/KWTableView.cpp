@@ -83,9 +83,11 @@ std::vector<KWTableView::Entry> KWTableView::listEntries() const
     for (int index = 0; index < numberOfSections(); ++index) {
         const TableSection& section = sections[index];
         const bool hasFooter = section.footer || !section.footerTitle.isEmpty();
-        add(Kind::Header, index, 0, section.headerHeight.value_or(section.header ? automaticHeight : sectionHeaderHeight));
+        add(Kind::Header, index, 0,
+            section.headerHeight.value_or(section.header ? automaticHeight : sectionHeaderHeight));
         for (int row = 0; row < section.rowCount; ++row)
-            add(Kind::Row, index, row, section.heightForRow ? section.heightForRow(row) : section.rowHeight.value_or(rowHeight));
+            add(Kind::Row, index, row,
+                section.heightForRow ? section.heightForRow(row) : section.rowHeight.value_or(rowHeight));
         add(Kind::Footer, index, 0, section.footerHeight.value_or(hasFooter ? automaticHeight : sectionFooterHeight));
     }
     add(Kind::TableFooter, -1, 0, m_tableFooterView ? automaticHeight : 0);
@@ -194,8 +196,9 @@ void KWTableView::scrollToRow(int section, int row)
 
 int KWTableView::indexOf(Kind kind, int section, int row) const
 {
-    const auto found = std::ranges::find_if(
-        entries, [=](const Entry& entry) { return entry.kind == kind && entry.section == section && entry.row == row; });
+    const auto found = std::ranges::find_if(entries, [=](const Entry& entry) {
+        return entry.kind == kind && entry.section == section && entry.row == row;
+    });
     return found == entries.end() ? -1 : int(found - entries.begin());
 }
 
@@ -359,12 +362,14 @@ void KWTableView::placeViews()
         const auto next = std::find_if(entries.begin() + sticky, entries.end(),
                                        [&](const Entry& entry) { return entry.section != header.section; });
         const int sectionEnd = next == entries.end() ? contentLength() : next->top;
-        found->second->move(0, std::clamp(contentOffset(), header.top, std::max(header.top, sectionEnd - header.height)));
+        found->second->move(0,
+                            std::clamp(contentOffset(), header.top, std::max(header.top, sectionEnd - header.height)));
         found->second->raise();
     }
     if (emptyView) {
         emptyView->setGeometry(rect());
-        emptyView->setVisible(std::ranges::all_of(sections, [](const TableSection& each) { return each.rowCount == 0; }));
+        emptyView->setVisible(
+            std::ranges::all_of(sections, [](const TableSection& each) { return each.rowCount == 0; }));
     }
 }
 

@@ -29,8 +29,9 @@ void KWTableViewCell::buildStandardViews()
     KW_NAME_VIEWS(m_iconView, m_textLabel, m_detailTextLabel, newBadge);
     m_iconView->hide();
     newBadge->hide();
-    cover(this, row({.margins = {15, 0, 10, 0}}, {padded(m_iconView, {0, 0, 14, 0}), m_textLabel,
-                                                  padded(newBadge, {6, 0, 0, 8}), gap(10), stretch(), m_detailTextLabel}));
+    cover(this,
+          row({.margins = {15, 0, 10, 0}}, {padded(m_iconView, {0, 0, 14, 0}), m_textLabel,
+                                            padded(newBadge, {6, 0, 0, 8}), gap(10), stretch(), m_detailTextLabel}));
 }
 
 ImageView* KWTableViewCell::iconView()

@@ -31,8 +31,9 @@ KWToast::KWToast(Kind kind)
     else if (kind == Kind::Error)
         icon = imageView("toast_icon_error");
     const int padding = icon ? 20 : 13;
-    pin(this, box(column({.margins = {20, padding, 20, padding}, .spacing = 10, .align = Align::Center}, {icon, textLabel}),
-                  QColor(40, 32, 30, 215), 8));
+    pin(this,
+        box(column({.margins = {20, padding, 20, padding}, .spacing = 10, .align = Align::Center}, {icon, textLabel}),
+            QColor(40, 32, 30, 215), 8));
     if (kind == Kind::Progress)
         setAttribute(Qt::WA_NoMousePropagation);
     else
@@ -117,5 +118,6 @@ void KWToast::dismiss()
     if (std::exchange(isDismissed, true))
         return;
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    fadeOut(this, [this] { deleteLater(); }, fadeDuration);
+    fadeOut(
+        this, [this] { deleteLater(); }, fadeDuration);
 }

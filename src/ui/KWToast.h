@@ -18,7 +18,7 @@ public:
     static void showError(const QString& text, QWidget* toView = nullptr,
                           std::chrono::milliseconds afterDelay = standardDelay);
 
-    /// A spinner, with a text on a dimmed view, until it is hidden or a reply is dropped because the child changed.
+    /// A spinner, with a text on a dimmed view, until it is hidden or a reply that its screen waits for is dropped.
     /// A view has one at most. Null when there is no view to show it on.
     static KWToast* showMessage(const QString& text, QWidget* toView = nullptr);
     static void hideHUDForView(QWidget* view = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/KWViewController.h"
 
 #include "platform/Analytics.h"
+#include "platform/Lifetime.h"
 #include "ui/Ancestors.h"
 #include "ui/KWNavigationController.h"
 #include "ui/KWToast.h"
@@ -30,6 +31,12 @@ KWViewController::KWViewController(const QString& title)
     pin(navigationBar, backButton, {.left = 0});
     column(this, {statusBarView, navigationBar, flex(contentView)});
     onTap(backButton, [this] { backAction(); });
+    whenAbandoned(this, [this] {
+        for (KWToast* toast : findChildren<KWToast*>()) {
+            if (toast->isProgress())
+                toast->dismiss();
+        }
+    });
     resize(theme::screenWidth, theme::screenHeight);
 }
 
@@ -86,9 +93,10 @@ void KWViewController::hideLoadingView()
 
 void KWViewController::showNodataWithNoWifi()
 {
-    showNotice(noWifiView, box(column({.align = Align::Center}, {gap(99), imageView("illustration_network_none_default"),
-                                                                 gap(14), label(theme::hint, 18, "请检查网络")}),
-                               theme::background));
+    showNotice(noWifiView,
+               box(column({.align = Align::Center}, {gap(99), imageView("illustration_network_none_default"), gap(14),
+                                                     label(theme::hint, 18, "请检查网络")}),
+                   theme::background));
     KW_NAME_VIEWS(noWifiView);
 }
 

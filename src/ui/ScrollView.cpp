@@ -283,7 +283,7 @@ void ScrollView::reveal(QWidget* view)
         const int start = outer->along(view->mapTo(outer, QPoint()));
         const int beyond = start + outer->along({view->width(), view->height()}) - outer->viewLength();
         // A view longer than the window is left alone once it covers it.
-        const int distance = start > 0 && beyond > 0 ? std::min(start, beyond)
+        const int distance = start > 0 && beyond > 0   ? std::min(start, beyond)
                              : start < 0 && beyond < 0 ? std::max(start, beyond)
                                                        : 0;
         if (distance != 0 && outer->scrollEnabled)

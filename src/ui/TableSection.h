@@ -35,8 +35,7 @@ struct TableSection {
 ///     table->setSections({rowsOf(notices, [](const KWNotice& notice) { return new KWNoticeCell(notice); },
 ///                                [this](const KWNotice& notice) { open(notice); })});
 template<class List, class MakeCell>
-TableSection rowsOf(List items, MakeCell makeCell,
-                    std::function<void(const typename List::value_type&)> didSelect = {})
+TableSection rowsOf(List items, MakeCell makeCell, std::function<void(const typename List::value_type&)> didSelect = {})
 {
     const auto list = std::make_shared<const List>(std::move(items));
     TableSection section{.rowCount = int(list->size()), .cell = [=](int row) { return makeCell((*list)[row]); }};

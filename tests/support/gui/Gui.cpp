@@ -13,6 +13,21 @@
 namespace gui {
 namespace {
 
+/// Fails every test in which a view asked for artwork that does not exist.
+class ArtworkCheck : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        EXPECT_THAT(Image::takeUnknownNames(), testing::IsEmpty()) << "unknown pictures";
+    }
+
+    [[maybe_unused]] static const bool isInstalled;
+};
+
+const bool ArtworkCheck::isInstalled = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ArtworkCheck);
+    return true;
+}();
+
 PhoneWindow* window()
 {
     if (!PhoneWindow::keyWindow())
@@ -126,7 +141,8 @@ void moveMouse(QWidget* view, const QPoint& distance, int restBeforeRelease)
 } // namespace
 
 Failure::Failure(const QString& message, const Where& where)
-    : std::runtime_error(QString("%1:%2: %3").arg(where.file_name(), QString::number(where.line()), message).toStdString())
+    : std::runtime_error(
+          QString("%1:%2: %3").arg(where.file_name(), QString::number(where.line()), message).toStdString())
 {
 }
 
@@ -155,7 +171,8 @@ QWidgetList visibleViews(const Match& matches, QWidget* scope)
     // Views whose middles are within a few points of each other in height are one line, read from the left.
     for (auto line = found.begin(); line != found.end();) {
         const int y = middleOf(*line).y();
-        const auto end = std::find_if(line, found.end(), [&](QWidget* view) { return std::abs(middleOf(view).y() - y) > 4; });
+        const auto end =
+            std::find_if(line, found.end(), [&](QWidget* view) { return std::abs(middleOf(view).y() - y) > 4; });
         std::stable_sort(line, end, [&](QWidget* a, QWidget* b) { return middleOf(a).x() < middleOf(b).x(); });
         line = end;
     }

@@ -80,7 +80,8 @@ void clickText(const QString& text, QWidget* scope = nullptr, Where where = Wher
 /// Clicks a point of the view, whatever lies there.
 void clickAt(QWidget* view, const QPoint& point, Qt::MouseButton button = Qt::LeftButton);
 
-/// Clicks the field and types the text over what it holds, key by key; characters beyond ASCII come from an input method.
+/// Clicks the field and types the text over what it holds, key by key; characters beyond ASCII come from an input
+/// method.
 void type(QWidget* field, const QString& text, Where where = Where::current());
 void type(const QString& name, const QString& text, Where where = Where::current());
 /// Types into whatever has the keyboard focus.
