@@ -157,8 +157,9 @@ QStringList Label::visibleLines() const
     QStringList lines = all.mid(0, count);
     if (all.size() > count)
         lines.last() += "…";
+    // Qt elides to less than the width it is given.
     if (theme::textWidth(lines.last(), font) > area.width())
-        lines.last() = QFontMetricsF(font).elidedText(lines.last(), Qt::ElideRight, area.width());
+        lines.last() = QFontMetricsF(font).elidedText(lines.last(), Qt::ElideRight, area.width() + 1);
     return lines;
 }
 
