@@ -29,7 +29,7 @@ bool DragRouter::eventFilter(QObject* watched, QEvent* event)
         return false;
     // The native window sees each event once, before the widgets pass it among themselves.
     if (watched != window->windowHandle())
-        return pressUsedUp && watched->isWidgetType() && type != QEvent::MouseMove;
+        return pressUsedUp && type != QEvent::MouseMove && window->isAncestorOf(qobject_cast<QWidget*>(watched));
 
     const auto& mouse = *static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseMove)

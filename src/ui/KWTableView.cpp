@@ -134,10 +134,8 @@ void KWTableView::setTableFooterView(QWidget* view)
 
 void KWTableView::replaceEdgeView(QPointer<QWidget>& slot, QWidget* view)
 {
-    if (slot && slot != view) {
-        slot->hide();
-        slot->deleteLater();
-    }
+    if (slot != view)
+        removeView(slot);
     slot = view;
     if (view)
         keepView(view);
@@ -151,8 +149,7 @@ void KWTableView::setBlankType(BlankType type)
 
 void KWTableView::setEmptyView(QWidget* view)
 {
-    delete emptyView;
-    emptyView = view;
+    removeView(std::exchange(emptyView, view));
     if (view) {
         KW_NAME_VIEWS(emptyView);
         view->setParent(this);
@@ -334,10 +331,8 @@ void KWTableView::prepareCell(KWTableViewCell* cell, const Entry& entry)
 void KWTableView::discard(QWidget* view)
 {
     // A kept view is hidden only if it does not come back at once, so that a reload leaves it its keyboard focus.
-    if (view && !kept.contains(view)) {
-        view->hide();
-        view->deleteLater();
-    }
+    if (!kept.contains(view))
+        removeView(view);
 }
 
 void KWTableView::placeViews()

@@ -61,7 +61,7 @@ void KWTableViewCell::setShowsNewBadge(bool shows)
 
 void KWTableViewCell::setAccessoryView(QWidget* view)
 {
-    delete std::exchange(accessoryView, view);
+    removeView(std::exchange(accessoryView, view));
     if (view) {
         view->setParent(this);
         view->show();

@@ -112,15 +112,14 @@ void KWViewController::showNodataWith(const QString& text)
 
 void KWViewController::showNotice(QPointer<QWidget>& slot, QWidget* notice)
 {
-    delete slot;
-    slot = notice;
+    removeView(std::exchange(slot, notice));
     cover(contentView, notice);
 }
 
 void KWViewController::hideNodata()
 {
-    delete noWifiView;
-    delete nodataLabel;
+    removeView(noWifiView);
+    removeView(nodataLabel);
 }
 
 void KWViewController::endEditing()

@@ -38,8 +38,7 @@ void ModalView::dismiss(Animation::Done done)
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     window()->setFocus();
     const auto finish = [this, done] {
-        hide();
-        deleteLater();
+        removeView(this);
         if (done)
             done();
         emit dismissed();

@@ -70,7 +70,8 @@ TEST_F(AlertTest, AnEditableAlertStaysUntilItsTextIsAccepted)
     auto* alert = new KWEditableAlertView("请输入学号", "取消", "绑定");
     alert->shouldConfirmWithInputText = [](const QString& text) { return text.size() == 3; };
     QStringList answers;
-    QObject::connect(alert, &KWEditableAlertView::confirmedWithInputText, [&](const QString& text) { answers << text; });
+    QObject::connect(alert, &KWEditableAlertView::confirmedWithInputText,
+                     [&](const QString& text) { answers << text; });
     alert->show();
 
     gui::typeKeys("12");

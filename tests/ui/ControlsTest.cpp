@@ -11,7 +11,10 @@ namespace {
 
 class ControlsTest : public WindowTest {
 protected:
-    QColor colorAt(const QWidget* view) { return window.grab().toImage().pixelColor(view->mapTo(&window, QPoint(8, 8))); }
+    QColor colorAt(const QWidget* view)
+    {
+        return window.grab().toImage().pixelColor(view->mapTo(&window, QPoint(8, 8)));
+    }
 };
 
 TEST_F(ControlsTest, AButtonShowsItsStateAndFiresOnlyWhenReleasedInsideAndEnabled)
@@ -95,8 +98,8 @@ TEST(MobileNumber, OnlyKnownPrefixesOfElevenDigitsPass)
 {
     for (const char* number : {"13012345678", "14712345678", "15512345678", "17812345678", "18912345678"})
         EXPECT_TRUE(isMobileNumber(number)) << number;
-    for (const char* number :
-         {"", "1301234567", "130123456789", "13012345678\n", "15412345678", "16612345678", "19912345678", "1301234567８"})
+    for (const char* number : {"", "1301234567", "130123456789", "13012345678\n", "15412345678", "16612345678",
+                               "19912345678", "1301234567８"})
         EXPECT_FALSE(isMobileNumber(number)) << number;
 }
 

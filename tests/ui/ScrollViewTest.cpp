@@ -1,6 +1,6 @@
+#include "ui/ScrollView.h"
 #include "support/gui/WindowTest.h"
 #include "ui/Capture.h"
-#include "ui/ScrollView.h"
 
 namespace {
 

@@ -99,7 +99,8 @@ TEST_F(TableViewTest, ARowIsDeletedBySwipeOrRightClick)
     int selections = 0;
     std::function<void()> reload = [&] {
         TableSection section = rowsOf(
-            files, [](const QString& name) { return new KWTableViewCell(name); }, [&](const QString&) { ++selections; });
+            files, [](const QString& name) { return new KWTableViewCell(name); },
+            [&](const QString&) { ++selections; });
         section.didDelete = [&](int row) {
             files.removeAt(row);
             reload();

@@ -142,6 +142,14 @@ void cover(QWidget* view, LayoutItem item)
     pin(view, std::move(item), {0, 0, 0, 0});
 }
 
+void removeView(QWidget* view)
+{
+    if (view) {
+        view->hide();
+        view->deleteLater();
+    }
+}
+
 int naturalWidth(const QWidget* view)
 {
     if (view->minimumWidth() == view->maximumWidth())

@@ -97,6 +97,9 @@ void pin(QWidget* view, LayoutItem item, const Pin& pin = {});
 /// Pins an item to all four edges.
 void cover(QWidget* view, LayoutItem item);
 
+/// Hides the view now and deletes it later, which is safe even from within its own tap. Null is ignored.
+void removeView(QWidget* view);
+
 /// The size that a view asks for, its fixed or limiting sizes included.
 int naturalWidth(const QWidget* view);
 int naturalHeight(const QWidget* view, int width);

@@ -348,10 +348,8 @@ void LayoutTree::setContent(LayoutItem content)
     const QWidgetList kept = viewsIn(content);
     for (QWidget* view : viewsIn(root.children.front())) {
         removeWidget(view);
-        if (!kept.contains(view)) {
-            view->hide();
-            view->deleteLater();
-        }
+        if (!kept.contains(view))
+            removeView(view);
     }
     adopt(content);
     root.children.front() = std::move(content);

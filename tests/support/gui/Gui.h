@@ -23,7 +23,8 @@ void settle();
 /// The visible views below `scope` that match, front layer first and otherwise in reading order. Without a scope the
 /// whole window is searched. Views scrolled out of sight count; table rows that are not built do not.
 QWidgetList visibleViews(const Match& matches, QWidget* scope = nullptr);
-/// The first of them, waiting for it to appear and scrolling through tables to find it.
+/// The first of them, waiting for it to appear and scrolling through tables to find it. Scrolling rebuilds rows, so do
+/// not hold on to a cell of a long table across a search.
 QWidget* locate(const Match& matches, const QString& description, QWidget* scope = nullptr,
                 Where where = Where::current());
 
