@@ -75,6 +75,11 @@ void KWToast::hideHUDForView(QWidget* view)
         overlay->dismiss();
 }
 
+bool KWToast::covers(QWidget* view)
+{
+    return view && (current(view, true) || covers(view->parentWidget()));
+}
+
 KWToast* KWToast::showOn(QWidget* view, Kind kind, const QString& text)
 {
     QWidget* host = hostFor(view);
@@ -86,6 +91,8 @@ KWToast* KWToast::showOn(QWidget* view, Kind kind, const QString& text)
         window->present(toast, PhoneWindow::Layer::Toast);
     else
         cover(host, toast);
+    if (kind == Kind::Progress && covers(host->window()->focusWidget()))
+        host->window()->setFocus();
     fadeIn(toast, {}, fadeDuration);
     return toast;
 }

@@ -22,6 +22,8 @@ public:
     /// A view has one at most. Null when there is no view to show it on.
     static KWToast* showMessage(const QString& text, QWidget* toView = nullptr);
     static void hideHUDForView(QWidget* view = nullptr);
+    /// Whether the view lies under a progress overlay, where the keyboard must not reach it either.
+    static bool covers(QWidget* view);
 
     QString text() const;
     void setText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "ui/DragRouter.h"
 #include "ui/Gestures.h"
+#include "ui/KWToast.h"
 #include "ui/ScrollView.h"
 #include "ui/Theme.h"
 
@@ -26,8 +27,9 @@ bool offerBack(QWidget* view)
 QWidgetList tabStops(QWidget* layer)
 {
     QWidgetList stops = layer->findChildren<QWidget*>();
-    stops.removeIf([](const QWidget* view) {
-        return !view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus) || view->focusProxy();
+    stops.removeIf([](QWidget* view) {
+        return !view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus) ||
+               view->focusProxy() || KWToast::covers(view);
     });
     std::ranges::stable_sort(stops, {}, [layer](const QWidget* view) {
         const QPoint centre = view->mapTo(layer, view->rect().center());

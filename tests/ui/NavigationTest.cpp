@@ -149,6 +149,21 @@ TEST_F(NavigationTest, TheLoadingViewBlocksTheContentUntilItsReplyIsDropped)
     EXPECT_TRUE(tapped);
 }
 
+TEST_F(NavigationTest, TheKeyboardCannotSubmitAFormAgainWhileItLoads)
+{
+    Button* button = textButton("提交", theme::title, 15);
+    int submissions = 0;
+    onTap(button, [&] {
+        ++submissions;
+        root->showLoadingView();
+    });
+    fill(root->contentView, button);
+
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return})
+        gui::pressKey(key);
+    EXPECT_EQ(submissions, 1);
+}
+
 TEST_F(NavigationTest, ThereIsOneNoDataViewOfEachKindAndTheyCanGo)
 {
     root->showNodataWithNoWifi();
