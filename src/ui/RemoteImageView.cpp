@@ -1,6 +1,7 @@
 #include "ui/RemoteImageView.h"
 
 #include "platform/ImageCache.h"
+#include "ui/Theme.h"
 
 RemoteImageView::~RemoteImageView()
 {
@@ -31,4 +32,13 @@ void RemoteImageView::setImage(const Image& image)
     if (!std::exchange(m_address, {}).isEmpty())
         ImageCache::shared().cancel(this);
     ImageView::setImage(image);
+}
+
+RemoteImageView* roundAvatar(int diameter, qreal ringWidth)
+{
+    auto* avatar = new RemoteImageView({}, ImageView::ContentMode::AspectFill);
+    avatar->setFixedSize(diameter, diameter);
+    avatar->setCornerRadius(diameter / 2.0);
+    avatar->setAroundBorderWithColor(theme::white, ringWidth);
+    return avatar;
 }

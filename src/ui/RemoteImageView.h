@@ -23,3 +23,6 @@ public:
 private:
     QString m_address;
 };
+
+/// A round picture that fills its circle, perhaps in a white ring.
+RemoteImageView* roundAvatar(int diameter, qreal ringWidth = 0);

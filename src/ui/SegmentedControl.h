@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+
+/// A row of titles, one of them selected and underlined.
+class SegmentedControl : public ScrollView {
+    Q_OBJECT
+
+public:
+    struct Style {
+        int fontSize = 15;
+        QColor titleColor = theme::detail;
+        QColor selectedColor = theme::accent;
+        QColor indicatorColor = theme::accent;
+        qreal indicatorHeight = 1.5;
+        /// Whether the stripe is as wide as the segment instead of its title.
+        bool indicatorFillsSegment = false;
+        /// With room on either side of each title, segments are as wide as their titles need and the row scrolls.
+        /// Without, they share the width equally.
+        std::optional<int> titleInset;
+        /// Room before the first segment and after the last.
+        int margin = 0;
+    };
+    /// For a control that takes the title's place in the navigation bar.
+    static const Style navigationBarStyle;
+
+    explicit SegmentedControl(const Style& style, const QStringList& titles = {});
+
+    /// The selection stays where there is still a segment for it.
+    void setTitles(const QStringList& titles);
+    QStringList titles() const;
+    int selectedIndex() const { return m_selectedIndex; }
+    /// Sends no signal.
+    void setSelectedIndex(int index, bool animated = false);
+
+signals:
+    /// The user has tapped a segment other than the selected one.
+    void indexChanged(int index);
+
+protected:
+    int measureContent(int breadth) const override;
+    void layoutContent(bool sizesChanged) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void segmentTapped(int index);
+    QRect segmentRect(int index) const;
+    QRectF indicatorRect(int index) const;
+
+    Style style;
+    QList<Label*> segments;
+    int m_selectedIndex = 0;
+    /// The stripe slides from under this segment; `slidShare` is how far it has come.
+    int previousIndex = 0;
+    qreal slidShare = 1;
+    Animation sliding;
+};
