@@ -85,7 +85,7 @@ Response picture(const QString& svg)
 
 Response siteFile(QString path)
 {
-    path = path.section('@', 0, 0);
+    path = path == "/" ? "/index.html" : path.section('@', 0, 0);
     if (path.endsWith(".png")) {
         const auto drawing = readSiteFile(path.chopped(3) + "svg");
         return drawing ? picture(*drawing) : notFound();

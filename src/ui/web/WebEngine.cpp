@@ -1,0 +1,37 @@
+#include "ui/web/WebEngine.h"
+
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+#include <unistd.h>
+
+namespace {
+
+void prepareEnvironment()
+{
+    // The engine refuses to run as root with its sandbox on.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Drawn in software, a page is a widget like any other: it slides and lies under alerts, and the first one does
+    // not make Qt recreate the window.
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+}
+
+WebEngine* loadModule()
+{
+    prepareEnvironment();
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + "/quillmark-web");
+    auto* engine = qobject_cast<WebEngine*>(loader.instance());
+    if (!engine)
+        qWarning() << "Web pages cannot be shown:" << loader.errorString();
+    return engine;
+}
+
+} // namespace
+
+WebEngine* WebEngine::instance()
+{
+    static WebEngine* const engine = loadModule();
+    return engine;
+}
