@@ -31,6 +31,8 @@ public:
     /// Stops every running download; those who waited get a null image.
     void cancelDownloads();
 
+    /// Whether no picture is on its way.
+    bool isIdle() const { return fetches.isEmpty(); }
     QImage imageInMemory(const QString& address) const;
     /// The size of the stored files in bytes.
     qint64 diskSize() const;

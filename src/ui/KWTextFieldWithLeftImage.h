@@ -9,5 +9,8 @@ class KWTextFieldWithLeftImage : public KWTextField {
 public:
     using KWTextField::KWTextField;
 
-    void setLeftImage(const Image& image) { setLeftView(box(padded(imageView(image), {12, 0, 0, 0}))); }
+    void setLeftImage(const Image& image, int inset = 12)
+    {
+        setLeftView(box(padded(imageView(image), {inset, 0, 0, 0})));
+    }
 };

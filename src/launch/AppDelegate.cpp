@@ -1,0 +1,37 @@
+#include "launch/AppDelegate.h"
+
+#include "app/KWNotifications.h"
+#include "launch/KWTabBarController.h"
+#include "platform/NotificationCenter.h"
+#include "ui/Image.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+AppDelegate::AppDelegate(const Json& launchNotification)
+    : controller(window)
+{
+    controller.setupEnvironment();
+    controller.watchNetworkState();
+    controller.setupLoginWindow();
+    controller.setupTabBarController();
+    controller.setupLocalAccountWithTabBarController();
+    controller.showTutorialPages();
+    controller.setupLogging();
+
+    // Screens load when they are first shown, so the home page finds the restored child's database open.
+    window.setWindowIcon(Image("app_icon").pixmap({128, 128}, 1));
+    window.show();
+
+    if (!controller.loginWindow())
+        controller.tabBarController()->showClickJumpWith(launchNotification);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppDelegate::applicationStateChanged);
+}
+
+void AppDelegate::applicationStateChanged(Qt::ApplicationState state)
+{
+    const bool wasInBackground = std::exchange(isInBackground, state != Qt::ApplicationActive);
+    // The screens answer by asking the service, which is of no use while the login window covers them.
+    if (wasInBackground && !isInBackground && !controller.loginWindow())
+        NotificationCenter::post(KWNotification::willEnterForeground);
+}

@@ -1,0 +1,166 @@
+#include "launch/KWAppController.h"
+
+#include "account/model/KWLogInAndOutService.h"
+#include "account/view/KWLoginViewController.h"
+#include "app/AppConfig.h"
+#include "app/AuthorizationCenter.h"
+#include "app/KWEnvManager.h"
+#include "app/KWNotifications.h"
+#include "app/Routes.h"
+#include "launch/FeatureRoutes.h"
+#include "launch/KWTabBarController.h"
+#include "launch/KWTutorialView.h"
+#include "launch/RecordClasses.h"
+#include "net/KWNetworkUtil.h"
+#include "net/KWRequest.h"
+#include "platform/Format.h"
+#include "platform/Lifetime.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+#include "platform/PushClient.h"
+#include "ui/KWNavigationController.h"
+#include "ui/PhoneWindow.h"
+
+namespace {
+
+constexpr auto tutorialVersionKey = "appVersion";
+
+AuthorizationCenter& center()
+{
+    return AuthorizationCenter::defaultCenter();
+}
+
+void applyEnvironment()
+{
+    KWEnvManager::sharedInstance().setEnvironmentParams();
+    KWNetworkUtil::configNetWorkAdapater();
+}
+
+void requestBannerConfiguration()
+{
+    KWRequest::get("/v1/config/parent/banner", {},
+                   [](const Json& data) { NotificationCenter::post(KWNotification::bannerConfigured, data); }, {});
+}
+
+} // namespace
+
+KWAppController::KWAppController(PhoneWindow& window)
+    : window(window)
+{
+    registerRecordClasses();
+    connectRoutes();
+    setIconBadgeNumber(0);
+    connect(&center(), &AuthorizationCenter::accountDidSignedIn, this, &KWAppController::accountDidSignedIn);
+    connect(&center(), &AuthorizationCenter::accountDidSignedOut, this, &KWAppController::accountDidSignedOut);
+}
+
+KWAppController::~KWAppController()
+{
+    routes() = {};
+}
+
+void KWAppController::connectRoutes()
+{
+    connectFeatureRoutes(routes());
+    routes().selectTab.connect([this](Routes::Tab tab) { m_tabBarController->setSelectedTab(tab); });
+    routes().changeBadge.connect([this] { m_tabBarController->changeBadge(); });
+    routes().iconBadgeNumber.connect([this] { return iconBadgeNumber; });
+    routes().setIconBadgeNumber.connect([this](int number) { setIconBadgeNumber(number); });
+    routes().guideView.connect([this] { return &guideView; });
+}
+
+void KWAppController::setupEnvironment()
+{
+    applyEnvironment();
+    push::start();
+}
+
+void KWAppController::watchNetworkState()
+{
+    reachability::watch(QUrl(KWEnvManager::sharedInstance().baseURL), this,
+                        [](NetworkState state) { center().networkState = state; });
+}
+
+void KWAppController::setupLoginWindow()
+{
+    NotificationCenter::observe(KWNotification::showLoginPage, this, &KWAppController::showLoginWindow);
+    NotificationCenter::observe(KWNotification::hideLoginPage, this, &KWAppController::hideLoginWindow);
+}
+
+void KWAppController::setupTabBarController()
+{
+    m_tabBarController = new KWTabBarController;
+    window.present(m_tabBarController, PhoneWindow::Layer::Root);
+}
+
+void KWAppController::setupLocalAccountWithTabBarController()
+{
+    // An account without a child has nothing to show; its next login leads to the binding.
+    if (!KWLogInAndOutService::restoreLocalAccount() || center().account()->bindingStudentName.isEmpty())
+        return showLoginWindow();
+
+    KWLogInAndOutService::loginSilently(
+        whileAlive(this, [] { NotificationCenter::post(KWNotification::autoLoginFinished); }),
+        whileAlive(this, [this](const KWNetWorkError& error) { silentLoginFailed(error); }));
+}
+
+void KWAppController::silentLoginFailed(const KWNetWorkError& error)
+{
+    // After any other failure the stored data stays on show, and the next request tries to log in again.
+    if (error.errorCode != KWReplyCode::noChildBound && error.errorCode != KWReplyCode::noPhoneBound)
+        return;
+    showLoginWindow();
+    m_loginWindow->find<KWLoginViewController>()->leadToBinding(error);
+}
+
+void KWAppController::showTutorialPages()
+{
+    if (preferences::value(tutorialVersionKey).text() == AppConfig::version())
+        return;
+    preferences::setValue(tutorialVersionKey, AppConfig::version());
+    window.present(new KWTutorialView, PhoneWindow::Layer::Guide);
+}
+
+void KWAppController::setupLogging()
+{
+    logging::installConsoleLogger();
+}
+
+void KWAppController::showLoginWindow()
+{
+    if (m_loginWindow)
+        m_loginWindow->deleteLater();
+    m_loginWindow = new KWNavigationController(new KWLoginViewController);
+    window.present(m_loginWindow, PhoneWindow::Layer::Login);
+}
+
+void KWAppController::hideLoginWindow()
+{
+    m_tabBarController->setSelectedTab(Routes::Tab::Child);
+    m_tabBarController->changeBadge();
+    if (KWNavigationController* leaving = std::exchange(m_loginWindow, nullptr)) {
+        leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fadeOut(leaving, [leaving] { leaving->deleteLater(); });
+    }
+}
+
+void KWAppController::accountDidSignedIn(const KWAccount& account)
+{
+    applyEnvironment();
+    push::registerForRemoteNotifications();
+    push::bindAlias(account.userId);
+    requestBannerConfiguration();
+}
+
+void KWAppController::accountDidSignedOut(const KWAccount& account)
+{
+    push::unbindAlias(account.userId);
+}
+
+/// A desktop application has no badge on its icon, so the number stands in the window's title.
+void KWAppController::setIconBadgeNumber(int number)
+{
+    iconBadgeNumber = number;
+    window.setWindowTitle(number > 0 ? format::fill("Quillmark (%d)", number) : "Quillmark");
+}

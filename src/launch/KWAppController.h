@@ -1,0 +1,46 @@
+#pragma once
+
+#include "net/KWNetWorkError.h"
+#include "ui/KWGuideView.h"
+
+class KWNavigationController;
+class KWTabBarController;
+class PhoneWindow;
+struct KWAccount;
+
+/// Starts the application's parts, owns its outermost screens and does what each sign-in and sign-out entails.
+class KWAppController : public QObject {
+public:
+    explicit KWAppController(PhoneWindow& window);
+    ~KWAppController() override;
+
+    // The steps of the start-up, in their order.
+    void setupEnvironment();
+    void watchNetworkState();
+    void setupLoginWindow();
+    void setupTabBarController();
+    /// Restores the last account and signs it in again, or else asks for a login.
+    void setupLocalAccountWithTabBarController();
+    /// Introduces the application, once for each version.
+    void showTutorialPages();
+    void setupLogging();
+
+    KWTabBarController* tabBarController() const { return m_tabBarController; }
+    /// The stack above the tab bar, with the login screen as its root; null while it is not up.
+    KWNavigationController* loginWindow() const { return m_loginWindow; }
+
+private:
+    void connectRoutes();
+    void showLoginWindow();
+    void hideLoginWindow();
+    void silentLoginFailed(const KWNetWorkError& error);
+    void accountDidSignedIn(const KWAccount& account);
+    void accountDidSignedOut(const KWAccount& account);
+    void setIconBadgeNumber(int number);
+
+    PhoneWindow& window;
+    KWTabBarController* m_tabBarController = nullptr;
+    KWNavigationController* m_loginWindow = nullptr;
+    KWGuideView guideView;
+    int iconBadgeNumber = 0;
+};

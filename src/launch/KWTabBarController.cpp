@@ -1,0 +1,91 @@
+#include "launch/KWTabBarController.h"
+
+#include "app/AuthorizationCenter.h"
+#include "app/KWNotice.h"
+#include "app/KWNotifications.h"
+#include "launch/JumpTable.h"
+#include "platform/NotificationCenter.h"
+#include "ui/BadgeView.h"
+#include "ui/KWNavigationController.h"
+
+KWTabBarController::KWTabBarController()
+    : tabBar(new View(theme::white))
+    , badgeDot(new BadgeView)
+{
+    KW_NAME_VIEWS(tabBar, badgeDot);
+    setUpViewControllersHierarchy();
+
+    LayoutItems buttons;
+    for (const Tab& tab : std::as_const(tabs))
+        buttons.push_back(tab.button);
+    row(tabBar, {.align = Align::Fill, .justify = Align::Fill}, buttons);
+    tabBar->setFixedHeight(theme::tabBarHeight);
+    tabBar->setTopLineWithColor(theme::border);
+    badgeDot->hide();
+    badgeDot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pin(tabs.last().button, badgeDot, {.top = 5, .offset = {14, 0}});
+    setSelectedTab(Routes::Tab::Child);
+
+    NotificationCenter::observe(KWNotification::refreshBadges, this, &KWTabBarController::changeBadge);
+    connect(&AuthorizationCenter::defaultCenter(), &AuthorizationCenter::userOrStudentChanged, this,
+            &KWTabBarController::changeBadge);
+}
+
+void KWTabBarController::setUpViewControllersHierarchy()
+{
+    addTab("child", "孩子", new KWViewController("孩子"));
+    addTab("improve", "提分", new KWViewController("提分"));
+    addTab("me", "我的", new KWViewController("我的"));
+}
+
+void KWTabBarController::addTab(const QString& name, const QString& title, KWViewController* root)
+{
+    Button* button = textButton(title, theme::detail, 10);
+    button->setObjectName(name + "Tab");
+    button->setTitleColor(theme::primaryPressed, Button::Selected);
+    button->setImage(Image("tab_" + name + "_default"));
+    button->setImage(Image("tab_" + name + "_selected"), Button::Selected);
+    button->setImagePosition(Button::ImagePosition::Top, 2);
+    onTap(button, [this, tab = Routes::Tab(tabs.size())] { setSelectedTab(tab); });
+
+    auto* stack = new KWNavigationController(root);
+    stack->hide();
+    cover(this, stack);
+    tabs.append({stack, button});
+}
+
+void KWTabBarController::setSelectedTab(Routes::Tab tab)
+{
+    m_selectedTab = tab;
+    KWNavigationController* selected = navigationController(tab);
+    for (const auto& [stack, button] : std::as_const(tabs)) {
+        button->setSelected(stack == selected);
+        if (stack != selected)
+            stack->hide();
+    }
+    selected->setBottomBar(tabBar);
+    selected->show();
+}
+
+KWNavigationController* KWTabBarController::navigationController(Routes::Tab tab) const
+{
+    return tabs[int(tab)].stack;
+}
+
+void KWTabBarController::changeBadge()
+{
+    const int unread = int(KWNotice::unreadCount());
+    badgeDot->setVisible(unread > 0);
+    routes().setIconBadgeNumber(unread);
+}
+
+void KWTabBarController::showClickJumpWith(const Json& notification)
+{
+    const auto mode = notification["mode"].integer();
+    if (!mode || !std::in_range<int>(*mode))
+        return;
+    if (auto* screen = screenForJump(Routes::JumpSource::Notification, int(*mode), notification["data"].text())) {
+        setSelectedTab(Routes::Tab::Child);
+        navigationController(Routes::Tab::Child)->pushViewController(screen);
+    }
+}

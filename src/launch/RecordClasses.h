@@ -1,0 +1,4 @@
+#pragma once
+
+/// Tells the database which record classes have a table in each child's file.
+void registerRecordClasses();

@@ -1,0 +1,50 @@
+#include "app/AppConfig.h"
+#include "launch/AppDelegate.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/eventfd.h>
+
+namespace {
+
+/// Turns Ctrl-C and a shutdown into an ordinary quit, which writes the account store.
+void quitOnSignals()
+{
+    static const int raised = eventfd(0, EFD_CLOEXEC);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { eventfd_write(raised, 1); });
+    QObject::connect(new QSocketNotifier(raised, QSocketNotifier::Read, qApp), &QSocketNotifier::activated, qApp,
+                     &QCoreApplication::quit);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The web engine is loaded with the first page, but needs this before the application is made.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationVersion(AppConfig::version());
+
+    const QCommandLineOption notification("notification", R"(Start as from a tapped notification: '{"mode":3}'.)",
+                                          "json");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Quillmark for parents");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(notification);
+    parser.process(application);
+
+    const Json payload = Json::parse(parser.value(notification).toUtf8());
+    if (parser.isSet(notification) && !payload.isObject()) {
+        qCritical("--notification takes a JSON object");
+        return EXIT_FAILURE;
+    }
+
+    quitOnSignals();
+    const AppDelegate delegate(payload);
+    return QApplication::exec();
+}

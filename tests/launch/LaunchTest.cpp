@@ -1,0 +1,198 @@
+#include "account/view/KWLoginViewController.h"
+#include "app/KWNotice.h"
+#include "app/KWNotifications.h"
+#include "launch/KWTabBarController.h"
+#include "launch/KWTutorialView.h"
+#include "platform/ImageCache.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+#include "support/gui/AppTest.h"
+#include "ui/web/KWWebViewController.h"
+
+using namespace testing;
+using Tab = Routes::Tab;
+namespace sample = demo::sample;
+
+namespace {
+
+constexpr auto sessionEndpoint = "/v1/user/user-session";
+
+class Launch : public AppTest {
+protected:
+    Launch()
+    {
+        QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, &observer,
+                         [this](const QString& name, const Json& userInfo) { posted[name].append(userInfo); });
+    }
+
+    bool asksForLogin() const { return gui::isShown<KWLoginViewController>(); }
+    KWTabBarController* tabs() const { return app->controller.tabBarController(); }
+
+    QMap<QString, QList<Json>> posted;
+    QObject observer;
+};
+
+TEST_F(Launch, ARestartComesBackSignedInUntilTheParentSignsOut)
+{
+    launch();
+    ASSERT_TRUE(asksForLogin());
+    signInByClicks();
+    EXPECT_THAT(posted[KWNotification::autoLoginFinished], IsEmpty());
+
+    service.expireSessions();
+    launch();
+    EXPECT_FALSE(asksForLogin());
+    EXPECT_EQ(account().bindingStudentName, service.sampleChild().name);
+    EXPECT_THAT(posted[KWNotification::autoLoginFinished], SizeIs(1));
+
+    selectTab(Tab::Me);
+    signOut();
+    signInByClicks(sample::otherParent);
+    EXPECT_EQ(tabs()->selectedTab(), Tab::Child);
+
+    signOut();
+    service.clearRequests();
+    launch();
+    EXPECT_TRUE(asksForLogin());
+    EXPECT_THAT(service.requests(sessionEndpoint), IsEmpty());
+}
+
+TEST_F(Launch, AFailedStartUpSignInAsksForALoginOnlyWhenABindingIsMissing)
+{
+    signIn();
+    service.once(sessionEndpoint).drop();
+    launch();
+    EXPECT_FALSE(asksForLogin());
+    EXPECT_EQ(center().userId(), sample::parent.userId);
+
+    for (const auto& [code, binding] : {std::pair{10, "phone"}, {11, "student"}}) {
+        signIn();
+        service.once(sessionEndpoint).transform([code](QJsonObject& reply) { reply["code"] = code; }).hang();
+        launch();
+        QString opened;
+        routes().openPhoneBinding.connect([&](auto) { opened += "phone"; });
+        routes().openStudentBinding.connect([&](auto) { opened += "student"; });
+        service.release();
+        top<KWLoginViewController>();
+        EXPECT_EQ(opened, binding);
+    }
+    EXPECT_THAT(posted[KWNotification::autoLoginFinished], IsEmpty());
+}
+
+TEST_F(Launch, AStoredAccountWithoutAChildGetsTheLoginWindow)
+{
+    signIn();
+    account().bindingStudentName.clear();
+    launch();
+    EXPECT_TRUE(asksForLogin());
+    EXPECT_THAT(service.requests(sessionEndpoint), IsEmpty());
+}
+
+TEST_F(Launch, ASignInBindsThePushAliasAndAnnouncesTheBanner)
+{
+    launch();
+    const LogRecorder log;
+    signInByClicks();
+    EXPECT_THAT(log.lines().filter("alias").filter(sample::parent.userId), SizeIs(1));
+
+    ASSERT_THAT(posted[KWNotification::bannerConfigured], SizeIs(1));
+    const Json banner = posted[KWNotification::bannerConfigured].first();
+    EXPECT_EQ(banner["eventUrl"].text(), service.url("/banner.html"));
+    QImage picture;
+    ImageCache::shared().load(banner["banner"].text(), &observer, [&](const QImage& image) { picture = image; });
+    settle();
+    EXPECT_FALSE(picture.isNull());
+
+    signOut();
+    EXPECT_THAT(log.lines().filter("unbound").filter(sample::parent.userId), SizeIs(1));
+}
+
+TEST_F(Launch, TheTutorialShowsOncePerVersion)
+{
+    showsTutorial = true;
+    launch();
+    auto* tutorial = gui::find<KWTutorialView>();
+    gui::flick(tutorial, {-120, 0});
+    EXPECT_FALSE(gui::showsText("立即体验"));
+    gui::flick(tutorial, {-120, 0});
+    gui::clickText("立即体验");
+    EXPECT_FALSE(gui::isShown<KWTutorialView>());
+
+    launch();
+    EXPECT_FALSE(gui::isShown<KWTutorialView>());
+
+    preferences::setValue("appVersion", "1.0.0");
+    launch();
+    gui::clickText("跳过");
+    EXPECT_FALSE(gui::isShown<KWTutorialView>());
+}
+
+TEST_F(Launch, EachTabHasItsOwnStackAndPushedScreensHideTheBar)
+{
+    launchSignedIn();
+    EXPECT_THAT(gui::texts(gui::find("tabBar")), ElementsAre("孩子", "提分", "我的"));
+    const KWViewController* home = topScreen();
+    selectTab(Tab::Improve);
+    EXPECT_FALSE(home->isVisible());
+    EXPECT_THAT(gui::pictures(gui::find("tabBar")),
+                ElementsAre("tab_child_default", "tab_improve_selected", "tab_me_default"));
+
+    const KWViewController* pushed = open(new KWViewController);
+    EXPECT_FALSE(gui::isShown("tabBar"));
+    routes().selectTab(Tab::Child);
+    EXPECT_TRUE(home->isVisible());
+    selectTab(Tab::Improve);
+    EXPECT_EQ(topScreen(), pushed);
+    EXPECT_FALSE(gui::isShown("tabBar"));
+    goBack();
+    EXPECT_TRUE(gui::isShown("tabBar"));
+}
+
+TEST_F(Launch, TheDotAndTheWindowTitleFollowTheCurrentChildsUnreadNotices)
+{
+    launchSignedIn();
+    KWNotice::removeAll();
+    for (const bool isRead : {false, true, false}) {
+        KWNotice notice;
+        notice.isRead = isRead;
+        ASSERT_TRUE(notice.insertOrReplace());
+    }
+    NotificationCenter::post(KWNotification::refreshBadges);
+    EXPECT_TRUE(gui::isShown("badgeDot"));
+    EXPECT_EQ(app->window.windowTitle(), "Quillmark (2)");
+    EXPECT_EQ(routes().iconBadgeNumber(), 2);
+
+    signOut();
+    EXPECT_FALSE(gui::isShown("badgeDot"));
+    EXPECT_EQ(app->window.windowTitle(), "Quillmark");
+}
+
+TEST_F(Launch, ANotificationOpensItsScreenForASignedInParentOnly)
+{
+    const QJsonObject webPage{{"mode", "0"}, {"data", service.url("/banner.html")}};
+    launch(webPage);
+    EXPECT_THAT(tabs()->navigationController(Tab::Child)->viewControllers(), SizeIs(1));
+
+    signInByClicks();
+    for (const char* nowhere : {R"({"mode":0})", R"({"data":"a.example"})", R"({"mode":2})", R"({"mode":7})",
+                                R"({"mode":4294967296,"data":"a.example"})"}) {
+        launch(json(nowhere));
+        EXPECT_THAT(stack()->viewControllers(), SizeIs(1)) << nowhere;
+    }
+
+    launch(webPage);
+    EXPECT_EQ(top<KWWebViewController>()->urlStr, service.url("/banner.html"));
+}
+
+TEST_F(Launch, OnlyAReturnFromTheBackgroundIsAnnounced)
+{
+    launchSignedIn();
+    posted.clear();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_THAT(posted[KWNotification::willEnterForeground], IsEmpty());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_THAT(posted[KWNotification::willEnterForeground], SizeIs(1));
+}
+
+} // namespace
