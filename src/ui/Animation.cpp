@@ -12,9 +12,34 @@ public:
     Animation animation;
 };
 
+Fade* fadeOf(const QWidget* view)
+{
+    return dynamic_cast<Fade*>(view->graphicsEffect());
+}
+
+bool isInsideFade(const QWidget* view)
+{
+    const QWidget* outer = view->parentWidget();
+    return outer && (fadeOf(outer) || isInsideFade(outer));
+}
+
+void finishFadesInside(const QWidget* view)
+{
+    const QWidgetList inner = view->findChildren<QWidget*>();
+    for (const QPointer<QWidget>& child : QList<QPointer<QWidget>>(inner.begin(), inner.end())) {
+        if (child && fadeOf(child))
+            fadeOf(child)->animation.finish();
+    }
+}
+
 void fade(QWidget* view, qreal target, Animation::Done done, std::chrono::milliseconds duration)
 {
-    const auto* earlier = dynamic_cast<Fade*>(view->graphicsEffect());
+    // Qt cannot paint one opacity effect within another, so only the outermost view fades.
+    finishFadesInside(view);
+    if (isInsideFade(view))
+        duration = {};
+
+    const Fade* earlier = fadeOf(view);
     const qreal from = earlier ? earlier->opacity() : 1 - target;
     auto* effect = new Fade;
     effect->setOpacity(from);

@@ -57,6 +57,17 @@ TEST_F(Launch, ARestartComesBackSignedInUntilTheParentSignsOut)
     EXPECT_THAT(service.requests(sessionEndpoint), IsEmpty());
 }
 
+TEST_F(Launch, TheLoginWindowFadesAwayCleanly)
+{
+    launch();
+    const QPointer loginWindow = app->controller.loginWindow();
+    const LogRecorder log;
+    Animation::setEnabled(true);
+    signInByClicks();
+    EXPECT_TRUE(waitUntil([&] { return loginWindow.isNull(); }));
+    EXPECT_THAT(log.lines().filter("QPainter"), IsEmpty());
+}
+
 TEST_F(Launch, AFailedStartUpSignInAsksForALoginOnlyWhenABindingIsMissing)
 {
     signIn();

@@ -150,11 +150,9 @@ void KWLoginViewController::connectControls()
 {
     onTap(contentView, [this] { hideKeyboard(); });
     onTap(loginButton, [this] { loginAction(); });
-    onTap(registerButton, [this] { routes().openRegistration(this); });
-    onTap(forgetPasswordButton, [this] { routes().openForgottenPassword(this); });
-    onTap(helpButton, [this] {
-        push(new KWWebViewController(KWEnvManager::sharedInstance().feBaseURL + "/#/registerhelp", "登录注册帮助"));
-    });
+    onTap(registerButton, [this] { registerButtonAction(); });
+    onTap(forgetPasswordButton, [this] { forgetPasswordButtonAction(); });
+    onTap(helpButton, [this] { helpButtonAction(); });
     onTap(autoFillForTestButton, [this] { autoFillForTestAction(); });
 
     connect(loginNameTextField, &TextField::returnPressed, this, [this] { passwordTextField->setFocus(); });
@@ -163,6 +161,21 @@ void KWLoginViewController::connectControls()
         if (loginButton->isEnabled())
             loginAction();
     });
+}
+
+void KWLoginViewController::registerButtonAction()
+{
+    routes().openRegistration(this);
+}
+
+void KWLoginViewController::forgetPasswordButtonAction()
+{
+    routes().openForgottenPassword(this);
+}
+
+void KWLoginViewController::helpButtonAction()
+{
+    push(new KWWebViewController(KWEnvManager::sharedInstance().feBaseURL + "/#/registerhelp", "登录注册帮助"));
 }
 
 void KWLoginViewController::fillIn(const QString& loginName, const QString& password)

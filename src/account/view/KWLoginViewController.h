@@ -37,6 +37,9 @@ private:
 
     void setupSubviews();
     void connectControls();
+    void registerButtonAction();
+    void forgetPasswordButtonAction();
+    void helpButtonAction();
     void fillIn(const QString& loginName, const QString& password);
     void hideKeyboard();
 
