@@ -68,6 +68,11 @@ void IMServerCommunicator::connect(const QString& iOSToken, const QString& cooki
     lookUpServices();
 }
 
+bool IMServerCommunicator::isAtRest() const
+{
+    return m_connectState != ConnectState::Connecting && !isActiveDisconnect && NetworkUtils::isIdle();
+}
+
 bool IMServerCommunicator::send(const ChatMsgData& content, int qos, IMSuccess success, IMFailure failure)
 {
     const auto refuse = [&](int code, const QString& message) {

@@ -40,6 +40,8 @@ public:
     void connect(const QString& iOSToken, const QString& cookie, int qos, IMSuccess success, IMFailure failure);
     ConnectState connectState() const { return m_connectState; }
     bool isServerConnected() const { return m_connectState == ConnectState::Connected; }
+    /// Whether it is neither connecting nor disconnecting, and waits for no lookup, message box or attachment.
+    bool isAtRest() const;
     /// Whether the message was written. With quality of service 0 no callback follows that.
     bool send(const ChatMsgData& content, int qos, IMSuccess success, IMFailure failure);
     /// Tells the server and closes, at the latest when the answer is overdue. The client is idle when `success` runs.

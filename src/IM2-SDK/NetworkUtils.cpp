@@ -97,4 +97,9 @@ int statusOf(const QNetworkReply& reply)
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+bool isIdle()
+{
+    return std::ranges::all_of(manager().findChildren<QNetworkReply*>(), &QNetworkReply::isFinished);
+}
+
 } // namespace NetworkUtils

@@ -32,5 +32,7 @@ QNetworkReply* send(const QByteArray& method, const QNetworkRequest& request, co
                     std::function<void(QNetworkReply& reply)> done);
 /// 0 when no reply came.
 int statusOf(const QNetworkReply& reply);
+/// Whether no request is under way.
+bool isIdle();
 
 } // namespace NetworkUtils
