@@ -1,8 +1,11 @@
 #include "launch/AppDelegate.h"
 
+#include "app/KWAPNSManager.h"
+#include "app/KWIMService.h"
 #include "app/KWNotifications.h"
 #include "launch/KWTabBarController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PushClient.h"
 #include "ui/Image.h"
 
 #include <QGuiApplication>
@@ -26,6 +29,18 @@ AppDelegate::AppDelegate(const Json& launchNotification)
     if (!controller.loginWindow())
         controller.tabBarController()->showClickJumpWith(launchNotification);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppDelegate::applicationStateChanged);
+}
+
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QString& token)
+{
+    KWAPNSManager& manager = KWAPNSManager::sharedInstance();
+    const bool isNew = token != manager.currentToken();
+    manager.setCurrentToken(token);
+    push::registerDeviceToken(token);
+
+    if (isNew && KWIMService::client().isServerConnected())
+        KWIMService::client().disconnect(2, [this] { controller.connectMessaging(); });
+    controller.connectMessaging();
 }
 
 void AppDelegate::applicationStateChanged(Qt::ApplicationState state)

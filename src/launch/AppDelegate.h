@@ -9,6 +9,9 @@ public:
     /// `launchNotification` is the payload of the notification that started the application, if one did.
     explicit AppDelegate(const Json& launchNotification = {});
 
+    /// A push service has given the device its token, which the messaging server learns with a CONN.
+    void didRegisterForRemoteNotificationsWithDeviceToken(const QString& token);
+
     PhoneWindow window;
     KWAppController controller;
 

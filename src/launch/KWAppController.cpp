@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/AuthorizationCenter.h"
 #include "app/KWEnvManager.h"
+#include "app/KWIMService.h"
 #include "app/KWNotifications.h"
 #include "app/Routes.h"
 #include "launch/FeatureRoutes.h"
@@ -57,6 +58,7 @@ KWAppController::KWAppController(PhoneWindow& window)
 
 KWAppController::~KWAppController()
 {
+    KWIMService::disconnectIM();
     routes() = {};
 }
 
@@ -148,6 +150,7 @@ void KWAppController::hideLoginWindow()
 void KWAppController::accountDidSignedIn(const KWAccount& account)
 {
     applyEnvironment();
+    connectMessaging();
     push::registerForRemoteNotifications();
     push::bindAlias(account.userId);
     requestBannerConfiguration();
@@ -156,6 +159,24 @@ void KWAppController::accountDidSignedIn(const KWAccount& account)
 void KWAppController::accountDidSignedOut(const KWAccount& account)
 {
     push::unbindAlias(account.userId);
+}
+
+void KWAppController::connectMessaging()
+{
+    const KWAccount* account = center().account();
+    if (!account)
+        return;
+    IMServerCommunicator& client = KWIMService::client();
+    client.setUser(account->bindingStudentName, account->userId, AppConfig::deviceId());
+    // Every closing of the connection has removed its observers.
+    client.addObserver(this);
+    KWIMService::imConnect();
+}
+
+void KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
+{
+    if (KWIMService::filterMessageWithArray(messages))
+        NotificationCenter::post(KWNotification::refreshBadges);
 }
 
 /// A desktop application has no badge on its icon, so the number stands in the window's title.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IM2-SDK/IMMessageDelegate.h"
 #include "net/KWNetWorkError.h"
 #include "ui/KWGuideView.h"
 
@@ -9,7 +10,7 @@ class PhoneWindow;
 struct KWAccount;
 
 /// Starts the application's parts, owns its outermost screens and does what each sign-in and sign-out entails.
-class KWAppController : public QObject {
+class KWAppController : public QObject, private IMMessageDelegate {
 public:
     explicit KWAppController(PhoneWindow& window);
     ~KWAppController() override;
@@ -25,6 +26,9 @@ public:
     void showTutorialPages();
     void setupLogging();
 
+    /// Connects the messaging client for the signed-in account, if there is one and the client is idle.
+    void connectMessaging();
+
     KWTabBarController* tabBarController() const { return m_tabBarController; }
     /// The stack above the tab bar, with the login screen as its root; null while it is not up.
     KWNavigationController* loginWindow() const { return m_loginWindow; }
@@ -36,6 +40,7 @@ private:
     void silentLoginFailed(const KWNetWorkError& error);
     void accountDidSignedIn(const KWAccount& account);
     void accountDidSignedOut(const KWAccount& account);
+    void onSyncMessageRecv(const QList<QueryMsgData>& messages) override;
     void setIconBadgeNumber(int number);
 
     PhoneWindow& window;

@@ -1,6 +1,7 @@
 #include "support/gui/AppTest.h"
 
 #include "app/AppConfig.h"
+#include "app/KWIMService.h"
 #include "app/KWNotifications.h"
 #include "launch/KWTabBarController.h"
 #include "net/KWNetworkUtil.h"
@@ -73,8 +74,9 @@ void AppTest::quit()
 void AppTest::settle()
 {
     const auto isIdle = [this] {
-        return service.heldCount() > 0 || (KWRequestGate::shared().isIdle() && ImageCache::shared().isIdle() &&
-                                           QThreadPool::globalInstance()->activeThreadCount() == 0);
+        return service.heldCount() > 0 ||
+               (KWRequestGate::shared().isIdle() && KWIMService::client().isAtRest() && ImageCache::shared().isIdle() &&
+                QThreadPool::globalInstance()->activeThreadCount() == 0);
     };
     // Laying out may build rows, and those may ask for pictures.
     do {

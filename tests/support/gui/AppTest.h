@@ -30,7 +30,8 @@ protected:
     void signOut();
     void quit();
 
-    /// Waits until requests and pictures have arrived and are laid out, or until `Fault::hang` holds a reply back.
+    /// Waits until requests, notices and pictures have arrived and are laid out, or until `Fault::hang` holds a reply
+    /// back.
     void settle();
 
     /// The login window's stack while that is up, and otherwise the selected tab's.
