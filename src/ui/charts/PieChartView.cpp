@@ -28,13 +28,7 @@ QPainterPath ringSector(QPointF centre, double radius, double start, double swee
 
 PieChartView::PieChartView(QString noDataText)
     : ChartView(std::move(noDataText))
-    , opening(this)
 {
-    opening.setStartValue(0.0);
-    opening.setEndValue(1.0);
-    opening.setDuration(1000);
-    opening.setEasingCurve(QEasingCurve::InQuad);
-    connect(&opening, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 void PieChartView::setSlices(QList<PieSlice> slices)
@@ -46,15 +40,17 @@ void PieChartView::setSlices(QList<PieSlice> slices)
 
 void PieChartView::animate()
 {
-    opening.stop();
-    opening.start();
+    const auto step = [this](qreal progress) {
+        opened = progress;
+        update();
+    };
+    opening.start(std::chrono::seconds(1), step, {}, QEasingCurve::InQuad);
 }
 
 void PieChartView::draw(ChartPainter& painter) const
 {
     const QPointF centre = painter.bounds().center();
     const double radius = std::min(width(), height()) / 2.0 - margin;
-    const double opened = opening.state() == QAbstractAnimation::Running ? opening.currentValue().toDouble() : 1;
     double total = 0;
     for (const PieSlice& slice : m_slices)
         total += slice.value;

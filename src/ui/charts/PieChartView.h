@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/Animation.h"
 #include "ui/charts/ChartView.h"
-
-#include <QVariantAnimation>
 
 struct PieSlice {
     double value = 0;
@@ -28,5 +27,6 @@ protected:
 
 private:
     QList<PieSlice> m_slices;
-    QVariantAnimation opening;
+    qreal opened = 1;
+    Animation opening;
 };
