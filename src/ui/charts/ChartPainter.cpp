@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double categoryRowHeight = 18;
-constexpr double categoryGap = 4;
+constexpr double categoryGap = 8;
 
 QRectF placed(QSizeF size, QPointF anchor, Qt::Alignment side)
 {
