@@ -62,17 +62,19 @@ TEST_F(Tour, Album)
 
 TEST_F(Tour, TextAndSegments)
 {
-    const RichText advice = RichText()
-                                 .picture("mark_icon_default", 8)
-                                 .text("本次考试总分 ")
-                                 .text("612.5", theme::accent, 24)
-                                 .text(" 分，获得 ")
-                                 .picture("gold_icon", 4)
-                                 .text("进步奖章。孩子的数学和英语明显高于年级平均分，物理还有不小的提升空间。\n")
-                                 .picture("mark_icon_default", 8)
-                                 .text("建议先订正失分的简单题，再针对薄弱知识点做几组练习，每周坚持两到三次，并在下一次考试之后"
-                                       "对照分析报告，看看哪些知识点已经掌握，哪些还需要继续巩固。");
-    auto* label = new RichLabel({.lineSpacing = 7, .maxRows = 5, .headIndent = Image("mark_icon_default").width() + 8}, advice);
+    const RichText advice =
+        RichText()
+            .picture("mark_icon_default", 8)
+            .text("本次考试总分 ")
+            .text("612.5", theme::accent, 24)
+            .text(" 分，获得 ")
+            .picture("gold_icon", 4)
+            .text("进步奖章。孩子的数学和英语明显高于年级平均分，物理还有不小的提升空间。\n")
+            .picture("mark_icon_default", 8)
+            .text("建议先订正失分的简单题，再针对薄弱知识点做几组练习，每周坚持两到三次，并在下一次考试之后"
+                  "对照分析报告，看看哪些知识点已经掌握，哪些还需要继续巩固。");
+    auto* label =
+        new RichLabel({.lineSpacing = 7, .maxRows = 5, .headIndent = Image("mark_icon_default").width() + 8}, advice);
     label->setBackgroundColor(theme::white);
     pictureView(label);
 
