@@ -2,8 +2,15 @@
 
 #include "app/KWNotice.h"
 #include "app/db/FMDatabaseManager.h"
+#include "report/model/KWKnowledgePointModel.h"
+#include "report/model/KWQAAllReportModel.h"
+#include "report/model/KWQASingleReportDetailModel.h"
+#include "report/model/KWQASingleReportModel.h"
+#include "report/model/KWQASingleReportStatusModel.h"
 
 void registerRecordClasses()
 {
     FMDatabaseManager::registerClasses<KWNotice>();
+    FMDatabaseManager::registerClasses<KWKnowledgePointModel, KWQAAllReportModel, KWQASingleReportDetailModel,
+                                       KWQASingleReportStatusModel, KWQASingleReportModel>();
 }
