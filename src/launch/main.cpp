@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(AppConfig::version());
+    QApplication::setDesktopFileName("quillmark");
 
     const QCommandLineOption notification("notification", R"(Start as from a tapped notification: '{"mode":3}'.)",
                                           "json");

@@ -33,6 +33,7 @@ public:
         setStyle(style);
         setFrame(false);
         setContextMenuPolicy(Qt::NoContextMenu);
+        connect(this, &QLineEdit::textChanged, this, &Editor::spaceBullets);
     }
 
     QSize sizeHint() const override { return {40, theme::lineHeight(font()) + 10}; }
@@ -45,6 +46,15 @@ protected:
             return;
         const QRect caret = cursorRect();
         QPainter(this).fillRect(caret.center().x(), caret.top(), 2, caret.height(), theme::primary);
+    }
+
+private:
+    /// The font's bullet is as wide as a Chinese character. The placeholder keeps its usual spacing.
+    void spaceBullets()
+    {
+        QFont spaced = font();
+        spaced.setLetterSpacing(QFont::PercentageSpacing, echoMode() == Password && !text().isEmpty() ? 55 : 100);
+        setFont(spaced);
     }
 };
 
