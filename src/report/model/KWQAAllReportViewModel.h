@@ -1,0 +1,37 @@
+#pragma once
+
+#include "report/model/ExamProgress.h"
+#include "report/model/KWQAAllReportModel.h"
+
+/// All that the report of a whole exam shows. It is filled in two steps: from the stored scores, and then from the
+/// service's deep report.
+struct KWQAAllReportViewModel : ExamProgress {
+    /// A row of the subject table. The last four texts carry their captions: "班级排名3".
+    struct SubjectInfo {
+        QString subject;
+        QString score;
+        QString classAvg;
+        QString classRank;
+        QString gradeAvg;
+        QString gradeRank;
+    };
+
+    static KWQAAllReportViewModel viewModelWithExamId(const QString& examId);
+
+    /// Needs the two exams, with their subjects. Starts a new `model`.
+    void setUpDataBaseContent();
+    /// Completes `model` from the deep report's "data".
+    void setUpNetworkContent(const Json& deepReport);
+
+    KWExamModel examModel;
+    std::optional<KWExamModel> previousExamModel;
+    QString examId;
+    std::optional<double> examTotalScore;
+    QString name;
+    /// The total, and then each subject.
+    QList<SubjectInfo> subjectsInfo;
+    /// For each of `subjects`.
+    QList<double> subjectsScore;
+    KWQAAllReportModel model;
+    QString subjectScoreInfoJudge;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "report/model/KWQASingleReportModel.h"
+#include "score/model/KWSubjectScoreModel.h"
+
+/// The three paragraphs of advice in a subject's report. Their figures are compared in single precision, and which
+/// sentence a parent reads at a boundary turns on that.
+namespace SingleReportJudges {
+
+/// The score against the grade and the class.
+QString getScoreAnalysisContrastJudge(const KWSubjectScoreModel& score);
+/// The paper's place in the subject's history, which runs oldest first. Empty when the history lacks the paper.
+QString competenceJudge(const QList<KWSubjectScoreModel>& history, const QString& paperId);
+/// Where the points were lost.
+QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses);
+
+} // namespace SingleReportJudges
