@@ -1,4 +1,5 @@
 #include "demo/DemoService.h"
+#include "demo/TextMessages.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -18,7 +19,20 @@ void printWelcome(const demo::DemoService& service)
     std::printf("Quillmark demo service at %s\nSample logins:\n", qPrintable(service.url()));
     for (const auto& [login, description] : logins)
         std::printf("  %-12s %s   %s\n", login.name, login.password, description);
-    std::printf("Send the first one a notice:\n  curl %s -d text=Hello\n\n", qPrintable(service.url("/demo/notices")));
+    const demo::Pupil& pupil = service.sampleChild();
+    const demo::Pupil& namesake = pupil.school->namesake();
+    std::printf(
+        "Pupils to bind (SMS codes are printed here):\n  %s  准考证号 %s\n  %s  学号 %s, found at two schools\n",
+        qPrintable(pupil.name), qPrintable(pupil.testTicket), qPrintable(namesake.name),
+        qPrintable(namesake.studentNumber));
+    std::printf("Send the first parent a notice:\n  curl %s -d text=Hello\n\n",
+                qPrintable(service.url("/demo/notices")));
+    std::fflush(stdout);
+}
+
+void printTextMessage(const QString& phoneNumber, const QString& code)
+{
+    std::printf("SMS to %s: %s\n", qPrintable(phoneNumber), qPrintable(code));
     std::fflush(stdout);
 }
 
@@ -45,6 +59,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot listen on port %s\n", qPrintable(parser.value(port)));
         return 1;
     }
+    service.state<demo::TextMessages>().onSent = printTextMessage;
     printWelcome(service);
     return application.exec();
 }

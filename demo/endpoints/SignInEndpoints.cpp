@@ -1,5 +1,7 @@
 #include "demo/endpoints/SignInEndpoints.h"
 
+#include "demo/Identities.h"
+
 namespace demo {
 namespace {
 
@@ -42,7 +44,7 @@ Response switchChild(Call& call)
     return ok(accountInformation(call));
 }
 
-void addChildInformation(QJsonObject& information, const Pupil& child)
+void addChildInformation(QJsonObject& information, const Pupil& child, const Identities& identities)
 {
     const SchoolPlan& school = child.school->plan;
     const bool isSenior = school.stage == Stage::Senior;
@@ -51,10 +53,11 @@ void addChildInformation(QJsonObject& information, const Pupil& child)
     information["studySection"] = isSenior ? "高中" : "初中";
     information["entranceExamTime"] = QString::number(school.entryYear + 3);
     information["scienceType"] = isSenior ? 1 : 0;
+    const auto numbers = [&](Identities::Type type) { return QJsonArray::fromStringList(identities.of(child, type)); };
     information["candidateDetail"] = QJsonObject{{"name", child.name},
-                                                 {"studentId", child.rollNumber},
-                                                 {"studentNo", QJsonArray{child.studentNumber}},
-                                                 {"candidateNo", QJsonArray{child.testTicket}}};
+                                                 {"studentId", identities.of(child, Identities::RollNumber).value(0)},
+                                                 {"studentNo", numbers(Identities::StudentNumber)},
+                                                 {"candidateNo", numbers(Identities::TestTicket)}};
 }
 
 } // namespace
@@ -69,7 +72,7 @@ QJsonObject accountInformation(const Call& call)
         information["avatar"] =
             account.avatar.startsWith('/') ? call.service.url(account.avatar + "?v=1") : account.avatar;
     if (call.session->child)
-        addChildInformation(information, call.child());
+        addChildInformation(information, call.child(), call.service.state<Identities>());
     for (const QString& key : account.editedInformation.keys())
         information[key] = account.editedInformation[key];
     return information;

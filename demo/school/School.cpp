@@ -37,6 +37,8 @@ School::School(SchoolPlan schoolPlan)
     for (const int size : plan.classSizes)
         addClass(size);
 
+    m_pupils[namesake().index].name = "陈思远";
+
     const SampleChildPlan& child = plan.sampleChild;
     sampleIndex = m_classes[child.classIndex].firstPupil + sampleSeat;
     m_pupils[sampleIndex].name = child.name;

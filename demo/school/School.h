@@ -43,6 +43,9 @@ public:
     const std::vector<Pupil>& pupils() const { return m_pupils; }
     const Pupil& sampleChild() const { return m_pupils[sampleIndex]; }
 
+    /// Has the same name and student number at every school.
+    const Pupil& namesake() const { return m_pupils[m_classes[1].firstPupil]; }
+
     /// Newest first.
     const std::deque<Exam>& exams() const { return m_exams; }
     const Exam* findExam(const QString& examId) const;

@@ -39,10 +39,6 @@ struct Routes {
     enum class JumpSource { Notification, Advertisement };
 
     // Each of these pushes its screen on the navigation stack of `from`.
-    Route<void(KWViewController* from)> openRegistration;
-    Route<void(KWViewController* from)> openForgottenPassword;
-    Route<void(KWViewController* from)> openStudentBinding;
-    Route<void(KWViewController* from)> openPhoneBinding;
     /// The X archive of the newest stored exam. Answers false, and opens nothing, when no exam is stored.
     Route<bool(KWViewController* from)> openXArchive;
     Route<void(KWViewController* from, const KWExamModel& exam)> openAnalyticReport;

@@ -119,17 +119,18 @@ TEST_F(LoginScreen, SaysWhyASignInFailedAndStays)
 TEST_F(LoginScreen, LeadsToRegistrationResetBindingAndHelp)
 {
     launch();
-    QStringList opened;
-    routes().openRegistration.connect([&](auto) { opened << "registration"; });
-    routes().openForgottenPassword.connect([&](auto) { opened << "reset"; });
-    routes().openStudentBinding.connect([&](auto) { opened << "student"; });
-    routes().openPhoneBinding.connect([&](auto) { opened << "phone"; });
-
     gui::clickText("注册");
+    EXPECT_EQ(topScreen()->title(), "注册家长账号");
+    goBack();
     gui::clickText("忘记密码？");
+    EXPECT_EQ(topScreen()->title(), "忘记密码");
+    goBack();
     signInByClicks(sample::withoutChild);
+    EXPECT_EQ(topScreen()->title(), "绑定学生");
+    goBack();
     signInByClicks(sample::withoutPhone);
-    EXPECT_THAT(opened, ElementsAre("registration", "reset", "student", "phone"));
+    EXPECT_EQ(topScreen()->title(), "绑定手机");
+    goBack();
     EXPECT_THAT(toasts.texts(), IsEmpty());
 
     gui::clickText("登录问题");

@@ -76,16 +76,14 @@ TEST_F(Launch, AFailedStartUpSignInAsksForALoginOnlyWhenABindingIsMissing)
     EXPECT_FALSE(asksForLogin());
     EXPECT_EQ(center().userId(), sample::parent.userId);
 
-    for (const auto& [code, binding] : {std::pair{10, "phone"}, {11, "student"}}) {
+    for (const auto& [code, binding] : {std::pair{10, "绑定手机"}, {11, "绑定学生"}}) {
         signIn();
         service.once(sessionEndpoint).transform([code](QJsonObject& reply) { reply["code"] = code; }).hang();
         launch();
-        QString opened;
-        routes().openPhoneBinding.connect([&](auto) { opened += "phone"; });
-        routes().openStudentBinding.connect([&](auto) { opened += "student"; });
         service.release();
-        top<KWLoginViewController>();
-        EXPECT_EQ(opened, binding);
+        ASSERT_TRUE(waitUntil([this] { return app->controller.loginWindow() != nullptr; }));
+        EXPECT_THAT(stack()->viewControllers(), SizeIs(2));
+        EXPECT_EQ(topScreen()->title(), binding);
     }
     EXPECT_THAT(posted[KWNotification::autoLoginFinished], IsEmpty());
 }

@@ -13,6 +13,13 @@ void assignByCode(QString& field, const Json& code, const QStringList& names)
         field = names[number - 1];
 }
 
+QStringList* identityList(KWAccount& account, KWIdentityType type)
+{
+    if (type == KWIdentityType::TestTicket)
+        return &account.bindingStudentTestTicket;
+    return type == KWIdentityType::StudentNumber ? &account.bindingStudentNumber : nullptr;
+}
+
 } // namespace
 
 KWAccount KWAccountMapping::newAccount(const QString& userId, const QString& password)
@@ -65,6 +72,21 @@ void KWAccountMapping::applyAccountInfo(KWAccount& account, const Json& data)
     account.bindingStudentRollNo = candidate["studentId"].text();
     account.bindingStudentNumber = candidate["studentNo"].texts();
     account.bindingStudentTestTicket = candidate["candidateNo"].texts();
+}
+
+void KWAccountMapping::addIdentity(KWAccount& account, KWIdentityType type, const QString& identity)
+{
+    if (type == KWIdentityType::RollNo)
+        account.bindingStudentRollNo = identity;
+    else if (QStringList* list = identityList(account, type))
+        list->append(identity);
+}
+
+void KWAccountMapping::replaceIdentity(KWAccount& account, KWIdentityType type, const QString& identity)
+{
+    if (QStringList* list = identityList(account, type))
+        list->clear();
+    addIdentity(account, type, identity);
 }
 
 QString KWAccountMapping::scaledAvatar(const QString& address)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/model/KWIdentityType.h"
 #include "app/KWAccount.h"
 #include "platform/Json.h"
 
@@ -13,6 +14,10 @@ KWAccount accountFromSession(const Json& data, const QString& password);
 /// Writes the "data" of an account-information or student-token reply into the record. `studentId` stays.
 void applyAccountInfo(KWAccount& account, const Json& data);
 
+/// Replaces the roll number; any other number joins its list, even when it is there already.
+void addIdentity(KWAccount& account, KWIdentityType type, const QString& identity);
+/// Makes the number the only one of its kind.
+void replaceIdentity(KWAccount& account, KWIdentityType type, const QString& identity);
 /// The address of the picture's small version.
 QString scaledAvatar(const QString& address);
 

@@ -1,6 +1,7 @@
 #include "account/model/KWLogInAndOutService.h"
 
 #include "account/model/KWAccountMapping.h"
+#include "account/model/KWFormerSession.h"
 #include "app/AuthorizationCenter.h"
 #include "app/KWNotifications.h"
 #include "net/KWNetworkUtil.h"
@@ -21,9 +22,6 @@ public:
     SignIn(QString loginName, QString password)
         : loginName(std::move(loginName))
         , password(std::move(password))
-        , formerSession(KWNetworkUtil::sessionCookie())
-        , formerUserId(center().userId())
-        , formerCookieProperty(center().account() ? center().account()->cookieProperty : VODCookieProperties())
     {
     }
 
@@ -76,19 +74,13 @@ private:
 
     KWNetWorkError refuse(const QString& message) const
     {
-        // Should the user have changed meanwhile, the former session is no more theirs than the refused one.
-        const bool isSameUser = center().userId() == formerUserId;
-        KWNetworkUtil::setSessionCookie(isSameUser ? formerSession : VODCookieProperties());
-        if (KWAccount* account = center().account())
-            account->cookieProperty = isSameUser ? formerCookieProperty : VODCookieProperties();
+        formerSession.restore();
         return {.msg = message};
     }
 
     QString loginName;
     QString password;
-    VODCookieProperties formerSession;
-    QString formerUserId;
-    VODCookieProperties formerCookieProperty;
+    KWFormerSession formerSession;
 };
 
 VODFirework accountInfoRequest(KWSuccess<> success, KWFailure failure)

@@ -2,6 +2,10 @@
 
 #include "account/model/KWLogInAndOutService.h"
 #include "account/view/KWAnonymousView.h"
+#include "account/view/KWMineBindingTelephoneNumberViewController.h"
+#include "account/view/KWMineForegetPasswordViewController.h"
+#include "account/view/KWMineRegisterBindingStudentViewController.h"
+#include "account/view/KWMineRegisterViewController.h"
 #include "app/DMEnv.h"
 #include "app/KWDataBaseUtility.h"
 #include "app/KWEnvManager.h"
@@ -165,12 +169,12 @@ void KWLoginViewController::connectControls()
 
 void KWLoginViewController::registerButtonAction()
 {
-    routes().openRegistration(this);
+    push(new KWMineRegisterViewController);
 }
 
 void KWLoginViewController::forgetPasswordButtonAction()
 {
-    routes().openForgottenPassword(this);
+    push(new KWMineForegetPasswordViewController);
 }
 
 void KWLoginViewController::helpButtonAction()
@@ -363,9 +367,9 @@ void KWLoginViewController::loginFailed(const KWNetWorkError& error)
 void KWLoginViewController::leadToBinding(const KWNetWorkError& error)
 {
     if (error.errorCode == KWReplyCode::noChildBound)
-        routes().openStudentBinding(this);
+        push(new KWMineRegisterBindingStudentViewController);
     else
-        routes().openPhoneBinding(this);
+        push(new KWMineBindingTelephoneNumberViewController);
 }
 
 void KWLoginViewController::accountInfoArrived()
