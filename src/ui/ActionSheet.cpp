@@ -31,7 +31,7 @@ ActionSheet::ActionSheet(const QString& title)
     titleLabel->setBackgroundColor(theme::white);
     titleLabel->setVisible(!title.isEmpty());
     listView->setBounces(false);
-    setSheet(box(column({titleLabel, listView, gap(7), cancelButton}), theme::background));
+    setSheet(box(column({titleLabel, listView, padded(cancelButton, {0, 7, 0, 0})}), theme::background));
     onTap(cancelButton, [this] { dismiss(); });
 }
 

@@ -41,9 +41,9 @@ TEST_F(Binding, AfterCode11TheParentChoosesTheSchoolAndTheLoginWindowGoes)
     QWidget* sheet = gui::find<ActionSheet>();
     EXPECT_THAT(gui::texts(sheet), ElementsAre("请选择学校", "云溪第一中学", "青禾实验学校"));
     EXPECT_FALSE(gui::isLoading());
-    EXPECT_EQ(sentTo(matchEndpoint),
-              (Parameters{
-                  {"roleType", "2"}, {"studentName", child.name}, {"identityType", "3"}, {"identity", "20250201"}}));
+    EXPECT_EQ(
+        sentTo(matchEndpoint),
+        (Parameters{{"roleType", "2"}, {"studentName", child.name}, {"identityType", "3"}, {"identity", "20250201"}}));
 
     gui::clickText("青禾实验学校");
     settle();
@@ -114,7 +114,7 @@ TEST_F(Binding, AChildBoundAfterTheScreenWasLeftIsAnnouncedAllTheSame)
     EXPECT_EQ(topScreen(), opener);
 }
 
-TEST_F(Binding, ASchoolsAccountIsActivatedEvenWhenItsSessionHasExpired)
+TEST_F(Binding, ASchoolsAccountIsActivatedWithAPhoneNumber)
 {
     launchAndSignIn(sample::withoutPhone);
     gui::type("phoneNumberTextField", sample::parent.name);
@@ -123,9 +123,6 @@ TEST_F(Binding, ASchoolsAccountIsActivatedEvenWhenItsSessionHasExpired)
 
     provePhone(newPhone);
     account().bindingStudentTestTicket = {"1", "2"};
-    service.expireSessions();
-    // The service refuses the silent re-login of an account without a phone, unless it is told otherwise.
-    service.once(sessionEndpoint).transform([](QJsonObject& reply) { reply["code"] = 0; });
     submit();
 
     EXPECT_EQ(sentTo(sessionEndpoint), (Parameters{{"account", sample::withoutPhone.name},
@@ -138,6 +135,18 @@ TEST_F(Binding, ASchoolsAccountIsActivatedEvenWhenItsSessionHasExpired)
     expectCurrentChild(child);
     EXPECT_EQ(account().bindingPhoneNumber, newPhone);
     EXPECT_THAT(account().bindingStudentTestTicket, ElementsAre(child.testTicket));
+}
+
+TEST_F(Binding, AnActivationWhoseSessionHasExpiredFailsOnceAndCanBeRepeated)
+{
+    launchAndSignIn(sample::withoutPhone);
+    provePhone(newPhone);
+    service.expireSessions();
+    submit();
+    EXPECT_EQ(toasts.take(), "请先绑定手机号");
+    EXPECT_FALSE(gui::isLoading());
+    submit();
+    EXPECT_FALSE(loginWindowIsUp());
 }
 
 TEST_F(Binding, AnActivationThatStopsShortKeepsTheLoginWindow)
@@ -175,8 +184,9 @@ TEST_F(Binding, APhoneBoundAboveTheHomePagePopsOneScreenButBackGoesHome)
     launchSignedIn();
     const KWViewController* home = topScreen();
     const KWViewController* opener = open(new KWViewController);
-    routes().identify.connect(
-        [home](const KWViewController* screen) { return screen == home ? Routes::Screen::Home : Routes::Screen::Other; });
+    routes().identify.connect([home](const KWViewController* screen) {
+        return screen == home ? Routes::Screen::Home : Routes::Screen::Other;
+    });
 
     open(new KWMineBindingTelephoneNumberViewController);
     submit();

@@ -119,7 +119,8 @@ TEST_F(Children, ASwitchIsFinishedWithoutItsScreenAndShownByTheNextOne)
 TEST_F(Children, TheTickFindsTheSignInsChildAndEntriesWithoutAnIdAreSkipped)
 {
     service.always(listEndpoint)
-        .answerData(json(R"([{"name":"无号"}, {"id":7210112,"name":"林晓晴"}, null, {"id":7310312,"name":"林晓宇"}])").value());
+        .answerData(
+            json(R"([{"name":"无号"}, {"id":7210112,"name":"林晓晴"}, null, {"id":7310312,"name":"林晓宇"}])").value());
     openScreen();
     EXPECT_THAT(rows(0), ElementsAre("林晓晴", "林晓宇 ✓"));
     tap("林晓晴");
@@ -184,8 +185,8 @@ TEST_F(Children, NumbersAreAddedOnTheirScreensAndListedEvenTwice)
         EXPECT_EQ(sentTo("PATCH /v1/user-center/account-info"),
                   (Parameters{{"studentName", "林晓晴"}, {"identityType", type}, {"identity", number}}));
     }
-    EXPECT_THAT(rows(1), ElementsAre("学校 青禾实验学校", "学籍号 G1", "学号 20250112", "学号 20250112", "新增学号 未绑定",
-                                     "考号 21250112", "考号 T 1", "新增准考证号 未绑定"));
+    EXPECT_THAT(rows(1), ElementsAre("学校 青禾实验学校", "学籍号 G1", "学号 20250112", "学号 20250112",
+                                     "新增学号 未绑定", "考号 21250112", "考号 T 1", "新增准考证号 未绑定"));
 }
 
 } // namespace

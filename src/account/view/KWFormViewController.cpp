@@ -71,7 +71,10 @@ bool KWFormViewController::checkNewPassword(const QString& password, const QStri
 KWAlertView* KWFormViewController::showHelp(const QString& title, const QString& text)
 {
     endEditing();
-    return showAlert({.title = title, .text = text, .scrolls = true, .confirmTitle = "我知道了"});
+    KWAlertView* alert = showAlert({.title = title, .text = text, .scrolls = true, .confirmTitle = "我知道了"});
+    // The longest title just fits on one line at this size.
+    alert->titleLabel->setFont(theme::boldFont(16));
+    return alert;
 }
 
 KWViewController* KWFormViewController::screenBelow() const

@@ -91,7 +91,7 @@ KWMineRegisterBindingStudentViewController::KWMineRegisterBindingStudentViewCont
 {
     KW_NAME_VIEWS(nameTextField, certificateTextField, segmentControl, bindingQuestionButton);
     auto* form = new KWFormView({{"孩子姓名", nameTextField},
-                                 {"证件类型", padded(segmentControl, {0, 7, 0, 7})},
+                                 {"证件类型", row({flex(withHeight(segmentControl, 32))})},
                                  {"证件号码", certificateTextField}});
     setUpViews(padded(form, {0, 15, 0, 5}), {bindingQuestionButton});
     endEditingOnReturn({nameTextField, certificateTextField});
