@@ -5,7 +5,8 @@
 
 void KWAccount::setStudentId(const QString& id)
 {
-    studentId = id;
+    if (std::exchange(studentId, id) != id)
+        areWeakSubjectsCurrent = false;
 
     AuthorizationCenter& center = AuthorizationCenter::defaultCenter();
     if (this == center.account())

@@ -52,6 +52,9 @@ struct KWAccount : KWRecord<KWAccount> {
               learnningStage, examYear, scienceType, examSubject, regionCode, regionName, cookieProperty,
               weakKnowledgePointSubjects)
 
+    /// Whether `weakKnowledgePointSubjects` arrived for this child, and since this sign-in. Not archived.
+    bool areWeakSubjectsCurrent = false;
+
     /// Opens that child's database, whose name also holds `userId`. When this is the current account and the child
     /// is another one, the requests still under way for the former child are dropped.
     void setStudentId(const QString& id);

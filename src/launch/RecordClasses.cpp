@@ -2,6 +2,8 @@
 
 #include "app/KWNotice.h"
 #include "app/db/FMDatabaseManager.h"
+#include "practice/model/KWPracticeModel.h"
+#include "practice/model/KWTutorModel.h"
 #include "report/model/KWKnowledgePointModel.h"
 #include "report/model/KWQAAllReportModel.h"
 #include "report/model/KWQASingleReportDetailModel.h"
@@ -13,4 +15,5 @@ void registerRecordClasses()
     FMDatabaseManager::registerClasses<KWNotice>();
     FMDatabaseManager::registerClasses<KWKnowledgePointModel, KWQAAllReportModel, KWQASingleReportDetailModel,
                                        KWQASingleReportStatusModel, KWQASingleReportModel>();
+    FMDatabaseManager::registerClasses<KWPracticeModel, KWTutorModel>();
 }

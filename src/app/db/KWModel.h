@@ -20,7 +20,7 @@
 ///
 /// The class must be registered with FMDatabaseManager. It may bring `static QByteArrayList indexes()` with "create
 /// index if not exists" statements. Every write answers whether it succeeded; several that belong together go into
-/// `FMDatabaseManager::inTransaction`.
+/// `FMDatabaseManager::inTransaction`. A `void didLoadRow()` runs after a row has been read into the record.
 template<class Record>
 struct KWModel : ModelObject, KWRecord<Record> {
     static const Table& table()
@@ -124,6 +124,8 @@ private:
                 if (auto value = field::fromColumn<T>(row[index + 1]))
                     field = std::move(*value);
             });
+            if constexpr (requires { record.didLoadRow(); })
+                record.didLoadRow();
         }
         return records;
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+
+/// The white card of the practice screens: a marked title over a line, and a content view that each kind fills.
+class KWPracticeBasicCardView : public View {
+    Q_OBJECT
+public:
+    explicit KWPracticeBasicCardView(const QString& title = {});
+
+    /// Without the mark the title moves into its place.
+    void setHiddenTitleIcon(bool hidden) { icon->setHidden(hidden); }
+
+    ImageView* const icon;
+    Label* const titleLabel;
+    View* const lineView;
+    View* const contentView;
+
+protected:
+    static constexpr int titleHeight = 49;
+};
