@@ -1,0 +1,14 @@
+#pragma once
+
+#include "score/view/MedalCountView.h"
+
+/// How many of each of the four score medals the child holds, the best first.
+class KWScoreMedalView : public MedalCountView {
+    Q_OBJECT
+
+public:
+    explicit KWScoreMedalView(const QStringList& medalArr)
+        : MedalCountView({"shen_big_icon", "ba_big_icon", "you_big_icon", "liang_big_icon"}, medalArr)
+    {
+    }
+};

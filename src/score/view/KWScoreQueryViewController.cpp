@@ -1,0 +1,113 @@
+#include "score/view/KWScoreQueryViewController.h"
+
+#include "app/AuthorizationCenter.h"
+#include "app/KWNotifications.h"
+#include "platform/Analytics.h"
+#include "platform/Format.h"
+#include "platform/Lifetime.h"
+#include "platform/NotificationCenter.h"
+#include "score/model/KWScoreRankService.h"
+#include "score/model/ScoreSheet.h"
+#include "score/view/KWScorePublishFlowViewController.h"
+#include "score/view/KWScoreQueryDetailViewController.h"
+#include "score/view/KWScoreQueryExamCell.h"
+#include "score/view/KWScoreQueryListHeaderCell.h"
+#include "score/view/KWScoreQueryListTableViewCell.h"
+#include "score/view/ScoreLook.h"
+#include "ui/KWToast.h"
+
+namespace {
+
+KWTableViewCell* examRow(const KWExamModel& exam, int row)
+{
+    if (row == 0)
+        return new KWScoreQueryListHeaderCell(scoreSheet::examTitle(exam, " ") + "  ", exam.isSigned());
+    const QList<KWSubjectScoreModel> entries = scoreSheet::entries(exam);
+    const auto text = [&](int index) {
+        return index < entries.size() ? format::fill("%@  %@", entries[index].subject, entries[index].realScore)
+                                      : QString();
+    };
+    return new KWScoreQueryListTableViewCell(text(2 * row - 2), text(2 * row - 1));
+}
+
+} // namespace
+
+KWScoreQueryViewController::KWScoreQueryViewController()
+    : KWViewController(format::fill("%@的考试动态", scoreSheet::childName()))
+    , scoreTableView(new KWTableView(KWTableView::Style::Grouped))
+{
+    KW_NAME_VIEWS(scoreTableView);
+    scoreLook::setBarIcon(rightBarButton(), "help");
+    scoreTableView->setSeparatorColor(theme::border);
+    scoreTableView->setRowHeight(scoreLook::rowHeight);
+    scoreTableView->setSectionHeaderHeight(scoreLook::cardGap);
+    fill(contentView, scoreTableView);
+    NotificationCenter::observe(KWNotification::scoreBindingFinished, this, &KWScoreQueryViewController::getRemoteData);
+}
+
+void KWScoreQueryViewController::viewDidLoad()
+{
+    getRemoteData();
+}
+
+void KWScoreQueryViewController::viewWillAppear()
+{
+    getLocalData();
+}
+
+void KWScoreQueryViewController::rightBarButtonPressed()
+{
+    push(new KWScorePublishFlowViewController);
+}
+
+void KWScoreQueryViewController::getLocalData()
+{
+    std::vector<TableSection> sections;
+    for (const KWExamModel& exam : KWScoreRankService::fetchAllExamInfo())
+        sections.push_back(sectionFor(exam));
+    const bool isOffline = AuthorizationCenter::defaultCenter().networkState == NetworkState::NotReachable;
+    scoreTableView->setBlankType(isOffline ? BlankType::NoNetwork : BlankType::NoScoresPublished);
+    scoreTableView->setSections(std::move(sections));
+}
+
+void KWScoreQueryViewController::getRemoteData()
+{
+    const auto downloaded = [this] {
+        getLocalData();
+        NotificationCenter::post(KWNotification::scoresRefreshed);
+    };
+    KWScoreRankService::getExamInfosAsyncWithSuccess(
+        whileAlive(this, downloaded), whileAlive(this, [this](const KWNetWorkError& error) { downloadFailed(error); }));
+}
+
+void KWScoreQueryViewController::downloadFailed(const KWNetWorkError& error)
+{
+    // The exams may have arrived, and only their signatures not.
+    getLocalData();
+    KWToast::showInfo(error.localizedDescription());
+}
+
+TableSection KWScoreQueryViewController::sectionFor(const KWExamModel& exam)
+{
+    TableSection section{.rowCount = 1,
+                         .cell = [exam](int row) { return examRow(exam, row); },
+                         .didSelect = [this, exam](int) { openDetail(exam); },
+                         .footerHeight = scoreLook::rowHeight};
+    if (exam.subjectScoreModels.isEmpty())
+        return section;
+
+    const int entryCount = int(exam.subjectScoreModels.size()) + 1;
+    section.rowCount += (entryCount + 1) / 2;
+    section.footer = [this, exam] {
+        auto* footer = new KWScoreQueryExamCell(exam);
+        connect(footer, &KWScoreQueryExamCell::detailAction, this, &KWScoreQueryViewController::openDetail);
+        return footer;
+    };
+    return section;
+}
+
+void KWScoreQueryViewController::openDetail(const KWExamModel& exam)
+{
+    analytics::event("click_query_score_detail");
+    push(new KWScoreQueryDetailViewController(exam));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "score/model/KWSubjectScoreModel.h"
+#include "ui/KWTableViewCell.h"
+
+/// One subject on the share card: a verdict on its standing in the grade, and its medals.
+class KWScoreShareTableViewCell : public KWTableViewCell {
+    Q_OBJECT
+
+public:
+    explicit KWScoreShareTableViewCell(const KWSubjectScoreModel& model);
+};

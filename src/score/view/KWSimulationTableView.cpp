@@ -1,0 +1,96 @@
+#include "score/view/KWSimulationTableView.h"
+
+#include "platform/Format.h"
+#include "score/model/ScoreFigures.h"
+#include "score/view/ScoreLook.h"
+
+namespace {
+
+using figures::Number;
+using namespace scoreLook;
+
+struct Figure {
+    const char* realTitle;
+    const char* simulatedTitle;
+    Number KWExamModel::*real;
+    Number KWScoreSimulation::*simulated;
+    double (*gain)(Number real, Number simulated);
+};
+
+double pointsGained(Number real, Number simulated)
+{
+    return figures::floatValue(simulated) - figures::floatValue(real);
+}
+
+double placesGained(Number real, Number simulated)
+{
+    return double(figures::integerValue(real)) - figures::integerValue(simulated);
+}
+
+/// The rows under each section's heading.
+constexpr Figure rows[]{
+    {"孩子分数", "模拟分数", &KWExamModel::realScore, &KWScoreSimulation::realScore, pointsGained},
+    {"班级排名", "班级排名", &KWExamModel::classRank, &KWScoreSimulation::classRank, placesGained},
+    {"年级排名", "年级排名", &KWExamModel::gradeRank, &KWScoreSimulation::gradeRank, placesGained},
+};
+
+TableSection headedSection(const QString& title, std::function<KWTableViewCell*(int)> figureRow)
+{
+    return {.rowCount = 1 + int(std::size(rows)),
+            .cell = [=](int row) { return row == 0 ? figureCell(markedTitle(title)) : figureRow(row - 1); },
+            .headerHeight = cardGap};
+}
+
+RichLabel* valueLabel(const RichText& text)
+{
+    RichLabel* value = rowLabel(text, Qt::AlignRight);
+    value->setFixedWidth(100);
+    return value;
+}
+
+} // namespace
+
+KWSimulationTableView::KWSimulationTableView()
+    : KWTableView(Style::Grouped)
+{
+    setRowHeight(scoreLook::rowHeight);
+    setSectionFooterHeight(0);
+    setSections({headedSection("最近一次考试成绩", [this](int row) { return realCell(row); }),
+                 headedSection("模拟成绩", [this](int row) { return simulatedCell(row); })});
+}
+
+void KWSimulationTableView::setModel(const KWExamModel& exam)
+{
+    model = exam;
+    reloadData();
+}
+
+void KWSimulationTableView::setSimulation(const KWScoreSimulation& figures)
+{
+    simulation = figures;
+    reloadData();
+}
+
+KWTableViewCell* KWSimulationTableView::realCell(int row) const
+{
+    const Figure& figure = rows[row];
+    return figureCell(RichText().text(figure.realTitle), valueLabel(RichText().text(format::number(model.*figure.real))));
+}
+
+KWTableViewCell* KWSimulationTableView::simulatedCell(int row)
+{
+    const Figure& figure = rows[row];
+    RichText title = RichText().text(figure.simulatedTitle);
+    if (!simulation && row == 0) {
+        RichLabel* simulationLabel = valueLabel(RichText().text("请输入分数", theme::placeholder));
+        KW_NAME_VIEWS(simulationLabel);
+        onTap(simulationLabel, [this] { emit simulationLabelDidPress(); });
+        return figureCell(title, simulationLabel);
+    }
+    const Number simulated = simulation.value_or(KWScoreSimulation()).*figure.simulated;
+    if (!simulated)
+        return figureCell(title, valueLabel(RichText().text("--")));
+    const double gain = figure.gain(model.*figure.real, simulated);
+    return figureCell(title.text("  " + format::number(simulated)),
+                      valueLabel(change(gain, format::fixed(std::abs(gain), 0))));
+}

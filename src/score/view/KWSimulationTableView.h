@@ -1,0 +1,27 @@
+#pragma once
+
+#include "score/model/KWExamModel.h"
+#include "score/model/KWScoreSimulation.h"
+#include "ui/KWTableView.h"
+
+/// An exam's real score and ranks above the simulated ones, with how far they lie apart.
+class KWSimulationTableView : public KWTableView {
+    Q_OBJECT
+
+public:
+    KWSimulationTableView();
+
+    void setModel(const KWExamModel& exam);
+    void setSimulation(const KWScoreSimulation& figures);
+
+signals:
+    /// The parent tapped the invitation to enter a score.
+    void simulationLabelDidPress();
+
+private:
+    KWTableViewCell* realCell(int row) const;
+    KWTableViewCell* simulatedCell(int row);
+
+    KWExamModel model;
+    std::optional<KWScoreSimulation> simulation;
+};
