@@ -2,8 +2,34 @@
 
 #include "app/Routes.h"
 #include "launch/JumpTable.h"
+#include "score/view/KWRankOtherViewController.h"
+#include "score/view/KWScoreQueryViewController.h"
+#include "score/view/KWStudentStatusViewController.h"
+
+namespace {
+
+bool openXArchive(KWViewController* from)
+{
+    const auto newest = KWScoreRankService::fetchNewestExam();
+    if (newest)
+        from->push(new KWRankOtherViewController(*newest));
+    return newest.has_value();
+}
+
+Routes::Screen identify(const KWViewController* screen)
+{
+    if (qobject_cast<const KWStudentStatusViewController*>(screen))
+        return Routes::Screen::Home;
+    if (qobject_cast<const KWScoreQueryViewController*>(screen))
+        return Routes::Screen::ExamList;
+    return Routes::Screen::Other;
+}
+
+} // namespace
 
 void connectFeatureRoutes(Routes& routes)
 {
     routes.screenForJump.connect(screenForJump);
+    routes.identify.connect(identify);
+    routes.openXArchive.connect(openXArchive);
 }

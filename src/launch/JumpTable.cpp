@@ -1,5 +1,8 @@
 #include "launch/JumpTable.h"
 
+#include "score/model/KWScoreRankService.h"
+#include "score/view/KWRankOtherViewController.h"
+#include "score/view/KWScoreQueryDetailViewController.h"
 #include "ui/web/KWWebViewController.h"
 
 namespace {
@@ -26,8 +29,22 @@ KWViewController* webPage(const QString& address)
     return address.isEmpty() ? nullptr : new KWWebViewController(address);
 }
 
+template<class Screen>
+KWViewController* forJump(const QString&)
+{
+    return new Screen(ForJump());
+}
+
+KWViewController* scoreDetail(const QString& examId)
+{
+    const auto exam = KWScoreRankService::fetchExamAnalyticInfoWithExamId(examId);
+    return exam ? new KWScoreQueryDetailViewController(*exam) : nullptr;
+}
+
 constexpr Jump jumps[] = {
     {WebPage, webPage},
+    {XArchive, forJump<KWRankOtherViewController>},
+    {ScoreDetail, scoreDetail, Routes::JumpSource::Notification},
 };
 
 } // namespace

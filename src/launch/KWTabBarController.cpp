@@ -5,6 +5,7 @@
 #include "app/KWNotifications.h"
 #include "launch/JumpTable.h"
 #include "platform/NotificationCenter.h"
+#include "score/view/KWStudentStatusViewController.h"
 #include "ui/BadgeView.h"
 #include "ui/KWNavigationController.h"
 
@@ -33,7 +34,7 @@ KWTabBarController::KWTabBarController()
 
 void KWTabBarController::setUpViewControllersHierarchy()
 {
-    addTab("child", "孩子", new KWViewController("孩子"));
+    addTab("child", "孩子", new KWStudentStatusViewController);
     addTab("improve", "提分", new KWViewController("提分"));
     addTab("me", "我的", new KWViewController("我的"));
 }

@@ -9,10 +9,13 @@
 #include "report/model/KWQASingleReportDetailModel.h"
 #include "report/model/KWQASingleReportModel.h"
 #include "report/model/KWQASingleReportStatusModel.h"
+#include "score/model/KWExamModel.h"
+#include "score/model/KWOtherClassIndexModel.h"
 
 void registerRecordClasses()
 {
     FMDatabaseManager::registerClasses<KWNotice>();
+    FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel>();
     FMDatabaseManager::registerClasses<KWKnowledgePointModel, KWQAAllReportModel, KWQASingleReportDetailModel,
                                        KWQASingleReportStatusModel, KWQASingleReportModel>();
     FMDatabaseManager::registerClasses<KWPracticeModel, KWTutorModel>();

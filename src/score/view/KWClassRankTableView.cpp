@@ -18,15 +18,15 @@ void KWClassRankTableView::showRanks(QList<KWOtherClassIndexModel> ranks, const 
     if (own >= 0)
         ranks.move(own, 0);
 
-    using Line = std::pair<QString, QString>;
-    QList<Line> lines;
+    using ClassLine = std::pair<QString, QString>;
+    QList<ClassLine> lines;
     for (const KWOtherClassIndexModel& item : std::as_const(ranks)) {
         const char* suffix = own >= 0 && lines.isEmpty() ? "（孩子班级）" : "";
         lines.append({format::fill("%@班%@", item.className, suffix), format::number(item.rank)});
     }
     if (!lines.isEmpty())
         lines.prepend({"班级", "排名"});
-    setSections({rowsOf(lines, [](const Line& line) {
+    setSections({rowsOf(lines, [](const ClassLine& line) {
         return scoreLook::figureCell(RichText().text(line.first), label(theme::secondary, 16, line.second));
     })});
 }

@@ -9,7 +9,7 @@ namespace {
 
 using scoreLook::markedTitle;
 
-struct Line {
+struct RankLine {
     RichText left;
     QString center{};
     RichText right{};
@@ -17,7 +17,7 @@ struct Line {
 
 class KWRankTableViewCell : public KWTableViewCell {
 public:
-    explicit KWRankTableViewCell(const Line& line)
+    explicit KWRankTableViewCell(const RankLine& line)
     {
         RichLabel* leftLabel = scoreLook::rowLabel(line.left);
         Label* centerLabel = label(theme::secondary, 16, line.center);
@@ -34,7 +34,7 @@ RichText plain(const QString& text)
     return RichText().text(text);
 }
 
-QList<Line> totalLines(const KWExamModel& exam)
+QList<RankLine> totalLines(const KWExamModel& exam)
 {
     const auto rank = [](figures::Number value) {
         return plain(format::number(std::abs(qint64(figures::integerValue(value)))));
@@ -47,17 +47,17 @@ QList<Line> totalLines(const KWExamModel& exam)
             {.left = plain("名次变动"), .right = change(exam.gradeRankChange)}};
 }
 
-QList<Line> subjectLines(const KWExamModel& exam)
+QList<RankLine> subjectLines(const KWExamModel& exam)
 {
-    QList<Line> lines{{.left = markedTitle("单科排名")}, {plain("科目"), "班级排名", plain("年级排名")}};
+    QList<RankLine> lines{{.left = markedTitle("单科排名")}, {plain("科目"), "班级排名", plain("年级排名")}};
     for (const KWSubjectScoreModel& subject : exam.subjectScoreModels)
         lines.append({plain(subject.subject), format::number(subject.classRank), plain(format::number(subject.gradeRank))});
     return lines;
 }
 
-TableSection sectionOf(QList<Line> lines, int headerHeight)
+TableSection sectionOf(QList<RankLine> lines, int headerHeight)
 {
-    TableSection section = rowsOf(std::move(lines), [](const Line& line) { return new KWRankTableViewCell(line); });
+    TableSection section = rowsOf(std::move(lines), [](const RankLine& line) { return new KWRankTableViewCell(line); });
     section.headerHeight = headerHeight;
     return section;
 }

@@ -1,5 +1,7 @@
 #include "score/view/KWScoreQueryViewController.h"
 
+#include "account/view/KWMineBindingTelephoneNumberViewController.h"
+#include "account/view/KWMineRegisterBindingStudentViewController.h"
 #include "app/AuthorizationCenter.h"
 #include "app/KWNotifications.h"
 #include "platform/Analytics.h"
@@ -85,6 +87,10 @@ void KWScoreQueryViewController::downloadFailed(const KWNetWorkError& error)
     // The exams may have arrived, and only their signatures not.
     getLocalData();
     KWToast::showInfo(error.localizedDescription());
+    if (error.errorCode == KWReplyCode::noChildBound)
+        push(new KWMineRegisterBindingStudentViewController);
+    else if (error.errorCode == KWReplyCode::noPhoneBound)
+        push(new KWMineBindingTelephoneNumberViewController);
 }
 
 TableSection KWScoreQueryViewController::sectionFor(const KWExamModel& exam)

@@ -1,0 +1,93 @@
+#include "Tour.h"
+
+#include "score/view/KWMedalTableView.h"
+#include "score/view/KWProgressMedalView.h"
+#include "score/view/KWRankOtherViewController.h"
+#include "score/view/KWRankTableView.h"
+#include "score/view/KWScoreMedalView.h"
+#include "score/view/KWScorePublishFlowViewController.h"
+#include "score/view/KWScoreQueryDetailViewController.h"
+#include "score/view/KWScoreQueryExamCell.h"
+#include "score/view/KWScoreQueryTableViewCell.h"
+#include "score/view/KWScoreQueryViewController.h"
+#include "score/view/KWScoreShareTableView.h"
+#include "score/view/KWStudentStatusViewController.h"
+#include "support/ManualClock.h"
+#include "ui/MKCustomLabel.h"
+
+TEST_F(Tour, ScoresHome)
+{
+    launchSignedIn();
+    picture<KWStudentStatusViewController>();
+
+    service.once("/mapi/v1/score/full-score").failWith(KWReplyCode::noData);
+    service.once("/v1/config/parent/banner").drop();
+    launch();
+    picture<KWStudentStatusViewController>("empty");
+
+    service.once("/mapi/v1/score/full-score").answerData(QJsonArray());
+    open(new KWScoreQueryViewController);
+    picture<KWScoreQueryViewController>("empty");
+    gui::click("rightBarButton");
+    picture<KWScorePublishFlowViewController>();
+
+    launch();
+    top<KWStudentStatusViewController>()->showGuideAction();
+    picture<KWStudentStatusViewController>("guide");
+}
+
+TEST_F(Tour, ScoresOfAnExam)
+{
+    ManualClock clock;
+    launchSignedIn();
+    gui::clickText("更多考试动态");
+    picture<KWScoreQueryViewController>();
+    gui::clickText("查看成绩单");
+    picture<KWScoreQueryDetailViewController>();
+
+    gui::clickText("家长签字");
+    picture<KWScoreQueryDetailViewController>("signing");
+    clock.advance(2s);
+    gui::clickText("  感谢");
+    picture<KWScoreQueryDetailViewController>("thanking");
+    clock.advance(2s);
+    picture<KWScoreQueryDetailViewController>("signed");
+    KWScoreQueryDetailViewController::showWhyHiddenAction();
+    picture<KWScoreQueryDetailViewController>("hidden-average");
+    confirmAlert();
+
+    gui::clickText("X档案");
+    picture<KWRankOtherViewController>("help");
+    confirmAlert();
+    picture<KWRankOtherViewController>();
+    gui::clickText("请输入分数");
+    gui::typeKeys(QString::number(int(*KWScoreRankService::fetchNewestExam()->realScore) + 30));
+    picture<KWRankOtherViewController>("input");
+    gui::clickText("确定");
+    picture<KWRankOtherViewController>("simulated");
+    gui::clickText("班级穿越");
+    picture<KWRankOtherViewController>("classes");
+}
+
+TEST_F(Tour, ScoresViewsOfTheirOwn)
+{
+    launchSignedIn();
+    const KWExamModel exam =
+        KWScoreRankService::fetchExamAnalyticInfoWithExamId(KWScoreRankService::fetchNewestExam()->examId).value();
+    const auto medals = KWScoreRankService::fetchAllMedal();
+
+    pictureView(new KWRankTableView(exam));
+    pictureView(new KWMedalTableView);
+    auto* scoreMedals = new KWScoreMedalView(medals["subjectScoreMedal"]);
+    scoreMedals->titleLabel->setText("成绩勋章");
+    pictureView(scoreMedals);
+    auto* progressMedals = new KWProgressMedalView(medals["subjectProgressMedal"]);
+    progressMedals->titleLabel->setText("进步勋章");
+    pictureView(progressMedals);
+    auto* shareCard = new KWScoreShareTableView;
+    shareCard->configScoreShareWithModel(exam);
+    pictureView(shareCard);
+    pictureView(new KWScoreQueryTableViewCell(exam));
+    pictureView(new KWScoreQueryExamCell(exam, KWScoreQueryExamCell::Buttons::AnalyzeAndX), "two-buttons");
+    pictureView(KWRankOtherViewController::customLabel(), "class-ranks");
+}
