@@ -147,7 +147,7 @@ TEST_F(LoginScreen, OffersTheHistoryMostRecentFirst)
     gui::click("pullButton");
     EXPECT_THAT(historyRows(), ElementsAre(sample::parent.name, sample::otherParent.name));
     gui::click("registerButton");
-    EXPECT_FALSE(gui::isShown<KWTableView>()) << "a tap beside the history only closes it";
+    EXPECT_FALSE(gui::isShown<KWTableView>({}, topScreen())) << "a tap beside the history only closes it";
     top<KWLoginViewController>();
 
     gui::click("pullButton");

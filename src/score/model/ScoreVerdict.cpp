@@ -6,11 +6,10 @@ const ScoreVerdict& ScoreVerdict::of(std::optional<float> gradeRankPersent)
 {
     static constexpr ScoreVerdict unranked{0, "年级前", "0%", "", ""};
     static constexpr ScoreVerdict byMedal[]{
-        {0, "未进年级前", "50%", "，加油啊，少年！", "，加油！"},
-        {1, "年级前", "5%", "，传说中的学神！", "，学神！"},
-        {2, "年级前", "15%", "，学霸之气尽显！", "，学霸！"},
-        {3, "年级前", "30%", "，优秀的成绩！", "，优秀！"},
+        {0, "未进年级前", "50%", "，加油啊，少年！", "，加油！"}, {1, "年级前", "5%", "，传说中的学神！", "，学神！"},
+        {2, "年级前", "15%", "，学霸之气尽显！", "，学霸！"},     {3, "年级前", "30%", "，优秀的成绩！", "，优秀！"},
         {4, "年级前", "50%", "，超过了多数人！", "，不错！"},
     };
-    return gradeRankPersent > 0 ? byMedal[figures::calculateScoreMedalWithGradeRankPersent(gradeRankPersent)] : unranked;
+    return gradeRankPersent > 0 ? byMedal[figures::calculateScoreMedalWithGradeRankPersent(gradeRankPersent)]
+                                : unranked;
 }

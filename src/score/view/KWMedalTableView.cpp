@@ -27,7 +27,8 @@ template<class Record>
 KWTableViewCell* medalsOf(const QString& name, const Record& record)
 {
     const auto medal = [](const Image& picture) { return withSize(imageView(picture), 64, 32); };
-    return new KWMedalTableViewCell(name, format::number(record.realScore), medal(scoreLook::scoreMedal(record.scoreMedal)),
+    return new KWMedalTableViewCell(name, format::number(record.realScore),
+                                    medal(scoreLook::scoreMedal(record.scoreMedal)),
                                     medal(scoreLook::progressMedal(record.progressMedal)));
 }
 

@@ -51,7 +51,8 @@ QList<RankLine> subjectLines(const KWExamModel& exam)
 {
     QList<RankLine> lines{{.left = markedTitle("单科排名")}, {plain("科目"), "班级排名", plain("年级排名")}};
     for (const KWSubjectScoreModel& subject : exam.subjectScoreModels)
-        lines.append({plain(subject.subject), format::number(subject.classRank), plain(format::number(subject.gradeRank))});
+        lines.append(
+            {plain(subject.subject), format::number(subject.classRank), plain(format::number(subject.gradeRank))});
     return lines;
 }
 

@@ -17,7 +17,8 @@ RichLabel* twoLines(const QString& text, int size)
 
 QString averagesText(const KWSubjectScoreModel& model)
 {
-    return format::fill("班级平均分   %@\n年级平均分   %@", KWUtility::numberWithFloat(figures::floatValue(model.classAvg)),
+    return format::fill("班级平均分   %@\n年级平均分   %@",
+                        KWUtility::numberWithFloat(figures::floatValue(model.classAvg)),
                         KWUtility::numberWithFloat(figures::floatValue(model.gradeAvg)));
 }
 

@@ -81,11 +81,12 @@ void KWScoreQueryDetailViewController::setupSubviews()
     View* page = scrollView->contentView;
     scrollView->setBackgroundColor(theme::primary);
     page->setBackgroundColor(theme::primary);
-    column(page, {headerView, column({.margins = {cardGap, 0, cardGap, 20}},
-                                     {scoreLook::card(padded(scoreTableView, {0, 20, 0, 10})), gap(cardGap),
-                                      analyzationView, commentView, gap(cardGap),
-                                      row({.spacing = cardGap}, {flex(withHeight(signButton, 40)),
-                                                                 flex(withHeight(xButton, 40))})})});
+    column(page,
+           {headerView,
+            column({.margins = {cardGap, 0, cardGap, 20}},
+                   {scoreLook::card(padded(scoreTableView, {0, 20, 0, 10})), gap(cardGap), analyzationView, commentView,
+                    gap(cardGap),
+                    row({.spacing = cardGap}, {flex(withHeight(signButton, 40)), flex(withHeight(xButton, 40))})})});
     ImageView* bow = imageView("bowknot_icon_top");
     pin(page, bow, {.top = KWScoreQueryDetailHeaderView::headerHeight - 5 - bow->image().height() / 2});
     pin(page, signImageView, {.top = 20, .right = theme::margin});

@@ -22,6 +22,7 @@ KWScoreQueryExamCell::KWScoreQueryExamCell(KWExamModel exam, Buttons buttons)
     }
     setFixedHeight(scoreLook::rowHeight);
     setBottomLineWithColor(theme::border);
-    row(this, {.margins = {theme::margin, 8, theme::margin, 9}, .spacing = 14, .align = Align::Fill, .justify = Align::Fill},
+    row(this,
+        {.margins = {theme::margin, 8, theme::margin, 9}, .spacing = 14, .align = Align::Fill, .justify = Align::Fill},
         shown);
 }

@@ -10,7 +10,11 @@ namespace {
 
 RichText totalScoreJudge(const ScoreVerdict& verdict)
 {
-    return RichText().text("总成绩\n").text(verdict.lead).text(verdict.percentage, theme::accent).text(verdict.totalRemark);
+    return RichText()
+        .text("总成绩\n")
+        .text(verdict.lead)
+        .text(verdict.percentage, theme::accent)
+        .text(verdict.totalRemark);
 }
 
 View* headerFor(const KWExamModel& exam)
@@ -21,10 +25,10 @@ View* headerFor(const KWExamModel& exam)
     const Image scoreMedal = scoreLook::scoreMedal(verdict.medal, scoreLook::MedalSize::Big);
     const Image progressMedal =
         KWUtility::getProgressMedalImage(int(exam.classRankChange)).replace("_icon", "_big_icon");
-    View* header = box(column({.margins = {20, 45, 12, 0}},
-                              {row({flex(verdictLabel), withSize(imageView(scoreMedal), 35, 36),
-                                    withSize(imageView(progressMedal), 35, 36)}),
-                               gap(24), padded(hairline(), {0, 0, 8, 0}), gap(23), label(theme::title, 15, "单科成绩")}));
+    View* header = box(column(
+        {.margins = {20, 45, 12, 0}},
+        {row({flex(verdictLabel), withSize(imageView(scoreMedal), 35, 36), withSize(imageView(progressMedal), 35, 36)}),
+         gap(24), padded(hairline(), {0, 0, 8, 0}), gap(23), label(theme::title, 15, "单科成绩")}));
     header->setFixedHeight(160);
     return header;
 }

@@ -7,10 +7,11 @@
 KWScoreShareTableViewCell::KWScoreShareTableViewCell(const KWSubjectScoreModel& model)
 {
     const ScoreVerdict& verdict = ScoreVerdict::of(model.gradeRankPersent);
-    auto* label = new RichLabel({.size = 12, .maxRows = 1},
-                                RichText()
-                                    .picture(verdict.medal ? "achieve_icon_default" : "miss_icon_default", 10)
-                                    .text(model.subject + "：" + verdict.lead + verdict.percentage + verdict.subjectRemark));
+    auto* label =
+        new RichLabel({.size = 12, .maxRows = 1},
+                      RichText()
+                          .picture(verdict.medal ? "achieve_icon_default" : "miss_icon_default", 10)
+                          .text(model.subject + "：" + verdict.lead + verdict.percentage + verdict.subjectRemark));
     ImageView* rankPersentImageView = imageView(scoreLook::scoreMedal(verdict.medal));
     ImageView* rankProgressImageView = imageView(KWUtility::getProgressMedalImage(int(model.classRankChange)));
     KW_NAME_VIEWS(label, rankPersentImageView, rankProgressImageView);

@@ -74,7 +74,8 @@ void KWSimulationTableView::setSimulation(const KWScoreSimulation& figures)
 KWTableViewCell* KWSimulationTableView::realCell(int row) const
 {
     const Figure& figure = rows[row];
-    return figureCell(RichText().text(figure.realTitle), valueLabel(RichText().text(format::number(model.*figure.real))));
+    return figureCell(RichText().text(figure.realTitle),
+                      valueLabel(RichText().text(format::number(model.*figure.real))));
 }
 
 KWTableViewCell* KWSimulationTableView::simulatedCell(int row)

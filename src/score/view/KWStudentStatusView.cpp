@@ -34,7 +34,8 @@ public:
 
 LayoutItem figureColumn(const Image& icon, const QString& title, const QColor& titleColor, Label* value)
 {
-    return flex(column({.align = Align::Center}, {imageView(icon), gap(15), label(titleColor, 12, title), gap(10), value}));
+    return flex(
+        column({.align = Align::Center}, {imageView(icon), gap(15), label(titleColor, 12, title), gap(10), value}));
 }
 
 void restyle(Label* label, const QString& text, int size)

@@ -138,7 +138,8 @@ void KWStudentStatusViewController::showGuideAction()
         ImageView* guidePicture = imageView("guide_home_picture");
         KW_NAME_VIEWS(guidePicture);
         onTap(guidePicture, [] { routes().selectTab(Routes::Tab::Improve); });
-        pin(mainView, column({.spacing = 10, .align = Align::Center}, {imageView("guide_home_character"), guidePicture}),
+        pin(mainView,
+            column({.spacing = 10, .align = Align::Center}, {imageView("guide_home_character"), guidePicture}),
             {.bottom = 22 - guidePicture->image().height() / 2});
     });
 }

@@ -71,7 +71,8 @@ void KWTeacherCommentView::getCommentWithExamId(const QString& id)
 void KWTeacherCommentView::showComments(QList<KWTeacherComment> comments)
 {
     teacherComments = std::move(comments);
-    tableView->setSections({{.rowCount = int(teacherComments.size()), .cell = [this](int row) { return makeCell(row); }}});
+    tableView->setSections(
+        {{.rowCount = int(teacherComments.size()), .cell = [this](int row) { return makeCell(row); }}});
     setHidden(teacherComments.isEmpty());
 }
 

@@ -31,6 +31,6 @@ MedalCountView::MedalCountView(const QStringList& medalPictures, const QStringLi
                                 {imageView(medalPictures[index]), countBadge(medalArr.value(index, "0"))}));
         medals.push_back(stretch());
     }
-    overlay(this,
-            {backgroundImageView, column({gap(25), aligned(titleImageView, Align::Center), gap(27), row(medals), gap(25)})});
+    overlay(this, {backgroundImageView,
+                   column({gap(25), aligned(titleImageView, Align::Center), gap(27), row(medals), gap(25)})});
 }
