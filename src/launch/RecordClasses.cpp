@@ -4,6 +4,8 @@
 #include "app/db/FMDatabaseManager.h"
 #include "practice/model/KWPracticeModel.h"
 #include "practice/model/KWTutorModel.h"
+#include "question/model/KWQAExamInfoModel.h"
+#include "question/model/KWQAQuestionModel.h"
 #include "report/model/KWKnowledgePointModel.h"
 #include "report/model/KWQAAllReportModel.h"
 #include "report/model/KWQASingleReportDetailModel.h"
@@ -11,10 +13,15 @@
 #include "report/model/KWQASingleReportStatusModel.h"
 #include "score/model/KWExamModel.h"
 #include "score/model/KWOtherClassIndexModel.h"
+#include "wrongbook/model/KWWQExamInfoModel.h"
+#include "wrongbook/model/KWWQQuestionModel.h"
+#include "wrongbook/model/KWWQSubjectsModel.h"
 
 void registerRecordClasses()
 {
     FMDatabaseManager::registerClasses<KWNotice>();
+    FMDatabaseManager::registerClasses<KWQAExamInfoModel, KWQASubjectsModel, KWQAQuestionModel>();
+    FMDatabaseManager::registerClasses<KWWQSubjectsModel, KWWQExamInfoModel, KWWQQuestionModel>();
     FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel>();
     FMDatabaseManager::registerClasses<KWKnowledgePointModel, KWQAAllReportModel, KWQASingleReportDetailModel,
                                        KWQASingleReportStatusModel, KWQASingleReportModel>();

@@ -71,6 +71,20 @@ void KWTableView::reloadData()
     updateGeometry();
 }
 
+void KWTableView::reloadRowHeight(int section, int row)
+{
+    const int index = indexOf(Kind::Row, section, row);
+    if (index < 0 || !sections[section].heightForRow)
+        return;
+    Entry& entry = entries[index];
+    const int growth = sections[section].heightForRow(row) - entry.height;
+    entry.height += growth;
+    if (entry.top < contentOffset())
+        shiftOffset(growth);
+    layoutContent(false);
+    updateGeometry();
+}
+
 std::vector<KWTableView::Entry> KWTableView::listEntries() const
 {
     std::vector<Entry> list;

@@ -27,6 +27,8 @@ public:
     void setSections(std::vector<TableSection> sections);
     /// Builds the rows in view anew from the same sections.
     void reloadData();
+    /// Asks `heightForRow` again for one row. Its cell stays, and so does what is in sight when the row begins above.
+    void reloadRowHeight(int section, int row);
     /// Makes a cell, header or footer live as long as the table, for one that a member points to or that holds input.
     /// The section's function then returns the same view each time.
     template<class T>

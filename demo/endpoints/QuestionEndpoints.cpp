@@ -1,0 +1,49 @@
+#include "demo/paper/QuestionJson.h"
+
+namespace demo {
+namespace {
+
+Response analysedExams(Call& call)
+{
+    const auto subjectObject = [&](const Paper& paper) {
+        return QJsonObject{{"subject", paper.subject.name},
+                           {"paperId", paper.id},
+                           {"realScore", paper.results().of(call.child())},
+                           {"visible", 1}};
+    };
+    QJsonArray oldestFirst;
+    for (const Exam& exam : call.school().exams()) {
+        oldestFirst.prepend(QJsonObject{{"examId", exam.id},
+                                        {"time", exam.time()},
+                                        {"type", exam.type},
+                                        {"subjects", jsonArray(exam.papers(), subjectObject)}});
+    }
+    return ok(oldestFirst);
+}
+
+Response questionsOfPaper(Call& call)
+{
+    const Exam* exam = call.school().findExam(call["examId"]);
+    const Paper* paper = exam ? exam->findPaper(call["subject"]) : nullptr;
+    if (!paper)
+        return failure(code::noData);
+    return ok(jsonArray(paper->questions(), [&](const Question& each) { return listedQuestion(call, *paper, each); }));
+}
+
+Response questionDetail(Call& call)
+{
+    const Paper* paper = call.school().findPaper(call["paperId"]);
+    const Question* question = paper ? paper->findQuestion(call["questionId"]) : nullptr;
+    return question ? ok(detailedQuestion(call, *paper, *question)) : failure(code::noData);
+}
+
+} // namespace
+
+void addQuestionEndpoints(DemoService& service)
+{
+    service.forChild("GET /v1/analysis/list", analysedExams);
+    service.forChild("GET /mapi/v1/analysis/items", questionsOfPaper);
+    service.forChild("GET /v1/analysis/question", questionDetail);
+}
+
+} // namespace demo
