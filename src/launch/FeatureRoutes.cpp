@@ -2,6 +2,8 @@
 
 #include "app/Routes.h"
 #include "launch/JumpTable.h"
+#include "report/view/KWAnalyticReportListViewController.h"
+#include "report/view/KWAnalyticReportViewController.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWScoreQueryViewController.h"
 #include "score/view/KWStudentStatusViewController.h"
@@ -32,4 +34,8 @@ void connectFeatureRoutes(Routes& routes)
     routes.screenForJump.connect(screenForJump);
     routes.identify.connect(identify);
     routes.openXArchive.connect(openXArchive);
+    routes.openAnalyticReport.connect(
+        [](KWViewController* from, const KWExamModel& exam) { from->push(new KWAnalyticReportViewController(exam)); });
+    routes.openAnalyticReportList.connect(
+        [](KWViewController* from) { from->push(new KWAnalyticReportListViewController); });
 }

@@ -1,5 +1,6 @@
 #include "launch/JumpTable.h"
 
+#include "report/view/KWAnalyticReportViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWScoreQueryDetailViewController.h"
@@ -43,6 +44,7 @@ KWViewController* scoreDetail(const QString& examId)
 
 constexpr Jump jumps[] = {
     {WebPage, webPage},
+    {AnalyticReport, forJump<KWAnalyticReportViewController>, Routes::JumpSource::Advertisement},
     {XArchive, forJump<KWRankOtherViewController>},
     {ScoreDetail, scoreDetail, Routes::JumpSource::Notification},
 };

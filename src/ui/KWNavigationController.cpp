@@ -180,7 +180,7 @@ bool KWNavigationController::handleBack()
 bool KWNavigationController::beginDrag(const QPoint&, const QPoint& direction)
 {
     KWViewController* top = stack.last();
-    if (direction.x() <= 0 || stack.size() < 2 || slide.upper || !top->isBackGestureEnabled ||
+    if (direction.x() <= 0 || stack.size() < 2 || slide.upper || !isBackGestureEnabled || !top->isBackGestureEnabled ||
         top->backButton->isHidden())
         return false;
     change([this, top] {

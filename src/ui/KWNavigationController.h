@@ -43,6 +43,9 @@ public:
     void dragMoved(const QPoint& translation) override;
     void dragEnded(const QPointF& velocity) override;
 
+    /// False switches the drag that pops a screen off for the whole stack.
+    bool isBackGestureEnabled = true;
+
 signals:
     void topViewControllerChanged();
 

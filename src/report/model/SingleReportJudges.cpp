@@ -27,8 +27,8 @@ constexpr Standing standings[] = {
      "孩子的成绩低于班级平均分，稍微拖了班级的后腿，要加油哦，下一次要让孩子为自己自豪。"},
     {anyLower, "不过不要气馁，在低谷的时候，只要努力，无论什么方向都是向上。",
      "孩子的成绩拉高了的班级平均分，为班级整体做出了贡献，要更加努力超越更多人。",
-     "孩子的成绩低于的班级平均分，拖了班级的后腿。不过Quillmark相信在你的悉心指导下，孩子会知耻而后勇，没有人希望被人看"
-     "不起，汗水会给予回报，加油。"},
+     "孩子的成绩低于的班级平均分，拖了班级的后腿。不过Quillmark相信在你的悉心指导下，"
+     "孩子会知耻而后勇，没有人希望被人看不起，汗水会给予回报，加油。"},
 };
 
 constexpr Band changes[] = {
@@ -65,8 +65,8 @@ QString recordLine(const QList<float>& shares, float share)
     if (share == best && (best != worst || share > 0.5f))
         return "这是你的孩子历次最高的成绩，但Quillmark期待他更优秀的表现！\n";
     if (share == worst)
-        return "这是你的孩子历次考试最低的成绩，/(ㄒoㄒ)/"
-               "~~。希望孩子能化悲愤为动力，Quillmark期待他触底反弹的大进步！\n";
+        return "这是你的孩子历次考试最低的成绩，/(ㄒoㄒ)/~~。希望孩子能化悲愤为动力，"
+               "Quillmark期待他触底反弹的大进步！\n";
     return {};
 }
 
@@ -86,20 +86,20 @@ QString lostPointOpening(float share, const KWQASingleReportModel& losses)
     if (share >= 0.85)
         return "你的孩子单科成绩非常优秀，错的基础题通常是因为不重视或者不细心造成的，他都不会的难题能对的人也不多。";
     if (share < 0.25f)
-        return "你的孩子本科成绩比较弱，你需要提醒他上课认真听讲，理解概念，从基础知识开始多花时间练习，一步一步扎实学"
-               "习，他的提升空间很大";
+        return "你的孩子本科成绩比较弱，你需要提醒他上课认真听讲，理解概念，从基础知识开始多花时间练习，"
+               "一步一步扎实学习，他的提升空间很大";
 
     const float simple = losses.simpleLostPoint.toFloat();
     const float middle = losses.middleLostPoint.toFloat();
     const float hard = losses.hardLostPoint.toFloat();
     if (simple > std::max(middle, hard))
-        return "你的孩子简单题失分最多，不要说马虎，很可能是他基础知识理解不到位。这部分其实提分最容易，需要提醒孩子重"
-               "视起来，上课时认真听讲，多做一些基础练习。";
+        return "你的孩子简单题失分最多，不要说马虎，很可能是他基础知识理解不到位。这部分其实提分最容易，"
+               "需要提醒孩子重视起来，上课时认真听讲，多做一些基础练习。";
     if (middle > std::max(simple, hard))
         return "你的孩子中等题失分最多，需要你在掌握了基础知识后多做练习，把各项题目融汇贯通。";
     if (hard > std::max(simple, middle))
-        return "你的孩子难题失分最多，难题的提分比较困难，建议他在掌握好基础知识的情况下多练习，多思考，可以尝试使用错"
-               "题本之类的提分神器，举一反三。";
+        return "你的孩子难题失分最多，难题的提分比较困难，建议他在掌握好基础知识的情况下多练习，多思考，"
+               "可以尝试使用错题本之类的提分神器，举一反三。";
     return {};
 }
 
@@ -144,15 +144,15 @@ QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASi
 {
     QString text = lostPointOpening(shareOf(score), losses);
     if (!losses.simpleLostNames.isEmpty()) {
-        text += format::fill("%@属于简单题，大多数人都做对了，再认真些可以提升不少名次。你可以在x档案-"
-                             "模拟成绩排名中输入这些丢分，看看多了这些分，可以提升多少名。\n",
+        text += format::fill("%@属于简单题，大多数人都做对了，再认真些可以提升不少名次。"
+                             "你可以在x档案-模拟成绩排名中输入这些丢分，看看多了这些分，可以提升多少名。\n",
                              losses.simpleLostNames);
     }
     if (!losses.hardGetNames.isEmpty()) {
-        text += format::fill(
-            "%@"
-            "属于难题，大部分人都不会做，只有少数人能够得到大部分分数，你的孩子就是其中之一，非常厉害，保持这种精神。",
-            losses.hardGetNames);
+        text +=
+            format::fill("%@属于难题，大部分人都不会做，只有少数人能够得到大部分分数，你的孩子就是其中之一，非常厉害，"
+                         "保持这种精神。",
+                         losses.hardGetNames);
     }
     return text + "你可以让孩子使用Quillmark试题解析或错题本看到每道题的难度和同学们的得分率哦，快去试试吧！";
 }

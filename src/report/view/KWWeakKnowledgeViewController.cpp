@@ -33,10 +33,11 @@ KWWeakKnowledgeViewController::KWWeakKnowledgeViewController(const QList<KWKnowl
     : KWViewController(modelArr.isEmpty() ? QString() : format::fill("%@薄弱知识点", modelArr.last().subject))
 {
     Label* headerLeftLabel = label(theme::title, 14, format::fill("薄弱知识点(%lu)个", modelArr.size()));
-    View* headerView = box(row({.margins = {theme::margin, 0, theme::margin, 0}},
-                               {headerLeftLabel, stretch(), label(theme::title, 14, "考试概率"), gap(columnSpacing),
-                                label(theme::title, 14, "中/高考占比")}),
-                           theme::white);
+    View* headerView =
+        box(row({.margins = {theme::margin, 0, theme::margin, 0}},
+                {headerLeftLabel, stretch(), label(theme::title, 14, "考试概率"),
+                 withWidth(row({stretch(), label(theme::title, 14, "中/高考占比")}), columnSpacing + figureWidth)}),
+            theme::white);
     auto* tableView = new KWTableView(KWTableView::Style::Grouped);
     KW_NAME_VIEWS(headerLeftLabel, headerView, tableView);
 

@@ -81,11 +81,14 @@ void RadarChartView::draw(ChartPainter& painter) const
         const Qt::Alignment side = web.innerSide(corner);
         const double distance = side & Qt::AlignHorizontal_Mask ? 2 * labelDistance : labelDistance;
         painter.writeAxisLabel(labels[corner], web.point(corner, 1, distance), side);
+        // Values stand outside all polygons, where no line runs through them.
+        double outermost = 0;
+        for (const ChartSeries& series : allSeries)
+            outermost = std::max(outermost, series.at(corner));
         for (const ChartSeries& series : allSeries) {
-            if (series.showsValues) {
-                painter.write(percent(series.at(corner)), web.point(corner, series.at(corner), 3), side, series.color,
+            if (series.showsValues)
+                painter.write(percent(series.at(corner)), web.point(corner, outermost, 3), side, series.color,
                               valueSize);
-            }
         }
     }
 }

@@ -1,0 +1,56 @@
+#include "report/view/KWQAReportCompetenceView.h"
+
+#include "report/model/KWQASingleReportViewModel.h"
+
+namespace {
+
+Button* arrowButton(const Image& enabled, const Image& disabled)
+{
+    Button* button = imageButton(enabled);
+    button->setImage(disabled, Button::Disabled);
+    return button;
+}
+
+ChartData historyOf(const KWQASingleReportViewModel& viewModel)
+{
+    QStringList dates = viewModel.subjectHistoryTime;
+    QList<double> percentages;
+    for (QString fraction : viewModel.subjectHistoryCompetence)
+        percentages << fraction.remove('%').toDouble() * 100;
+    // One point would make no line.
+    if (dates.size() == 1) {
+        dates.prepend(" ");
+        percentages << percentages.value(0);
+    }
+    return {dates, {{.values = percentages, .color = theme::accent, .showsValues = true}}};
+}
+
+} // namespace
+
+KWQAReportCompetenceView::KWQAReportCompetenceView()
+    : lineChartView(new LineChartView({.noDataText = "还暂没有数据！",
+                                       .axis = {.format = {.suffix = "%"}, .labelCount = 5},
+                                       .visiblePoints = pageLength}))
+    , leftButton(arrowButton("analytic_icon_left_default", "analytic_icon_left_disabled"))
+    , rightButton(arrowButton("analytic_icon_right_default", "analytic_icon_right_disabled"))
+    , conclusionLabel(judgeText())
+    , historyView(box(column({chartArea(lineChartView, 165), gap(6),
+                              row({.spacing = 25, .justify = Align::Center}, {leftButton, rightButton}), gap(18),
+                              inset(conclusionLabel)})))
+{
+    KW_NAME_VIEWS(lineChartView, leftButton, rightButton, conclusionLabel, historyView);
+    historyView->hide();
+    column(this, {.margins = {0, 40, 0, 30}}, {historyView});
+    connect(leftButton, &Button::clicked, this, &KWQAReportCompetenceView::leftButtonDidPress);
+    connect(rightButton, &Button::clicked, this, &KWQAReportCompetenceView::rightButtonDidPress);
+}
+
+void KWQAReportCompetenceView::renderViewWithViewModel(const KWQASingleReportViewModel& viewModel)
+{
+    historyView->setHidden(viewModel.subjectHistoryTime.isEmpty());
+    lineChartView->setData(historyOf(viewModel));
+    lineChartView->moveViewToX(0);
+    leftButton->setEnabled(false);
+    rightButton->setEnabled(viewModel.subjectHistoryTime.size() > pageLength);
+    conclusionLabel->setText(viewModel.competenceJudge);
+}

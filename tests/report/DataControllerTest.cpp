@@ -1,0 +1,122 @@
+#include "support/ServiceTest.h"
+
+#include "launch/RecordClasses.h"
+#include "report/model/KWAnalyticReportDataController.h"
+#include "score/model/KWScoreRankService.h"
+
+using namespace KWAnalyticReportDataController;
+using namespace testing;
+
+namespace {
+
+constexpr auto statistics = "/v1/analysis/question-stat";
+constexpr auto deepReport = "/v1/analysis/deep-report";
+constexpr auto configuration = "/v1/config/school";
+
+class ReportData : public ServiceTest {
+protected:
+    void SetUp() override
+    {
+        registerRecordClasses();
+        signIn();
+        const Outcome<> download;
+        KWScoreRankService::getExamInfosAsyncWithSuccess(download.success(), download.failure());
+        ASSERT_TRUE(download.succeeds());
+        exams = KWScoreRankService::fetchAllExamInfo();
+        service.clearRequests();
+    }
+
+    KWQASingleReportViewModel loadSubject(int subject)
+    {
+        const KWSubjectScoreModel& score = exams[0].subjectScoreModels[subject];
+        const Outcome<KWQASingleReportViewModel> outcome;
+        addModelToSingleViewModel(
+            updateViewModel(KWQASingleReportViewModel::viewModelWithPaperId(score.paperId, score.subject),
+                            score.examId),
+            outcome.success());
+        EXPECT_TRUE(outcome.succeeds());
+        return outcome.value();
+    }
+
+    KWQAAllReportModel loadExam(int exam)
+    {
+        const Outcome<KWQAAllReportViewModel> outcome;
+        addModelToAllViewModel(updateViewModel(KWQAAllReportViewModel::viewModelWithExamId(exams[exam].examId)).value(),
+                               outcome.success());
+        EXPECT_TRUE(outcome.succeeds());
+        return outcome.value().model;
+    }
+
+    static QList<bool> switches(const KWQAAllReportModel& model)
+    {
+        return {model.isShowClassAvg, model.isShowClassRank, model.isShowGradeAvg, model.isShowGradeRank};
+    }
+
+    ExamList exams;
+};
+
+} // namespace
+
+TEST_F(ReportData, ReadsTheHistoryOldestFirstAndTheExamBefore)
+{
+    const auto subject = loadSubject(0);
+    EXPECT_EQ(subject.subjectHistoryTime.first(), "2025-09-03");
+    EXPECT_EQ(subject.subjectHistoryTime.last(), "2026-11-10");
+    EXPECT_EQ(subject.allQuestionQuestionAndLostPointDic.get, subject.realScore + "分");
+
+    const auto newest = updateViewModel(KWQAAllReportViewModel::viewModelWithExamId(exams.first().examId));
+    EXPECT_EQ(newest.value().previousExamModel.value().name, "高二10月月考");
+    EXPECT_EQ(newest->previousExamModel->subjectScoreModels.size(), 6);
+    EXPECT_FALSE(updateViewModel(KWQAAllReportViewModel::viewModelWithExamId(exams.last().examId))->previousExamModel);
+    EXPECT_FALSE(updateViewModel(KWQAAllReportViewModel::viewModelWithExamId("gone")));
+}
+
+TEST_F(ReportData, FallsBackOnTheLatestStatisticsOfThatPaper)
+{
+    loadSubject(0);
+    const auto first = loadSubject(0);
+    const auto second = loadSubject(1);
+    ASSERT_EQ(first.questionNames.size(), 21);
+
+    service.once(statistics).answerData(QJsonValue::Null);
+    EXPECT_TRUE(loadSubject(0) == first);
+    service.always(statistics).drop();
+    EXPECT_TRUE(loadSubject(0) == first);
+    EXPECT_TRUE(loadSubject(1) == second);
+    EXPECT_THAT(loadSubject(2).questionNames, IsEmpty());
+    EXPECT_EQ(KWQASingleReportModel::count(), 2);
+}
+
+TEST_F(ReportData, FallsBackOnTheLatestDeepReport)
+{
+    loadExam(0);
+    service.once(deepReport).setMember("gradeMaxScore", 999);
+    const KWQAAllReportModel latest = loadExam(0);
+    EXPECT_THAT(requestedPaths(), ElementsAre(deepReport, configuration, deepReport, configuration));
+    EXPECT_EQ(latest.gradeMaxScore, 999);
+    EXPECT_THAT(switches(latest), Each(true));
+
+    service.once(deepReport).answerData(QJsonArray());
+    EXPECT_TRUE(loadExam(0) == latest);
+    service.clearRequests();
+    service.once(deepReport).failWith(500);
+    EXPECT_TRUE(loadExam(0) == latest);
+    EXPECT_THAT(requestedPaths(), ElementsAre(deepReport));
+    EXPECT_EQ(KWQAAllReportModel::count(), 1);
+}
+
+TEST_F(ReportData, AppliesTheSchoolsSwitchesToEveryStoredReport)
+{
+    service.once(deepReport).drop();
+    const KWQAAllReportModel neverLoaded = loadExam(0);
+    EXPECT_THAT(switches(neverLoaded), Each(true));
+    EXPECT_EQ(neverLoaded.totalScoreLevel, "");
+
+    service.once(configuration).drop();
+    EXPECT_THAT(switches(loadExam(0)), Each(false));
+
+    service.once(configuration).answerData(QJsonObject{{"classAvg", 1}, {"classRank", 0}, {"gradeRank", true}});
+    EXPECT_THAT(switches(loadExam(1)), ElementsAre(true, false, false, true));
+    service.once(deepReport).drop();
+    EXPECT_THAT(switches(loadExam(0)), ElementsAre(true, false, false, true));
+}

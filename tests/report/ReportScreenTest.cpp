@@ -1,0 +1,195 @@
+#include "Sentences.h"
+#include "support/gui/AppTest.h"
+
+#include "report/view/KWAnalyticReportListViewController.h"
+#include "report/view/KWAnalyticReportViewController.h"
+#include "score/model/KWScoreRankService.h"
+#include "score/view/KWRankOtherViewController.h"
+#include "ui/SegmentedControl.h"
+#include "ui/charts/LineChartView.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr auto statistics = "/v1/analysis/question-stat";
+
+class ReportScreen : public AppTest {
+protected:
+    void SetUp() override
+    {
+        launchSignedIn();
+        exams = KWScoreRankService::fetchAllExamInfo();
+        ASSERT_EQ(exams.size(), 8);
+    }
+
+    void openSegment(int index) { open(new KWAnalyticReportViewController(exams.first(), index)); }
+
+    void select(const QString& segment)
+    {
+        gui::clickText(segment, gui::find("segmentedControl"));
+        settle();
+    }
+
+    static QString selected()
+    {
+        const auto* segments = gui::find<SegmentedControl>("segmentedControl");
+        return segments->titles().at(segments->selectedIndex());
+    }
+
+    static QStringList questionTypes() { return gui::texts(gui::find("getAndLostPointView")); }
+
+    ExamList exams;
+};
+
+} // namespace
+
+TEST_F(ReportScreen, LeadsFromTheListToTheQuestionsAndTheArchive)
+{
+    const LogRecorder log;
+    routes().openAnalyticReportList(topScreen());
+    EXPECT_EQ(top<KWAnalyticReportListViewController>()->title(), "林晓宇的分析报告");
+    EXPECT_EQ(gui::textOf(gui::find("allReportLabel")), "8");
+    EXPECT_EQ(gui::textOf(gui::find("singleReportLabel")), "63");
+    gui::drag(topScreen(), {300, 0});
+    top<KWAnalyticReportListViewController>();
+
+    gui::click(gui::findAll("stackView").at(1)->findChildren<Button*>().at(2));
+    top<KWAnalyticReportViewController>();
+    EXPECT_EQ(selected(), "数学");
+    EXPECT_THAT(gui::texts(), IsSupersetOf({"林晓宇专属报告", "高二10月月考数学成绩分析", "解答题"}));
+
+    select("全科目");
+    EXPECT_THAT(gui::texts(), AllOf(Contains("高二10月月考成绩分析"), Not(Contains(Says("已隐藏")))));
+    select("数学");
+    EXPECT_EQ(service.requests(statistics).size(), 1);
+
+    gui::clickText("查看试题解析");
+    gui::clickText("X档案");
+    top<KWRankOtherViewController>();
+    EXPECT_THAT(log.events().filter("click_analysis_report"),
+                ElementsAre("click_analysis_report_single", "click_analysis_report_general",
+                            "click_analysis_report_single", "click_analysis_report_single_aquestion",
+                            "click_analysis_report_xarchives"));
+}
+
+TEST_F(ReportScreen, HidesOnlyWhatTheSchoolHides)
+{
+    service.once("/v1/config/school").setMember("classRank", false);
+    openSegment(0);
+    const QStringList table = gui::texts(gui::find("subjectInfoView"));
+    EXPECT_EQ(table.filter("已隐藏"), QStringList(10, "班级排名 已隐藏"));
+    EXPECT_THAT(table, Contains(QString("年级排名%1").arg(*exams[0].gradeRank)));
+}
+
+TEST_F(ReportScreen, NeverShowsOneSubjectsFiguresUnderAnother)
+{
+    openSegment(1);
+    ASSERT_THAT(questionTypes(), Contains("作文"));
+
+    service.once(statistics).hang();
+    select("数学");
+    waitUntilHeld(statistics);
+    EXPECT_TRUE(gui::isLoading());
+    EXPECT_THAT(questionTypes(), Not(Contains("作文")));
+    select("语文");
+    EXPECT_FALSE(gui::isLoading());
+    select("数学");
+    EXPECT_TRUE(gui::isLoading());
+
+    select("语文");
+    gui::click("rightButton");
+    deliverHeld(statistics);
+    EXPECT_THAT(questionTypes(), AllOf(Contains("作文"), Not(Contains("解答题"))));
+    EXPECT_EQ(gui::find<LineChartView>()->firstVisibleIndex(), 3);
+
+    select("数学");
+    EXPECT_FALSE(gui::isLoading());
+    EXPECT_THAT(questionTypes(), Contains("解答题"));
+    EXPECT_EQ(service.requests(statistics).size(), 2);
+}
+
+TEST_F(ReportScreen, PagesTheHistoryWhileTheStatisticsAreStillOut)
+{
+    for (int older = 0; older < 4; ++older)
+        KWSubjectScoreModel(exams.last().subjectScoreModels.first()).insertOrReplace();
+    service.once(statistics).hang();
+    openSegment(1);
+    waitUntilHeld(statistics);
+    auto* left = gui::find<Button>("leftButton");
+    auto* right = gui::find<Button>("rightButton");
+    const auto window = [&] {
+        return std::tuple(left->isEnabled(), gui::find<LineChartView>()->firstVisibleIndex(), right->isEnabled());
+    };
+    EXPECT_THAT(window(), FieldsAre(false, 0, true));
+
+    emit right->clicked();
+    deliverHeld(statistics);
+    EXPECT_THAT(window(), FieldsAre(true, 5, true));
+    gui::click(right);
+    EXPECT_THAT(window(), FieldsAre(true, 7, false));
+    gui::click(left);
+    EXPECT_THAT(window(), FieldsAre(true, 5, true));
+
+    select("地理");
+    EXPECT_THAT(window(), FieldsAre(false, 0, true));
+    gui::click(right);
+    EXPECT_THAT(window(), FieldsAre(true, 1, false));
+}
+
+TEST_F(ReportScreen, ShowsTheSameReportsWithoutTheService)
+{
+    const auto read = [this] {
+        openSegment(0);
+        QStringList texts = gui::texts();
+        select("英语");
+        texts += gui::texts();
+        goBack();
+        return texts;
+    };
+    read();
+    const QStringList online = read();
+    service.always("/*path").drop();
+    EXPECT_EQ(read(), online);
+    EXPECT_THAT(toasts.texts(), IsEmpty());
+}
+
+TEST_F(ReportScreen, OpensTheNewestExamForAJumpAndNothingWithoutOne)
+{
+    const auto jump = [] { return routes().screenForJump(Routes::JumpSource::Advertisement, 2, {}); };
+    open(jump());
+    EXPECT_THAT(gui::texts(), Contains("高二上学期期中考试成绩分析"));
+    openSegment(10);
+    EXPECT_EQ(selected(), "全科目");
+
+    KWScoreRankService::removeStoredExams();
+    service.clearRequests();
+    for (KWViewController* screen :
+         {jump(), static_cast<KWViewController*>(new KWAnalyticReportViewController(exams[0], 1))}) {
+        EXPECT_THAT(gui::texts(open(screen)), ElementsAre("分析报告", "全科目", "暂无数据"));
+        EXPECT_FALSE(gui::isLoading());
+    }
+    EXPECT_THAT(requestedPaths(), IsEmpty());
+}
+
+TEST_F(ReportScreen, SharesTheWholePageWithoutItsButtons)
+{
+    QString text;
+    QSizeF size;
+    routes().beginShare.connect([&](KWViewController*, const QString& shareText, const QImage& picture) {
+        text = shareText;
+        size = picture.deviceIndependentSize();
+    });
+    const auto addedHeight = [&] {
+        gui::click(topScreen()->rightBarButton());
+        return size.height() - gui::find<ScrollView>("scrollView")->contentLength();
+    };
+
+    openSegment(0);
+    const double frame = addedHeight();
+    EXPECT_GT(frame, 0);
+    EXPECT_THAT(text, ClosesWith("Quillmark全科分析报告。"));
+    select("语文");
+    EXPECT_EQ(addedHeight(), frame - 54);
+    EXPECT_THAT(text, ClosesWith("Quillmark单科分析报告。"));
+}
