@@ -115,7 +115,10 @@ void Button::refresh()
     titleLabel->setTextColor(bare && dimmed ? theme::withAlpha(current(titleColors), 0.5) : current(titleColors));
     titleLabel->setVisible(!title().isEmpty());
     imageView->setImage(current(images));
-    imageView->setOpacity(tap->isPressed() && !images.contains(Highlighted) ? 0.6 : 1);
+    if (isEnabled())
+        imageView->setOpacity(tap->isPressed() && !images.contains(Highlighted) ? 0.6 : 1);
+    else
+        imageView->setOpacity(images.contains(Disabled) ? 1 : 0.4);
     imageView->setVisible(!imageView->image().isNull());
     update();
 }
