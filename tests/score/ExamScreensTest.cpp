@@ -118,7 +118,7 @@ TEST_F(ScoreDetail, ReadsAsSignedAtOnceAndTurnsBackWhenSigningFails)
     clock.advance(2s);
     EXPECT_FALSE(gui::isShown<SuccessNoticeView>());
     goBack();
-    EXPECT_EQ(signMarks().first(), "exam_icon_sign_yes");
+    EXPECT_EQ(signMarks().value(0), "exam_icon_sign_yes");
     gui::clickText("查看成绩单");
     EXPECT_FALSE(gui::find("signButton")->isEnabled());
 }

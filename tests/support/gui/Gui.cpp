@@ -4,6 +4,7 @@
 #include "ui/KWTableView.h"
 #include "ui/KWToast.h"
 #include "ui/PhoneWindow.h"
+#include "ui/RichLabel.h"
 #include "ui/TextField.h"
 
 #include <QApplication>
@@ -230,8 +231,14 @@ void waitForText(const QString& part, QWidget* scope, Where where)
 QStringList pictures(QWidget* scope)
 {
     QStringList names;
-    for (const ImageView* view : findAll<ImageView>({}, scope))
-        names << view->image().name();
+    for (QWidget* view : findAll({}, scope)) {
+        if (const auto* picture = qobject_cast<ImageView*>(view))
+            names << picture->image().name();
+        if (const auto* label = qobject_cast<RichLabel*>(view)) {
+            for (const RichText::Run& run : label->richText().runs())
+                names << run.image.name();
+        }
+    }
     names.removeAll(QString());
     return names;
 }
