@@ -88,7 +88,8 @@ TEST_F(ScoreDetail, ShowsTheTranscriptOfANotifiedExamAndExplainsItsMedals)
     EXPECT_FALSE(gui::isShown("commentView"));
     EXPECT_THAT(toasts.texts(), testing::IsEmpty()) << "an exam without comments is no failure";
 
-    for (const auto& [medal, title] : {std::pair{rows[1]->titleImageView, "成绩勋章"}, {rows[1]->badgeImageView, "进步勋章"}}) {
+    for (const auto& [medal, title] :
+         {std::pair{rows[1]->titleImageView, "成绩勋章"}, {rows[1]->badgeImageView, "进步勋章"}}) {
         gui::click(medal);
         EXPECT_EQ(gui::find<KWAlertView>()->titleLabel->text(), title);
         confirmAlert();
@@ -128,8 +129,9 @@ TEST_F(ScoreDetail, KeepsAnExamThatIsNoLongerStoredForItsReportAndItsPicture)
     QString reported;
     QSizeF pictureSize;
     routes().openAnalyticReport.connect([&](KWViewController*, const KWExamModel& exam) { reported = exam.examId; });
-    routes().beginShare.connect(
-        [&](KWViewController*, const QString&, const QImage& picture) { pictureSize = picture.deviceIndependentSize(); });
+    routes().beginShare.connect([&](KWViewController*, const QString&, const QImage& picture) {
+        pictureSize = picture.deviceIndependentSize();
+    });
     const KWExamModel exam = stored("A");
     KWScoreRankService::removeStoredExams();
 

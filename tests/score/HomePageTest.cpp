@@ -30,8 +30,8 @@ constexpr auto waitingText = "请耐心等待学校发布成绩";
 
 TEST_F(HomePage, ShowsTheNewestExamAlsoWithoutTheService)
 {
-    const auto glance = ElementsAre("期中考试2026-11-10", "532.5", "优势学科", "劣势学科", "超过年级人数", "语文", "数学",
-                                    "50%", "更多考试动态");
+    const auto glance = ElementsAre("期中考试2026-11-10", "532.5", "优势学科", "劣势学科", "超过年级人数", "语文",
+                                    "数学", "50%", "更多考试动态");
     EXPECT_THAT(gui::texts(gui::find("headerView")), glance);
 
     service.always("/*path").drop();

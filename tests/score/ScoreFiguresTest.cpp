@@ -32,7 +32,7 @@ TEST(ScoreFigures, AwardsTheScoreMedalBySinglePrecisionBands)
 TEST(ScoreFigures, AwardsTheProgressMedalOnlyBetweenTwoKnownRanks)
 {
     const std::tuple<Number, Number, int, int> cases[]{
-        {12, 16, 4, 0},  {12, 17, 5, 3}, {12, 21, 9, 3}, {12, 22, 10, 2}, {12, 26, 14, 2},
+        {12, 16, 4, 0},  {12, 17, 5, 3},  {12, 21, 9, 3}, {12, 22, 10, 2}, {12, 26, 14, 2},
         {12, 27, 15, 1}, {12, 10, -2, 0}, {12, {}, 0, 0}, {{}, 20, 0, 0},  {0, 20, 0, 0}};
     for (const auto& [rank, previous, gain, medal] : cases) {
         EXPECT_EQ(figures::placesGained(rank, previous), gain);
@@ -43,7 +43,7 @@ TEST(ScoreFigures, AwardsTheProgressMedalOnlyBetweenTwoKnownRanks)
 TEST(ScoreFigures, DerivesAShareOnlyForARankInAGroupOfSeveral)
 {
     const std::tuple<Number, Number, Number, const char*> cases[]{
-        {1, 40, 1, "100%"}, {40, 40, 0, "0%"}, {45, 40, 0, "0%"}, {4, 17, 0.8125, "81.2%"}, {1, 1, {}, "0%"},
+        {1, 40, 1, "100%"}, {40, 40, 0, "0%"},  {45, 40, 0, "0%"}, {4, 17, 0.8125, "81.2%"}, {1, 1, {}, "0%"},
         {12, 0, {}, "0%"},  {12, {}, {}, "0%"}, {0, 40, {}, "0%"}, {{}, 40, {}, "0%"}};
     for (const auto& [rank, size, share, text] : cases) {
         EXPECT_EQ(ranked(rank, size).gradeDefeatPercent, share) << rank.value_or(-1) << " of " << size.value_or(-1);
@@ -75,8 +75,8 @@ TEST(ScoreFigures, PicksTheOutstandingSubjectsByEachRoadsRule)
     for (const Case& test : cases) {
         QJsonArray subjects;
         for (int rank : test.subjectRanks)
-            subjects.append(QJsonObject{
-                {"subject", QString(char('a' + subjects.size()))}, {"gradeRank", rank}, {"gradeNum", 101}});
+            subjects.append(
+                QJsonObject{{"subject", QString(char('a' + subjects.size()))}, {"gradeRank", rank}, {"gradeNum", 101}});
         const QJsonObject object{{"gradeRank", test.examRank}, {"gradeStudentNum", 101}, {"detailList", subjects}};
         const auto picked = [&](Road road) {
             const KWExamModel exam = figures::examWithFigures(object, {}, road);

@@ -31,8 +31,8 @@ TEST_F(ScoreViews, TheRankTableStepsThroughTheStoredExams)
 
     gui::click("leftShiftButton");
     gui::click("leftShiftButton");
-    EXPECT_THAT(gui::texts(table).first(11),
-                ElementsAre("2026-09", "300", "总分排名", "班级排名", "25", "名次变动", "0", "年级排名", "0", "名次变动", "0"));
+    EXPECT_THAT(gui::texts(table).first(11), ElementsAre("2026-09", "300", "总分排名", "班级排名", "25", "名次变动",
+                                                         "0", "年级排名", "0", "名次变动", "0"));
     EXPECT_FALSE(gui::find("leftShiftButton")->isEnabled());
 
     KWScoreRankService::removeStoredExams();
@@ -64,9 +64,24 @@ TEST_F(ScoreViews, TheShareCardJudgesTheTotalAndEachSubjectByTheSameBands)
     const QString achieved = "achieve_icon_default", missed = "miss_icon_default";
     const Case cases[]{
         {{}, -3, "年级前0%", "年级前0%", {}, {missed}},
-        {0.03f, 15, "年级前5%，传说中的学神！", "年级前5%，学神！", {"shen_big_icon", "gold_big_icon"}, {achieved, "shen_icon", "gold_icon"}},
-        {0.05f, 10, "年级前15%，学霸之气尽显！", "年级前15%，学霸！", {"ba_big_icon", "silver_big_icon"}, {achieved, "ba_icon", "silver_icon"}},
-        {0.2f, 9, "年级前30%，优秀的成绩！", "年级前30%，优秀！", {"you_big_icon", "copper_big_icon"}, {achieved, "you_icon", "copper_icon"}},
+        {0.03f,
+         15,
+         "年级前5%，传说中的学神！",
+         "年级前5%，学神！",
+         {"shen_big_icon", "gold_big_icon"},
+         {achieved, "shen_icon", "gold_icon"}},
+        {0.05f,
+         10,
+         "年级前15%，学霸之气尽显！",
+         "年级前15%，学霸！",
+         {"ba_big_icon", "silver_big_icon"},
+         {achieved, "ba_icon", "silver_icon"}},
+        {0.2f,
+         9,
+         "年级前30%，优秀的成绩！",
+         "年级前30%，优秀！",
+         {"you_big_icon", "copper_big_icon"},
+         {achieved, "you_icon", "copper_icon"}},
         {0.5f, 4, "年级前50%，超过了多数人！", "年级前50%，不错！", {"liang_big_icon"}, {achieved, "liang_icon"}},
         {0.51f, 0, "未进年级前50%，加油啊，少年！", "未进年级前50%，加油！", {}, {missed}},
     };

@@ -89,9 +89,10 @@ TEST_F(XArchive, SendsOnlyAPositiveScoreBelowTenThousand)
 
 TEST_F(XArchive, PutsTheChildsOwnClassFirstAndFollowsSwipesWithoutTouchingTheHelpButton)
 {
-    service.once(classRanks).answerData(json(R"([{"className": "1", "rank": 9}, {"className": "2", "rank": 15},
+    service.once(classRanks)
+        .answerData(json(R"([{"className": "1", "rank": 9}, {"className": "2", "rank": 15},
                                                  {"className": "12", "rank": 12}])")
-                                            .value());
+                        .value());
     auto* screen = open(new KWRankOtherViewController(stored("A")));
     gui::clickText("班级穿越");
     EXPECT_THAT(gui::texts(gui::find("classRankTableView")),

@@ -91,3 +91,13 @@ TEST_F(Tour, ScoresViewsOfTheirOwn)
     pictureView(new KWScoreQueryExamCell(exam, KWScoreQueryExamCell::Buttons::AnalyzeAndX), "two-buttons");
     pictureView(KWRankOtherViewController::customLabel(), "class-ranks");
 }
+
+TEST_F(Tour, ScoresAsASharedPicture)
+{
+    launchSignedIn();
+    QImage shared;
+    routes().beginShare.connect([&](KWViewController*, const QString&, const QImage& picture) { shared = picture; });
+    open(new KWScoreQueryDetailViewController(KWScoreRankService::fetchNewestExam().value()));
+    gui::click("rightBarButton");
+    pictureView(imageView(shared, ImageView::ContentMode::FitWidth), "shared-transcript");
+}
