@@ -21,7 +21,7 @@ TEST_F(Tour, ScoresHome)
     picture<KWStudentStatusViewController>();
 
     service.once("/mapi/v1/score/full-score").failWith(KWReplyCode::noData);
-    service.once("/v1/config/parent/banner").failWith(500);
+    service.always("/v1/config/parent/banner").failWith(500);
     launch();
     picture<KWStudentStatusViewController>("empty");
 
