@@ -2,6 +2,7 @@
 
 #include "app/Routes.h"
 #include "launch/JumpTable.h"
+#include "practice/view/KWPracticeReportViewController.h"
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
 #include "score/view/KWRankOtherViewController.h"
@@ -31,6 +32,9 @@ Routes::Screen identify(const KWViewController* screen)
 
 void connectFeatureRoutes(Routes& routes)
 {
+    routes.openExampleReport.connect([](KWViewController* from, int practiceType) {
+        from->push(KWPracticeReportViewController::asExampleWithPracticeType(PracticeType(practiceType)));
+    });
     routes.screenForJump.connect(screenForJump);
     routes.identify.connect(identify);
     routes.openXArchive.connect(openXArchive);

@@ -29,7 +29,6 @@ protected:
     PracticeServiceTest()
     {
         registerRecordClasses();
-        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel>();
         signIn();
     }
 

@@ -95,6 +95,11 @@ bool KWPracticeProblemViewModel::isChoiceName(const QString& typeName)
     return typeNamed(typeName) != ProblemType::Subjective;
 }
 
+ProblemType KWPracticeProblemViewModel::typeOfBlock(qsizetype block) const
+{
+    return typeNamed(problemModel.problemObj.blocks.types.value(block));
+}
+
 QStringList KWPracticeProblemViewModel::rightLetters() const
 {
     QStringList letters;

@@ -17,6 +17,7 @@ struct KWPracticeProblemViewModel {
     static bool isChoiceName(const QString& typeName);
     /// Whether the problem is one choice, which is marked on the device.
     bool isChoice() const { return type == ProblemType::SingleChoice || type == ProblemType::MultipleChoice; }
+    ProblemType typeOfBlock(qsizetype block) const;
     /// The first block's right answers, one character to an entry.
     QStringList rightLetters() const;
     /// Whether exactly the right options were chosen. False while no right answer is known.

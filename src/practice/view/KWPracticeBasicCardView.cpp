@@ -1,6 +1,5 @@
 #include "practice/view/KWPracticeBasicCardView.h"
 
-#include "View/Base/Layout.h"
 #include "ui/Hairline.h"
 
 KWPracticeBasicCardView::KWPracticeBasicCardView(const QString& title)
@@ -16,4 +15,9 @@ KWPracticeBasicCardView::KWPracticeBasicCardView(const QString& title)
     column(this, {row({.margins = {theme::margin, 0, 0, 0}, .spacing = 4}, {icon, withHeight(titleLabel, titleHeight)}),
                   contentView});
     pin(this, lineView, {.left = theme::margin, .top = titleHeight, .right = 0});
+}
+
+LayoutItem KWPracticeBasicCardView::separator()
+{
+    return padded(hairline(), {theme::margin, 0, 0, 0});
 }

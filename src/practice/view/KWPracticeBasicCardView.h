@@ -1,5 +1,6 @@
 #pragma once
 
+#include "View/Base/Layout.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
@@ -19,4 +20,9 @@ public:
 
 protected:
     static constexpr int titleHeight = 49;
+    /// The usual room around a part of the content.
+    static constexpr QMargins contentMargins{theme::margin, 20, theme::margin, 20};
+
+    /// A line like the title's, between two parts of the content.
+    static LayoutItem separator();
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "practice/model/KWPracticeViewModel.h"
+#include "practice/view/KWPracticeBasicCardView.h"
+
+class KWProblemCollectionView;
+class RichLabel;
+
+/// The card of a run's marks: their counts beside the title, and the numbered objective and subjective problems.
+class KWCorrectResultView : public KWPracticeBasicCardView {
+    Q_OBJECT
+public:
+    KWCorrectResultView();
+
+    void renderWithViewModel(const KWPracticeViewModel& run);
+    /// Shows made-up marks.
+    void testData();
+
+private:
+    void setupNumbersWithTotalNum(qsizetype all, qsizetype wrong, qsizetype right, qsizetype halfRight);
+
+    RichLabel* const numberLabel;
+    KWProblemCollectionView* const selectNavView;
+    KWProblemCollectionView* const subjectiveNavView;
+};
