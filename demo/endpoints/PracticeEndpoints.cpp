@@ -7,6 +7,7 @@ namespace demo {
 namespace {
 
 /// A topic is weak when the child earned less than this share of its marks in the subject's latest paper.
+/// A subject without such a topic still has its weakest, unless the paper was faultless.
 constexpr double weakShare = 0.75;
 
 double shareEarned(const Paper& paper, const Pupil& child, const KnowledgePoint& topic)
@@ -26,9 +27,13 @@ QJsonArray weakTopics(const Pupil& child, const Subject& subject)
 {
     const auto& exams = child.school->exams();
     const auto latest = std::ranges::find_if(exams, [&](const Exam& exam) { return exam.findPaper(subject.name); });
+    const auto shareOf = [&](const KnowledgePoint& topic) {
+        return shareEarned(*latest->findPaper(subject.name), child, topic);
+    };
+    const KnowledgePoint& weakest = *std::ranges::min_element(subject.knowledgePoints, {}, shareOf);
     QJsonArray topics;
     for (const KnowledgePoint& topic : subject.knowledgePoints) {
-        if (const double share = shareEarned(*latest->findPaper(subject.name), child, topic); share < weakShare) {
+        if (const double share = shareOf(topic); share < (&topic == &weakest ? 1 : weakShare)) {
             topics.append(QJsonObject{{"id", topic.id},
                                       {"name", topic.name},
                                       {"level", qRound(10 * share)},

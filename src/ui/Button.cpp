@@ -131,7 +131,8 @@ void Button::arrange()
     if (imagePosition == ImagePosition::Top)
         parts = {column({.spacing = imagePadding, .align = Align::Center}, parts)};
     const QSize backdrop = backgroundImages.contains(Normal) ? backgroundImages.at(Normal).size() : QSize(0, 0);
-    overlay(this, {withSize(gap(0), backdrop.width(), backdrop.height()),
+    // An empty group, unlike a gap, keeps its room beside a hidden title and picture.
+    overlay(this, {withSize(overlay({}), backdrop.width(), backdrop.height()),
                    row({.margins = contentInsets, .spacing = imagePadding, .justify = contentAlignment}, parts)});
 }
 

@@ -107,7 +107,8 @@ TEST_F(ProblemViewsTest, AMissingAnswerIsSaidSoOnlyInAReport)
     view->renderWithAnswerText("x=1", {});
     EXPECT_TRUE(gui::isShown("cleanButton"));
     view->renderWithAnswerText("", {});
-    EXPECT_TRUE(gui::isShown("inputAnswerButton"));
+    gui::settle();
+    EXPECT_EQ(gui::find("inputAnswerButton")->size(), QSize(347, 90));
     EXPECT_FALSE(gui::isShown("cardView"));
 
     view->setShowAsReprot(true);

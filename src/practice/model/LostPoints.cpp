@@ -1,14 +1,15 @@
 #include "practice/model/LostPoints.h"
 
+#include "question/model/Difficulty.h"
+
 LostPoints LostPoints::fromQuestionStats(const Json& questionStats)
 {
-    LostPoints sums;
+    QMap<Difficulty, double> lost;
     for (const Json& question : questionStats.items()) {
         const auto figure = [&](const char* key) { return question[key].number().value_or(0); };
         // A question without marks or pupils has no finite rate: 0 ÷ 0 ends up in the middle, infinity as simple.
         const double rate = figure("gradeScore") / (figure("gradeNum") * figure("score"));
-        double& sum = rate < 0.45 ? sums.hard : rate > 0.75 ? sums.simple : sums.middle;
-        sum += float(figure("score")) - float(figure("realScore"));
+        lost[difficulty::ofRate(rate)] += float(figure("score")) - float(figure("realScore"));
     }
-    return sums;
+    return {.simple = lost[Difficulty::Simple], .middle = lost[Difficulty::Middle], .hard = lost[Difficulty::Hard]};
 }
