@@ -10,8 +10,11 @@ void ImagePrefetcher::prefetch(const QStringList& addresses)
 {
     cancel();
     total = int(addresses.size());
-    for (const QString& address : addresses)
-        cache.load(address, this, [this, address](const QImage& image) { record(address, image); });
+    waiting = addresses;
+    // A few at a time, so that a long list neither floods the event loop nor times out while it waits its turn.
+    constexpr int concurrentLoads = 6;
+    for (int started = 0; started < concurrentLoads; ++started)
+        loadNext();
     if (addresses.isEmpty())
         emit finished({});
 }
@@ -19,14 +22,24 @@ void ImagePrefetcher::prefetch(const QStringList& addresses)
 void ImagePrefetcher::cancel()
 {
     cache.cancel(this);
+    waiting.clear();
     images.clear();
     finishedCount = total = 0;
+}
+
+void ImagePrefetcher::loadNext()
+{
+    if (waiting.isEmpty())
+        return;
+    const QString address = waiting.takeFirst();
+    cache.load(address, this, [this, address](const QImage& image) { record(address, image); });
 }
 
 void ImagePrefetcher::record(const QString& address, const QImage& image)
 {
     if (!image.isNull())
         images.insert(address, image);
+    loadNext();
     emit progressed(++finishedCount, total);
     if (total > 0 && finishedCount == total)
         emit finished(std::exchange(images, {}));

@@ -23,9 +23,11 @@ signals:
     void finished(const ImagePrefetcher::Images& images);
 
 private:
+    void loadNext();
     void record(const QString& address, const QImage& image);
 
     ImageCache& cache;
+    QStringList waiting;
     Images images;
     int finishedCount = 0;
     int total = 0;

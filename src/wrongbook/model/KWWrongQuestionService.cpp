@@ -44,7 +44,7 @@ bool storeSubjects(const Json& entries)
 
 qint64 timestampOf(const QString& examTime)
 {
-    const QDateTime time = format::dateFromString(examTime, "yyyy-MM-dd'T'HH:mm:ss.SSSZ");
+    const QDateTime time = format::dateFromString(examTime, "yyyy-MM-dd'T'HH:mm:ss.zzzt");
     return time.isValid() ? time.toSecsSinceEpoch() : 0;
 }
 

@@ -1,0 +1,60 @@
+#include "wrongbook/model/BookExporter.h"
+
+#include "platform/Paths.h"
+
+namespace {
+
+constexpr double fetchingShare = 0.95;
+
+} // namespace
+
+BookExporter::BookExporter(SemesterQuestions questions, bool withAnswers, Stationery stationery, QString filePath)
+    : filePath(std::move(filePath))
+    , questionsToExport(std::move(questions))
+    , withAnswers(withAnswers)
+    , stationery(std::move(stationery))
+{
+    connect(&prefetcher, &ImagePrefetcher::progressed, this,
+            [this](int finishedCount, int total) { emit progressed(fetchingShare * finishedCount / total); });
+    connect(&prefetcher, &ImagePrefetcher::finished, this, [this](const ImagePrefetcher::Images& pictures) {
+        worker.start([this, pictures] {
+            QMetaObject::invokeMethod(this, [this, isSaved = generatePDF(pictures)] { emit finished(isSaved); });
+        });
+    });
+}
+
+BookExporter::~BookExporter()
+{
+    isStopGeneration = true;
+    prefetcher.cancel();
+    worker.waitForDone();
+}
+
+void BookExporter::start()
+{
+    prefetcher.prefetch(pageLayout::addressesOf(questionsToExport, withAnswers));
+}
+
+bool BookExporter::generatePDF(const ImagePrefetcher::Images& pictures)
+{
+    pageLayout::Book book{.questions = questionsToExport,
+                          .withAnswers = withAnswers,
+                          .logoSize = stationery.logo.size(),
+                          .siteAddress = stationery.siteAddress};
+    for (const auto& [address, picture] : pictures.asKeyValueRange())
+        book.pictureSizes.insert(address, picture.size());
+
+    PdfPainter painter(stationery, pictures);
+    int drawnCount = 0;
+    for (const pageLayout::Step& step : pageLayout::stepsOf(book)) {
+        if (isStopGeneration)
+            return false;
+        painter.draw(step);
+        if (std::holds_alternative<pageLayout::QuestionDone>(step)) {
+            const double fraction = std::lerp(fetchingShare, 1, double(++drawnCount) / questionsToExport.size());
+            QMetaObject::invokeMethod(this, [this, fraction] { emit progressed(fraction); });
+        }
+    }
+    const QByteArray document = painter.finish();
+    return !document.isEmpty() && !isStopGeneration && paths::writeAtomically(filePath, document);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ImagePrefetcher.h"
+#include "wrongbook/model/PageLayout.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+/// What every page of an exported book is drawn with.
+struct Stationery {
+    QFont font;
+    QColor textColor;
+    QColor ruleColor;
+    QImage logo;
+    QString siteAddress;
+};
+
+/// Carries out the steps of a page layout in a PDF document in memory. Works on any thread.
+class PdfPainter {
+public:
+    PdfPainter(const Stationery& stationery, const ImagePrefetcher::Images& pictures);
+
+    void draw(const pageLayout::Step& step);
+    /// The document; empty when it has no page or could not be drawn.
+    QByteArray finish();
+
+private:
+    void paint(const pageLayout::NewPage&);
+    void paint(const pageLayout::Text& step);
+    void paint(const pageLayout::Rule& step);
+    void paint(const pageLayout::Logo& step);
+    void paint(const pageLayout::Picture& step);
+    void paint(const pageLayout::QuestionDone&) {}
+
+    const Stationery& stationery;
+    const ImagePrefetcher::Images& pictures;
+    // A writer on a file would report success even on a full disk.
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+    QPainter painter;
+    bool hasFailed = false;
+};

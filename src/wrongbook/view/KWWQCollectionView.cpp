@@ -1,0 +1,54 @@
+#include "wrongbook/view/KWWQCollectionView.h"
+
+#include "View/Base/KWGroupStackView.h"
+#include "platform/Analytics.h"
+#include "score/model/KWExamModel.h"
+#include "wrongbook/view/KWWQCollectionHeaderView.h"
+#include "wrongbook/view/KWWQCollectionViewCell.h"
+#include "wrongbook/view/KWWrongQuestionListViewController.h"
+
+namespace {
+
+constexpr int foldersPerRow = 3;
+constexpr int spacing = KWWQCollectionViewCell::spacing;
+constexpr int folderWidth = (theme::screenWidth - spacing) / foldersPerRow - spacing;
+
+} // namespace
+
+KWWQCollectionView::KWWQCollectionView()
+    : headerView(new KWWQCollectionHeaderView)
+    , gridView(new KWGroupStackView(foldersPerRow, 0, spacing))
+    , emptyLabel(centeredLabel(theme::hint, 14, "还没有参加过考试，无错题信息"))
+{
+    KW_NAME_VIEWS(headerView, gridView, emptyLabel);
+    setBackgroundColor(theme::panel);
+    gridView->topMargin = gridView->leftMargin = spacing;
+    gridView->bottomMargin = 2 * spacing;
+    emptyLabel->setFixedHeight(300);
+    column(contentView, {headerView, gridView, emptyLabel, stretch()});
+}
+
+void KWWQCollectionView::setupContent()
+{
+    QWidgetList cells;
+    qint64 wrongCount = 0;
+    for (const KWWQSubjectsModel& folder : std::as_const(subjectsArray)) {
+        auto* cell = new KWWQCollectionViewCell(folder, folderWidth);
+        onTap(cell->container, [this, folder] { openFolder(folder); });
+        cells << cell;
+        wrongCount += folder.wrongNum;
+    }
+    headerView->examNumLabel->setText(QString::number(KWExamModel::count()));
+    headerView->subjectNumLabel->setText(QString::number(subjectsArray.size()));
+    headerView->wrongNumLabel->setText(QString::number(wrongCount));
+    gridView->setContainViews(cells);
+    emptyLabel->setVisible(cells.isEmpty());
+}
+
+void KWWQCollectionView::openFolder(const KWWQSubjectsModel& folder)
+{
+    folder.updateProperty("showFlag", false);
+    if (KWViewController* host = screenOf(this))
+        host->push(new KWWrongQuestionListViewController(folder));
+    analytics::event("click_study_direction_errors_collection_single");
+}
