@@ -5,6 +5,7 @@
 #include "practice/view/KWPracticeReportViewController.h"
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
+#include "report/view/KWStudyGuideViewController.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWScoreQueryViewController.h"
 #include "score/view/KWStudentStatusViewController.h"
@@ -25,6 +26,8 @@ Routes::Screen identify(const KWViewController* screen)
         return Routes::Screen::Home;
     if (qobject_cast<const KWScoreQueryViewController*>(screen))
         return Routes::Screen::ExamList;
+    if (qobject_cast<const KWStudyGuideViewController*>(screen))
+        return Routes::Screen::StudyGuide;
     return Routes::Screen::Other;
 }
 
@@ -42,4 +45,5 @@ void connectFeatureRoutes(Routes& routes)
         [](KWViewController* from, const KWExamModel& exam) { from->push(new KWAnalyticReportViewController(exam)); });
     routes.openAnalyticReportList.connect(
         [](KWViewController* from) { from->push(new KWAnalyticReportListViewController); });
+    routes.openStudyGuide.connect([](KWViewController* from) { from->push(new KWStudyGuideViewController); });
 }

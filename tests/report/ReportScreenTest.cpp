@@ -1,6 +1,7 @@
 #include "Sentences.h"
 #include "support/gui/AppTest.h"
 
+#include "question/view/KWQuestionListViewController.h"
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
 #include "score/model/KWScoreRankService.h"
@@ -47,7 +48,7 @@ protected:
 TEST_F(ReportScreen, LeadsFromTheListToTheQuestionsAndTheArchive)
 {
     const LogRecorder log;
-    routes().openAnalyticReportList(topScreen());
+    gui::clickText("分析报告");
     EXPECT_EQ(top<KWAnalyticReportListViewController>()->title(), "林晓宇的分析报告");
     EXPECT_EQ(gui::textOf(gui::find("allReportLabel")), "8");
     EXPECT_EQ(gui::textOf(gui::find("singleReportLabel")), "63");
@@ -65,6 +66,9 @@ TEST_F(ReportScreen, LeadsFromTheListToTheQuestionsAndTheArchive)
     EXPECT_EQ(service.requests(statistics).size(), 1);
 
     gui::clickText("查看试题解析");
+    EXPECT_EQ(top<KWQuestionListViewController>()->title(), "数学试题解析");
+    EXPECT_EQ(service.lastRequest("/mapi/v1/analysis/items")["paperId"], exams[1].subjectScoreModels[1].paperId);
+    goBack();
     gui::clickText("X档案");
     top<KWRankOtherViewController>();
     EXPECT_THAT(log.events().filter("click_analysis_report"),

@@ -2,6 +2,7 @@
 
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
+#include "report/view/KWStudyGuideViewController.h"
 #include "report/view/KWWeakKnowledgeViewController.h"
 #include "score/model/KWScoreRankService.h"
 
@@ -10,7 +11,7 @@ using ReportScreen = KWAnalyticReportViewController;
 TEST_F(Tour, Reports)
 {
     launchSignedIn();
-    routes().openAnalyticReportList(topScreen());
+    gui::clickText("分析报告");
     picture<KWAnalyticReportListViewController>();
 
     gui::clickText("全科");
@@ -57,6 +58,28 @@ TEST_F(Tour, ReportsWithoutData)
     picture<ReportScreen>("empty");
     open(new KWAnalyticReportListViewController);
     picture<KWAnalyticReportListViewController>("empty");
+}
+
+TEST_F(Tour, StudyGuide)
+{
+    launchSignedIn();
+    center().networkState = NetworkState::NotReachable;
+    service.always("/*path").drop();
+    gui::clickText("学习指导");
+    picture<KWStudyGuideViewController>("offline");
+    goBack();
+
+    center().networkState = NetworkState::WiFi;
+    gui::clickText("学习指导");
+    gui::clickText("试题解析");
+    picture<KWStudyGuideViewController>("empty");
+    goBack();
+
+    service.clearFaults();
+    gui::clickText("学习指导");
+    picture<KWStudyGuideViewController>();
+    gui::clickText("试题解析");
+    picture<KWStudyGuideViewController>("exams");
 }
 
 TEST_F(Tour, WeakKnowledgePoints)

@@ -1,6 +1,7 @@
 #include "report/model/KWQASingleReportViewModel.h"
 
 #include "platform/Format.h"
+#include "question/model/Difficulty.h"
 #include "report/model/ReportWording.h"
 #include "report/model/SingleReportJudges.h"
 #include "score/model/ScoreFigures.h"
@@ -91,38 +92,31 @@ void KWQASingleReportViewModel::setUpQuestions(const QList<KWQASingleReportStatu
     if (questions.isEmpty())
         return;
 
-    double simpleLost = 0;
-    double middleLost = 0;
-    double hardLost = 0;
+    std::map<Difficulty, double> lost;
     QStringList simpleLostNames;
     QStringList hardGetNames;
     for (const KWQASingleReportStatusModel& question : questions) {
         const double fullMarks = question.score.value_or(0);
-        const double lost = fullMarks - question.realScore.value_or(0);
         const double mine = question.realScore.value_or(0) / fullMarks;
         const double classRate = question.classScore.value_or(0) / (question.classNum.value_or(0) * fullMarks);
         const double gradeRate = question.gradeScore.value_or(0) / (question.gradeNum.value_or(0) * fullMarks);
 
-        if (gradeRate < 0.45) {
-            hardLost += lost;
-            if (float(mine) >= 0.75f)
-                hardGetNames << question.name;
-        } else if (gradeRate > 0.75) {
-            simpleLost += lost;
-            if (float(mine) <= 0.25f)
-                simpleLostNames << question.name;
-        } else {
-            middleLost += lost;
-        }
+        const Difficulty level = difficulty::ofRate(gradeRate);
+        lost[level] += fullMarks - question.realScore.value_or(0);
+        if (level == Difficulty::Hard && float(mine) >= 0.75f)
+            hardGetNames << question.name;
+        if (level == Difficulty::Simple && float(mine) <= 0.25f)
+            simpleLostNames << question.name;
+
         questionNames.prepend(question.name);
         mineScorePercent.prepend(finiteOrZero(mine));
         classScorePercent.prepend(finiteOrZero(classRate));
         gradeScorePercent.prepend(finiteOrZero(gradeRate));
     }
 
-    model.simpleLostPoint = points(simpleLost);
-    model.middleLostPoint = points(middleLost);
-    model.hardLostPoint = points(hardLost);
+    model.simpleLostPoint = points(lost[Difficulty::Simple]);
+    model.middleLostPoint = points(lost[Difficulty::Middle]);
+    model.hardLostPoint = points(lost[Difficulty::Hard]);
     model.simpleLostNames = simpleLostNames.join("、");
     model.hardGetNames = hardGetNames.join("、");
     model.lostPointAnalyticJudge = SingleReportJudges::getLostPointAnalyticJudge(subjectScoreModel, model);

@@ -3,6 +3,7 @@
 #include "app/Routes.h"
 #include "platform/Analytics.h"
 #include "platform/Lifetime.h"
+#include "question/view/KWQuestionListViewController.h"
 #include "report/model/KWAnalyticReportDataController.h"
 #include "report/view/KWQAAllReportView.h"
 #include "report/view/KWQAReportCompetenceView.h"
@@ -208,6 +209,8 @@ void KWAnalyticReportViewController::turnCompetencePage(int step)
 void KWAnalyticReportViewController::analyticButtonDidPress()
 {
     analytics::event("click_analysis_report_single_aquestion");
+    push(new KWQuestionListViewController(selection().subjectName, examModel.examId, examModel.type, examModel.time,
+                                          selection().paperId));
 }
 
 void KWAnalyticReportViewController::XButtonDidPress()

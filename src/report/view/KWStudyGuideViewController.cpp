@@ -1,0 +1,120 @@
+#include "report/view/KWStudyGuideViewController.h"
+
+#include "account/view/KWMineBindingTelephoneNumberViewController.h"
+#include "account/view/KWMineRegisterBindingStudentViewController.h"
+#include "app/AuthorizationCenter.h"
+#include "app/KWNotifications.h"
+#include "platform/Analytics.h"
+#include "platform/Lifetime.h"
+#include "platform/NotificationCenter.h"
+#include "question/model/KWQuestionAnalysisService.h"
+#include "report/view/KWQAExamTableView.h"
+#include "ui/KWToast.h"
+#include "ui/Pager.h"
+#include "ui/SegmentedControl.h"
+#include "wrongbook/model/KWWrongQuestionService.h"
+#include "wrongbook/view/KWPDFHistoryViewController.h"
+#include "wrongbook/view/KWWQCollectionView.h"
+
+namespace {
+
+constexpr int wrongQuestionPage = 0;
+
+} // namespace
+
+KWStudyGuideViewController::KWStudyGuideViewController()
+    : segControl(new SegmentedControl(SegmentedControl::navigationBarStyle, {"错题本", "试题解析"}))
+    , wqCollectionView(new KWWQCollectionView)
+    , qaExamTableView(new KWQAExamTableView)
+    , scrollView(new Pager({wqCollectionView, qaExamTableView}))
+{
+    KW_NAME_VIEWS(segControl, wqCollectionView, qaExamTableView, scrollView);
+    pin(navigationBar, withSize(segControl, 170, 30));
+    rightBarButton()->setImage("record_icon_default");
+    fill(contentView, scrollView);
+
+    connect(segControl, &SegmentedControl::indexChanged, this, &KWStudyGuideViewController::segmentTapped);
+    connect(scrollView, &Pager::pageSwiped, this, &KWStudyGuideViewController::followPage);
+}
+
+void KWStudyGuideViewController::viewDidLoad()
+{
+    getLocalData();
+    getRemoteData();
+}
+
+void KWStudyGuideViewController::viewWillAppear()
+{
+    showStoredFolders();
+}
+
+void KWStudyGuideViewController::rightBarButtonPressed()
+{
+    analytics::event("click_study_direction_errors_collection_single_export_history");
+    push(new KWPDFHistoryViewController);
+}
+
+void KWStudyGuideViewController::segmentTapped(int page)
+{
+    scrollView->scrollToPage(page);
+    rightBarButton()->setVisible(page == wrongQuestionPage);
+    analytics::event(page == wrongQuestionPage ? "click_study_direction_errors_collection"
+                                               : "click_study_direction_analysis_questions");
+}
+
+void KWStudyGuideViewController::followPage(int page)
+{
+    rightBarButton()->setVisible(page == wrongQuestionPage);
+    segControl->setSelectedIndex(page, true);
+}
+
+void KWStudyGuideViewController::showStoredFolders()
+{
+    wqCollectionView->setSubjectsArray(KWWQSubjectsModel::listAllObjects());
+    wqCollectionView->setupContent();
+}
+
+void KWStudyGuideViewController::getLocalData()
+{
+    const QList<KWQAExamInfoModel> exams = KWQuestionAnalysisService::fetchExamInfosFromDB();
+    if (exams.isEmpty() && !AuthorizationCenter::defaultCenter().hasNetwork())
+        showNodataWithNoWifi();
+    else
+        hideNodata();
+    qaExamTableView->setExams(exams);
+    showStoredFolders();
+}
+
+void KWStudyGuideViewController::getRemoteData()
+{
+    hasOfferedBinding = false;
+    const auto redraw = whileAlive(this, [this] { getLocalData(); });
+    const auto bind = whileAlive(this, [this](const KWNetWorkError& error) { offerBinding(error); });
+
+    KWQuestionAnalysisService::getAnalysisListSuccess(redraw, [=](const KWNetWorkError& error) {
+        redraw();
+        bind(error);
+    });
+    KWWrongQuestionService::getSubjectsListSuccess(redraw, [=](const KWNetWorkError& error) {
+        redraw();
+        KWToast::showInfo(error.localizedDescription());
+        bind(error);
+    });
+}
+
+void KWStudyGuideViewController::offerBinding(const KWNetWorkError& error)
+{
+    const bool lacksChild = error.errorCode == KWReplyCode::noChildBound;
+    const bool lacksPhone = error.errorCode == KWReplyCode::noPhoneBound;
+    if (!(lacksChild || lacksPhone) || std::exchange(hasOfferedBinding, true))
+        return;
+
+    if (!bindingObservation) {
+        bindingObservation = NotificationCenter::observe(KWNotification::scoreBindingFinished, this,
+                                                         &KWStudyGuideViewController::getRemoteData);
+    }
+    if (lacksChild)
+        push(new KWMineRegisterBindingStudentViewController);
+    else
+        push(new KWMineBindingTelephoneNumberViewController);
+}
