@@ -67,11 +67,11 @@ TEST_F(ReportScreen, LeadsFromTheListToTheQuestionsAndTheArchive)
 
     gui::clickText("查看试题解析");
     EXPECT_EQ(top<KWQuestionListViewController>()->title(), "数学试题解析");
-    EXPECT_EQ(service.lastRequest("/mapi/v1/analysis/items")["paperId"], exams[1].subjectScoreModels[1].paperId);
+    EXPECT_EQ(top<KWQuestionListViewController>()->paperId, exams[1].subjectScoreModels[1].paperId);
     goBack();
     gui::clickText("X档案");
     top<KWRankOtherViewController>();
-    EXPECT_THAT(log.events().filter("click_analysis_report"),
+    EXPECT_THAT(log.events().filter("click_analysis_report_"),
                 ElementsAre("click_analysis_report_single", "click_analysis_report_general",
                             "click_analysis_report_single", "click_analysis_report_single_aquestion",
                             "click_analysis_report_xarchives"));

@@ -31,10 +31,12 @@ protected:
 
 TEST_F(StudyGuide, TurnsItsPagesAndOpensWhatTheyList)
 {
-    service.once(analysedExams).answerData(json(R"([
+    service.once(analysedExams)
+        .answerData(json(R"([
         {"examId": "1", "type": 1, "time": "2016-04-20 09:00", "subjects": []},
         {"examId": "2", "type": 3, "time": "2016-05-20 09:00", "subjects": [
-            {"subject": "数学", "paperId": "22", "realScore": 96}, {"subject": "英语", "paperId": "23", "realScore": 72.1}]}])").value());
+            {"subject": "数学", "paperId": "22", "realScore": 96}, {"subject": "英语", "paperId": "23", "realScore": 72.1}]}])")
+                        .value());
     Button* history = openGuide()->rightBarButton();
     const LogRecorder log;
     EXPECT_THAT(gui::pictures(gui::find("wqCollectionView")), Contains("mistake_icon_shuxue_normal"));
@@ -45,7 +47,8 @@ TEST_F(StudyGuide, TurnsItsPagesAndOpensWhatTheyList)
     gui::clickText("试题解析");
     QWidget* exams = gui::find("qaExamTableView");
     EXPECT_TRUE(history->isHidden());
-    EXPECT_THAT(gui::texts(exams), ElementsAre("月考 2016-05-20", "数学", "96分", "英语", "72.1分", "期中考试 2016-04-20"));
+    EXPECT_THAT(gui::texts(exams),
+                ElementsAre("月考 2016-05-20", "数学", "96分", "英语", "72.1分", "期中考试 2016-04-20"));
     gui::clickText("月考 2016-05-20");
     gui::clickText("英语", exams);
     EXPECT_EQ(top<KWQuestionListViewController>()->title(), "英语试题解析");
@@ -86,6 +89,8 @@ TEST_F(StudyGuide, LeadsToOneBindingScreenForEachRefresh)
         service.once(analysedExams).failWith(code);
         service.once(folders).failWith(code);
     };
+    const auto refresh = [] { NotificationCenter::post(KWNotification::scoreBindingFinished); };
+
     refuse(KWReplyCode::noChildBound);
     gui::clickText("学习指导");
     top<KWMineRegisterBindingStudentViewController>();
@@ -93,14 +98,13 @@ TEST_F(StudyGuide, LeadsToOneBindingScreenForEachRefresh)
     top<KWStudyGuideViewController>();
 
     refuse(KWReplyCode::noPhoneBound);
-    NotificationCenter::post(KWNotification::scoreBindingFinished);
-    top<KWMineBindingTelephoneNumberViewController>();
-    goBack();
-    top<KWStudyGuideViewController>();
+    refresh();
+    auto* binding = top<KWMineBindingTelephoneNumberViewController>();
+    EXPECT_EQ(routes().identify(stack()->viewControllerBelow(binding)), Routes::Screen::StudyGuide);
     EXPECT_EQ(toasts.texts().size(), 2);
 
     service.clearRequests();
-    NotificationCenter::post(KWNotification::scoreBindingFinished);
+    refresh();
     settle();
     EXPECT_THAT(requestedPaths(), UnorderedElementsAre(analysedExams, folders));
 }

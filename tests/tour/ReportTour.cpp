@@ -64,7 +64,8 @@ TEST_F(Tour, StudyGuide)
 {
     launchSignedIn();
     center().networkState = NetworkState::NotReachable;
-    service.always("/*path").drop();
+    service.always("/v1/analysis/list").drop();
+    service.always("/mapi/v1/wrong-info").answerData(QJsonArray());
     gui::clickText("学习指导");
     picture<KWStudyGuideViewController>("offline");
     goBack();

@@ -25,8 +25,7 @@ private:
 
     static LayoutItems subjectLine(const KWQASubjectsModel& subject)
     {
-        return {imageView(KWUtility::getSubjectImageWithSubjectName(subject.subjectName)),
-                gap(10),
+        return {imageView(KWUtility::getSubjectImageWithSubjectName(subject.subjectName)), gap(10),
                 flex(label(theme::secondary, 16, subject.subjectName)),
                 label(theme::secondary, 16, format::fill("%@分", wording::points(subject.realScore))),
                 imageView("list_icon_more_default")};
@@ -62,5 +61,6 @@ void KWQAExamTableView::didSelectRow(const KWQAExamInfoModel& exam, int row)
     if (row == 0 || !screen)
         return;
     const KWQASubjectsModel& subject = exam.subjectsArray[row - 1];
-    screen->push(new KWQuestionListViewController(subject.subjectName, exam.examId, exam.type, exam.time, subject.paperId));
+    screen->push(
+        new KWQuestionListViewController(subject.subjectName, exam.examId, exam.type, exam.time, subject.paperId));
 }

@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "ui/Button.h"
 #include "ui/Hairline.h"
+#include "wrongbook/view/SloganView.h"
 
 namespace {
 
@@ -91,19 +92,14 @@ void KWQAReportListView::rendenrView(const QList<KWExamModel>& examArr, qint64 e
 
 View* KWQAReportListView::makeHeader()
 {
-    const QColor lineColor = theme::withAlpha(theme::accentDark, 0.2);
     const auto count = [](const QString& title, Label* number) {
         return flex(column({.spacing = 1}, {centeredLabel(theme::white, 14, title), number}));
     };
-    const auto star = [] { return imageView("tiara_icon_star_default_"); };
-    View* header =
-        box(column({gap(25),
-                    row({count("全科报告", allReportLabel), verticalHairline(lineColor),
-                         count("单科报告", singleReportLabel)}),
-                    gap(12), padded(hairline(lineColor), {theme::margin, 0, theme::margin, 0}),
-                    flex(row({.spacing = 10, .justify = Align::Center},
-                             {star(), label(theme::white, 16, "融合权威专家智慧，科学分析考试数据"), star()}))}),
-            theme::accent);
+    View* header = box(column({gap(25),
+                               row({count("全科报告", allReportLabel), verticalHairline(SloganView::lineColor()),
+                                    count("单科报告", singleReportLabel)}),
+                               stretch(), new SloganView("融合权威专家智慧，科学分析考试数据")}),
+                       theme::accent);
     header->setFixedHeight(151);
     return header;
 }

@@ -1,7 +1,7 @@
 #include "wrongbook/view/KWWQCollectionHeaderView.h"
 
 #include "ui/Hairline.h"
-#include "ui/ImageView.h"
+#include "wrongbook/view/SloganView.h"
 
 namespace {
 
@@ -23,15 +23,12 @@ KWWQCollectionHeaderView::KWWQCollectionHeaderView()
     , subjectNumLabel(figureLabel())
     , wrongNumLabel(figureLabel())
 {
-    const QColor lineColor = theme::withAlpha(theme::accentDark, 0.2);
-    const auto star = [] { return imageView("tiara_icon_star_default_"); };
-    View* sloganView = box(row({.spacing = 10, .justify = Align::Center},
-                               {star(), label(theme::white, 16, "高考状元都在用的学习秘籍"), star()}));
-    sloganView->setTopLineWithColor(lineColor, 0.5, theme::margin, theme::margin);
+    const QColor lineColor = SloganView::lineColor();
+    View* sloganView = new SloganView("高考状元都在用的学习秘籍");
     KW_NAME_VIEWS(examNumLabel, subjectNumLabel, wrongNumLabel, sloganView);
 
     const LayoutItem totals =
         row({total("考试场次", examNumLabel), verticalHairline(lineColor), total("已考科目", subjectNumLabel),
              verticalHairline(lineColor), total("所有错题", wrongNumLabel)});
-    column(this, {gap(21), withHeight(totals, 65), gap(17), withHeight(sloganView, 48)});
+    column(this, {gap(21), withHeight(totals, 65), gap(17), sloganView});
 }
