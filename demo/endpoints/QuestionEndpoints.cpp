@@ -1,4 +1,5 @@
 #include "demo/paper/QuestionJson.h"
+#include "demo/paper/Scan.h"
 
 namespace demo {
 namespace {
@@ -37,6 +38,22 @@ Response questionDetail(Call& call)
     return question ? ok(detailedQuestion(call, *paper, *question)) : failure(code::noData);
 }
 
+/// The question's own picture or, with a "studentId", that pupil's answer.
+Response scannedPicture(Call& call)
+{
+    const QString questionId = call["questionId"];
+    for (const School& school : call.service.schools()) {
+        const Paper* paper = school.findPaper(questionId.left(questionId.size() - 2));
+        const Question* question = paper ? paper->findQuestion(questionId) : nullptr;
+        if (question && call["studentId"].isEmpty())
+            return scan::ofQuestion(*paper, *question);
+        if (const Pupil* pupil = call.service.findPupil(call["studentId"]);
+            question && pupil && pupil->school == &school)
+            return scan::ofAnswer(*paper, *question, *pupil);
+    }
+    return notFound();
+}
+
 } // namespace
 
 void addQuestionEndpoints(DemoService& service)
@@ -44,6 +61,8 @@ void addQuestionEndpoints(DemoService& service)
     service.forChild("GET /v1/analysis/list", analysedExams);
     service.forChild("GET /mapi/v1/analysis/items", questionsOfPaper);
     service.forChild("GET /v1/analysis/question", questionDetail);
+    service.forAnyone("GET /pic/questions/:questionId/paper.png", scannedPicture);
+    service.forAnyone("GET /pic/questions/:questionId/:studentId/answer.png", scannedPicture);
 }
 
 } // namespace demo

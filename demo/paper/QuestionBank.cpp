@@ -1,0 +1,44 @@
+#include "demo/paper/QuestionBank.h"
+
+#include "demo/school/School.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+
+namespace demo {
+namespace {
+
+QStringList linesOfType(const Subject& subject, Stage stage, const QString& type)
+{
+    const QStringList headings{type, type + (stage == Stage::Junior ? " junior" : " senior")};
+    const QString bank = paths::read(format::fill(":/demo/paper/questions/%d.txt", subject.code));
+    for (const QString& block : bank.split("# ", Qt::SkipEmptyParts)) {
+        QStringList lines = block.split('\n', Qt::SkipEmptyParts);
+        if (headings.contains(lines.takeFirst()))
+            return lines;
+    }
+    qFatal("No questions of the type %s in %s", qUtf8Printable(type), qUtf8Printable(subject.name));
+}
+
+} // namespace
+
+Wording wordingOf(const Paper& paper, const Question& question)
+{
+    const QStringList lines = linesOfType(paper.subject, paper.exam.school.plan.stage, question.type);
+    const int place = question.index - std::ranges::find(paper.questions(), question.type, &Question::type)->index;
+    // Questions on a passage keep their order; the others begin elsewhere in each paper.
+    const int start = question.type.contains("阅读") ? 0 : Dice(paper.id.toULongLong()).below(int(lines.size()));
+    QStringList parts = lines[(start + place) % lines.size()].split(" | ");
+
+    Wording wording;
+    wording.stem = parts.takeFirst().replace("//", "\n");
+    if (wording.stem.startsWith('[')) {
+        wording.figure = wording.stem.section(']', 0, 0).mid(1);
+        wording.stem = wording.stem.section(']', 1);
+    }
+    if (question.isObjective)
+        parts.move(0, question.answer[0].unicode() - 'A');
+    (question.isObjective ? wording.options : wording.solution) = parts;
+    return wording;
+}
+
+} // namespace demo
