@@ -3,6 +3,8 @@
 #include "app/Routes.h"
 #include "launch/JumpTable.h"
 #include "practice/view/KWPracticeReportViewController.h"
+#include "practice/view/KWPracticeListViewController.h"
+#include "practice/view/KWTutorListViewController.h"
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
 #include "report/view/KWStudyGuideViewController.h"
@@ -35,6 +37,8 @@ Routes::Screen identify(const KWViewController* screen)
 
 void connectFeatureRoutes(Routes& routes)
 {
+    routes.openPracticeList.connect([](KWViewController* from) { from->push(new KWPracticeListViewController); });
+    routes.openTutorList.connect([](KWViewController* from) { from->push(new KWTutorListViewController); });
     routes.openExampleReport.connect([](KWViewController* from, int practiceType) {
         from->push(KWPracticeReportViewController::asExampleWithPracticeType(PracticeType(practiceType)));
     });

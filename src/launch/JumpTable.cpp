@@ -1,5 +1,7 @@
 #include "launch/JumpTable.h"
 
+#include "practice/view/KWPracticeListViewController.h"
+#include "practice/view/KWTutorListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/view/KWRankOtherViewController.h"
@@ -46,6 +48,8 @@ constexpr Jump jumps[] = {
     {WebPage, webPage},
     {AnalyticReport, forJump<KWAnalyticReportViewController>, Routes::JumpSource::Advertisement},
     {XArchive, forJump<KWRankOtherViewController>},
+    {Tutoring, forJump<KWTutorListViewController>},
+    {Practice, forJump<KWPracticeListViewController>},
     {ScoreDetail, scoreDetail, Routes::JumpSource::Notification},
 };
 

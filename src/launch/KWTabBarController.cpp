@@ -3,6 +3,7 @@
 #include "app/AuthorizationCenter.h"
 #include "app/KWNotice.h"
 #include "app/KWNotifications.h"
+#include "improve/view/KWImproveViewController.h"
 #include "launch/JumpTable.h"
 #include "platform/NotificationCenter.h"
 #include "score/view/KWStudentStatusViewController.h"
@@ -35,7 +36,7 @@ KWTabBarController::KWTabBarController()
 void KWTabBarController::setUpViewControllersHierarchy()
 {
     addTab("child", "孩子", new KWStudentStatusViewController);
-    addTab("improve", "提分", new KWViewController("提分"));
+    addTab("improve", "提分", new KWImproveViewController);
     addTab("me", "我的", new KWViewController("我的"));
 }
 

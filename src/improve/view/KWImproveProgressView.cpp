@@ -1,0 +1,18 @@
+#include "improve/view/KWImproveProgressView.h"
+
+#include "improve/view/ImproveLook.h"
+
+KWImproveProgressView::KWImproveProgressView()
+    : progressView(new KWQAReportProgressView)
+{
+    View* topGrayView = improveLook::grayStrip(theme::border);
+    View* sectionView = improveLook::sectionBar("有没有取得进步");
+    auto* bottomGrayView = new View(theme::background);
+    KW_NAME_VIEWS(topGrayView, sectionView, progressView, bottomGrayView);
+    column(this, {topGrayView, sectionView, progressView, withHeight(bottomGrayView, 20)});
+}
+
+void KWImproveProgressView::renderWithViewModel(const KWImproveImportantViewModel& viewModel)
+{
+    progressView->renderViewWithImproveViewModel(viewModel);
+}

@@ -1,0 +1,151 @@
+#include "app/KWNotifications.h"
+#include "improve/view/KWImproveImportantViewController.h"
+#include "improve/view/KWImproveViewController.h"
+#include "platform/NotificationCenter.h"
+#include "practice/view/KWPracticeListViewController.h"
+#include "practice/view/KWTutorListViewController.h"
+#include "report/view/KWAnalyticReportListViewController.h"
+#include "report/view/KWWeakKnowledgeViewController.h"
+#include "score/model/KWScoreRankService.h"
+#include "support/gui/AppTest.h"
+#include "ui/KWGuideView.h"
+#include "ui/charts/BarChartView.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto weakKnowledges = "/v1/practices/weak-knowledges";
+
+QStringList textsOf(const QString& name)
+{
+    QStringList texts;
+    for (const QWidget* view : gui::findAll(name))
+        texts.append(gui::textOf(view));
+    return texts;
+}
+
+class ImproveTab : public AppTest {
+protected:
+    ImproveTab()
+    {
+        launchSignedIn();
+        service.always(weakKnowledges).answerData(json(R"([
+            {"subject": "物理", "knowledges": [{"id": 1, "name": "浮力", "score": 2.6}, {"id": 2, "score": 1.6},
+                                             {"id": 3, "name": "压强", "score": 3.6}]},
+            {"subject": "化学"}])").value());
+        QList<KWExamModel> exams{
+            {.examId = "c", .gradeRank = 40, .gradeDefeatPercent = 0.5, .advantageSubject = "语文", .disAdvantageSubject = "物理"},
+            {.examId = "b", .gradeRank = 33, .gradeDefeatPercent = 0.75},
+            {.examId = "a", .gradeRank = 90, .gradeDefeatPercent = 0.25}};
+        EXPECT_TRUE(KWExamModel::replaceAll(exams));
+        selectTab(Routes::Tab::Improve);
+    }
+
+    static QStringList summary()
+    {
+        gui::settle();
+        return textsOf("leftTitleLabel") + textsOf("leftContentLabel") + textsOf("rightContentLabel");
+    }
+};
+
+} // namespace
+
+TEST_F(ImproveTab, SumsUpTheWeakPointsAndLeadsToEachSubjects)
+{
+    EXPECT_THAT(summary(), ElementsAre("薄弱知识点3个", "中/高考占7分", "7名"));
+    EXPECT_EQ(gui::find<Label>("rightContentLabel")->textColor(), QColor(105, 193, 112));
+
+    gui::clickText("详情");
+    top<KWImproveImportantViewController>();
+    EXPECT_THAT(summary(), ElementsAre("劣势学科", "物理", "语文"));
+    EXPECT_THAT(textsOf("subjectLabel"), ElementsAre("物理：3个", "化学：0个"));
+    EXPECT_THAT(textsOf("scoreLabel"), ElementsAre("中/高考占：6分", "中/高考占：0分"));
+    gui::clickText("浮力；压强；");
+    EXPECT_EQ(top<KWWeakKnowledgeViewController>()->title(), "物理薄弱知识点");
+    goBack();
+
+    gui::clickText("帮助");
+    EXPECT_EQ(confirmAlert(), "薄弱知识点是根据最近3年对考生概率和题目分数考试进行统计的结果。");
+    const ChartData bars = gui::find<BarChartView>()->data();
+    EXPECT_THAT(bars.series[0].values, ElementsAre(75));
+    EXPECT_THAT(bars.series[1].values, ElementsAre(50));
+    gui::clickText("查看分析报告");
+    top<KWAnalyticReportListViewController>();
+}
+
+TEST_F(ImproveTab, AChildWithoutExamsHasNoKeyPoints)
+{
+    service.always(weakKnowledges).failWith(1);
+    switchToChild(1);
+    EXPECT_THAT(summary(), ElementsAre("薄弱知识点暂无", "暂无", "暂无"));
+    gui::clickText("详情");
+    EXPECT_EQ(toasts.take(), "您还没有考试哦!");
+    top<KWImproveViewController>();
+
+    open(new KWImproveImportantViewController);
+    EXPECT_FALSE(gui::find("redButton")->isEnabled());
+}
+
+TEST_F(ImproveTab, AfterASwitchTheKeyPointsListThatChildsStoredSubjects)
+{
+    switchToChild(1);
+    QList<KWKnowledgePointModel> points{{.subject = "英语"}, {}, {.subject = "数学"}, {.subject = "英语"}};
+    ASSERT_TRUE(KWKnowledgePointModel::replaceAll(points));
+    open(new KWImproveImportantViewController);
+    EXPECT_THAT(textsOf("subjectLabel"), ElementsAre("英语：2个", "数学：1个"));
+}
+
+TEST_F(ImproveTab, RefreshesOnSixOccasionsAndKeepsItsFiguresOnAFailure)
+{
+    using namespace KWNotification;
+    service.clearRequests();
+    for (const char* name :
+         {loginFinished, registrationFinished, willEnterForeground, childSwitched, studentBoundAfterSkipping, phoneBound}) {
+        NotificationCenter::post(name);
+        settle();
+    }
+    EXPECT_EQ(service.requests(weakKnowledges).size(), 6);
+
+    for (const int code : {1, 777}) {
+        service.once(weakKnowledges).failWith(code, "出错了");
+        NotificationCenter::post(willEnterForeground);
+        EXPECT_TRUE(gui::isLoading());
+        settle();
+        EXPECT_FALSE(gui::isLoading());
+        EXPECT_EQ(summary().first(), "薄弱知识点3个");
+    }
+    EXPECT_THAT(toasts.texts(), ElementsAre("出错了"));
+}
+
+TEST_F(ImproveTab, PracticeNeedsTheNetworkAndTheKeyPointsDoNot)
+{
+    const LogRecorder log;
+    gui::clickText("老师辅导");
+    top<KWTutorListViewController>();
+    goBack();
+    gui::clickText("自主练习");
+    top<KWPracticeListViewController>();
+    goBack();
+
+    center().networkState = NetworkState::NotReachable;
+    gui::clickText("自主练习");
+    EXPECT_EQ(toasts.take(), "请检查网络");
+    gui::clickText("详情");
+    top<KWImproveImportantViewController>();
+    EXPECT_THAT(log.events(), ElementsAre("click_teacher_tutor", "click_personalized_practice", "click_improve_key"));
+}
+
+TEST_F(ImproveTab, ItsGuideLiesOverTheSelfPracticeRowAndStaysUp)
+{
+    const QWidget* rowText = gui::findText("针对薄弱知识点的提分练习");
+    const QPoint rowPoint = rowText->mapToGlobal(rowText->rect().center());
+    top<KWImproveViewController>()->showGuideAction();
+    gui::settle();
+    QWidget* picture = gui::find("guidePicture");
+    EXPECT_TRUE(picture->rect().contains(picture->mapFromGlobal(rowPoint)));
+    gui::click(picture);
+    top<KWPracticeListViewController>();
+    EXPECT_TRUE(routes().guideView()->isShown());
+    EXPECT_FALSE(center().accountPerferenceSetting()->userKeyValue.contains("new_version_1.1_guide"));
+}
