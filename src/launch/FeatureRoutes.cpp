@@ -2,8 +2,8 @@
 
 #include "app/Routes.h"
 #include "launch/JumpTable.h"
-#include "practice/view/KWPracticeReportViewController.h"
 #include "practice/view/KWPracticeListViewController.h"
+#include "practice/view/KWPracticeReportViewController.h"
 #include "practice/view/KWTutorListViewController.h"
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"

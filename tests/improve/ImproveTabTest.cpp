@@ -30,14 +30,19 @@ protected:
     ImproveTab()
     {
         launchSignedIn();
-        service.always(weakKnowledges).answerData(json(R"([
+        service.always(weakKnowledges)
+            .answerData(json(R"([
             {"subject": "物理", "knowledges": [{"id": 1, "name": "浮力", "score": 2.6}, {"id": 2, "score": 1.6},
                                              {"id": 3, "name": "压强", "score": 3.6}]},
-            {"subject": "化学"}])").value());
-        QList<KWExamModel> exams{
-            {.examId = "c", .gradeRank = 40, .gradeDefeatPercent = 0.5, .advantageSubject = "语文", .disAdvantageSubject = "物理"},
-            {.examId = "b", .gradeRank = 33, .gradeDefeatPercent = 0.75},
-            {.examId = "a", .gradeRank = 90, .gradeDefeatPercent = 0.25}};
+            {"subject": "化学"}])")
+                            .value());
+        QList<KWExamModel> exams{{.examId = "c",
+                                  .gradeRank = 40,
+                                  .gradeDefeatPercent = 0.5,
+                                  .advantageSubject = "语文",
+                                  .disAdvantageSubject = "物理"},
+                                 {.examId = "b", .gradeRank = 33, .gradeDefeatPercent = 0.75},
+                                 {.examId = "a", .gradeRank = 90, .gradeDefeatPercent = 0.25}};
         EXPECT_TRUE(KWExamModel::replaceAll(exams));
         selectTab(Routes::Tab::Improve);
     }
@@ -100,22 +105,22 @@ TEST_F(ImproveTab, RefreshesOnSixOccasionsAndKeepsItsFiguresOnAFailure)
 {
     using namespace KWNotification;
     service.clearRequests();
-    for (const char* name :
-         {loginFinished, registrationFinished, willEnterForeground, childSwitched, studentBoundAfterSkipping, phoneBound}) {
+    for (const char* name : {loginFinished, registrationFinished, willEnterForeground, childSwitched,
+                             studentBoundAfterSkipping, phoneBound}) {
         NotificationCenter::post(name);
         settle();
     }
     EXPECT_EQ(service.requests(weakKnowledges).size(), 6);
 
     for (const int code : {1, 777}) {
-        service.once(weakKnowledges).failWith(code, "出错了");
+        service.once(weakKnowledges).failWith(code);
         NotificationCenter::post(willEnterForeground);
         EXPECT_TRUE(gui::isLoading());
         settle();
         EXPECT_FALSE(gui::isLoading());
         EXPECT_EQ(summary().first(), "薄弱知识点3个");
     }
-    EXPECT_THAT(toasts.texts(), ElementsAre("出错了"));
+    EXPECT_THAT(toasts.texts(), ElementsAre("服务器吓cry了！呆会儿试试吧"));
 }
 
 TEST_F(ImproveTab, PracticeNeedsTheNetworkAndTheKeyPointsDoNot)

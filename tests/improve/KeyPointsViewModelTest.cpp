@@ -34,14 +34,16 @@ TEST(KeyPoints, TheStandingHasThreeBands)
         {0.849999999, "孩子处于学生密集"},    {0.85, "孩子的整体成绩非常优秀"},
     };
     for (const auto& [share, opening] : cases) {
-        const QString judge = ViewModel::viewModelWithExamModel(KWExamModel{.gradeDefeatPercent = share}, {}).improveJudge;
+        const QString judge =
+            ViewModel::viewModelWithExamModel(KWExamModel{.gradeDefeatPercent = share}, {}).improveJudge;
         EXPECT_EQ(judge.left(opening.size()), opening);
     }
 }
 
 TEST(KeyPoints, ProgressNeedsAPreviousExamAndAlwaysEndsInTheClosingLine)
 {
-    const KWExamModel latest{.gradeDefeatPercent = 0.30, .subjectScoreModels = {{.subject = "数学", .gradeDefeatPercent = 0.5}}};
+    const KWExamModel latest{.gradeDefeatPercent = 0.30,
+                             .subjectScoreModels = {{.subject = "数学", .gradeDefeatPercent = 0.5}}};
     const ViewModel compared = ViewModel::viewModelWithExamModel(latest, KWExamModel{.gradeDefeatPercent = 0.25});
     EXPECT_EQ(compared.progressJudge, "本次考试你的孩子年级排名上升了5%，进步可喜呦！" + closingLine);
     EXPECT_THAT(compared.subjectsGradeDefeatPercent, ElementsAre(0.5));

@@ -27,6 +27,7 @@ constexpr auto practiceList = "/v1/practices/specifics/list";
 constexpr auto tutorList = "/v1/practices/mentorings/list";
 constexpr auto questionStat = "/v1/analysis/question-stat";
 constexpr auto fullScore = "/mapi/v1/score/full-score";
+constexpr auto serverTrouble = "服务器吓cry了！呆会儿试试吧";
 
 qint64 startOf(int dayInMay)
 {
@@ -47,7 +48,10 @@ class RunListsTest : public AppTest {
 protected:
     RunListsTest() { launchSignedIn(); }
 
-    void answer(const QString& endpoint, const QByteArray& data) { service.always(endpoint).answerData(json(data).value()); }
+    void answer(const QString& endpoint, const QByteArray& data)
+    {
+        service.always(endpoint).answerData(json(data).value());
+    }
 
     void reappear()
     {
@@ -161,7 +165,8 @@ TEST_F(RunListsTest, TilesComeFromScoresWeakPointsAndRuns)
     EXPECT_EQ(gui::find("headerView")->height(), 254);
 
     gui::clickText("点击查看");
-    EXPECT_THAT(gui::texts(top<KWWeakKnowledgeViewController>()), testing::IsSupersetOf({"数学薄弱知识点", "数列", "向量"}));
+    EXPECT_THAT(gui::texts(top<KWWeakKnowledgeViewController>()),
+                testing::IsSupersetOf({"数学薄弱知识点", "数列", "向量"}));
     EXPECT_THAT(log.events(), ElementsAre("click_pp_single_weak_knowledge"));
 }
 
@@ -214,17 +219,17 @@ TEST_P(EitherListTest, AFailedStepIsToastedAndOpensNothing)
                                                  {"查看报告", kind.path + "/:id/questions"},
                                                  {"查看报告", kind.path + "/:id/analyses"}};
     for (const auto& [button, endpoint] : steps) {
-        service.once(endpoint).failWith(777, "出错了");
+        service.once(endpoint).failWith(777);
         gui::clickText(button);
-        EXPECT_EQ(toasts.take(), "出错了");
+        EXPECT_EQ(toasts.take(), serverTrouble);
         settle();
         EXPECT_EQ(topScreen(), list);
         EXPECT_FALSE(gui::isLoading());
     }
 
-    service.once(kind.path + "/list").failWith(777, "出错了");
+    service.once(kind.path + "/list").failWith(777);
     reappear();
-    EXPECT_EQ(toasts.take(), "出错了");
+    EXPECT_EQ(toasts.take(), serverTrouble);
     EXPECT_FALSE(gui::isLoading());
     gui::findText("查看报告");
 }
@@ -233,11 +238,15 @@ TEST_P(EitherListTest, ThePreviewsAdviceFollowsTheLostPointsAndDoesWithoutThem)
 {
     const LogRecorder log;
     openList();
+    // The best pupils get the same advice wherever they lost points.
+    ASSERT_TRUE(KWSubjectScoreModel::excuteUpdateWithSql("update KWSubjectScoreModel set gradeDefeatPercent = 0.5"));
     QStringList advice;
     // One question each, which the grade found hard and easy.
     for (const QByteArray gradeScore : {"10", "90"}) {
-        service.once(questionStat).answerData(
-            json(R"({"questionStats": [{"gradeNum": 10, "score": 10, "realScore": 2, "gradeScore": )" + gradeScore + "}]}").value());
+        service.once(questionStat)
+            .answerData(json(R"({"questionStats": [{"gradeNum": 10, "score": 10, "realScore": 2, "gradeScore": )" +
+                             gradeScore + "}]}")
+                            .value());
         gui::clickText("预览");
         advice.append(gui::texts(top<KWPracticeInfoViewController>()).join(' '));
         goBack();
@@ -249,7 +258,8 @@ TEST_P(EitherListTest, ThePreviewsAdviceFollowsTheLostPointsAndDoesWithoutThem)
     EXPECT_EQ(top<KWPracticeInfoViewController>()->title(), kind.previewTitle);
     EXPECT_EQ(service.requests(questionStat).size(), 2);
     EXPECT_THAT(toasts.texts(), IsEmpty());
-    EXPECT_THAT(log.events(), testing::AllOf(testing::SizeIs(3), testing::Each("click_" + kind.events + "_exercises_preview")));
+    EXPECT_THAT(log.events(),
+                testing::AllOf(testing::SizeIs(3), testing::Each("click_" + kind.events + "_exercises_preview")));
 }
 
 TEST_P(EitherListTest, AReportThatArrivesAfterLeavingOpensNothing)
@@ -275,7 +285,8 @@ TEST_P(EitherListTest, OnlyAJumpRefreshesTheExams)
 
     for (const auto& [failing, keepsExams] : {std::pair{"GET /v1/sign/exam", true}, {fullScore, false}}) {
         service.once(failing).failWith(1);
-        EXPECT_EQ(open(routes().screenForJump(Routes::JumpSource::Notification, kind.jumpMode, {}))->title(), kind.title);
+        EXPECT_EQ(open(routes().screenForJump(Routes::JumpSource::Notification, kind.jumpMode, {}))->title(),
+                  kind.title);
         EXPECT_EQ(KWExamModel::count() > 0, keepsExams);
     }
     EXPECT_THAT(toasts.texts(), IsEmpty());

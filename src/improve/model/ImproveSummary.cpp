@@ -6,7 +6,8 @@
 ImproveSummary ImproveSummary::fetch(const std::optional<KWExamModel>& latestExam, qsizetype examCount)
 {
     const SqlRow totals =
-        KWKnowledgePointModel::excuteQueryWithSql("select sum(score), count(knowledgeId) from KWKnowledgePointModel").value(0);
+        KWKnowledgePointModel::excuteQueryWithSql("select sum(score), count(knowledgeId) from KWKnowledgePointModel")
+            .value(0);
     return {.hasExam = examCount > 0,
             .rankChange = latestExam ? latestExam->gradeRankChange : 0,
             .hasMoreExam = examCount != 1,

@@ -22,13 +22,16 @@ constexpr auto closingLine =
 /// Unlike the reports' bands, these meet the share in double precision.
 QString judgeStanding(double share)
 {
-    return std::find_if(std::begin(standings), std::end(standings) - 1, [=](const auto& band) { return share >= band.from; })->text;
+    return std::find_if(std::begin(standings), std::end(standings) - 1,
+                        [=](const auto& band) { return share >= band.from; })
+        ->text;
 }
 
 } // namespace
 
-KWImproveImportantViewModel KWImproveImportantViewModel::viewModelWithExamModel(const std::optional<KWExamModel>& exam,
-    const std::optional<KWExamModel>& previousExam)
+KWImproveImportantViewModel
+KWImproveImportantViewModel::viewModelWithExamModel(const std::optional<KWExamModel>& exam,
+                                                    const std::optional<KWExamModel>& previousExam)
 {
     KWImproveImportantViewModel viewModel;
     const KWExamModel latest = exam.value_or(KWExamModel{.advantageSubject = "暂无", .disAdvantageSubject = "暂无"});

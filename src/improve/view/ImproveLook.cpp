@@ -40,9 +40,10 @@ LayoutItem figuresOver(const Figure& left, const Figure& right, Label* infoLabel
     const auto half = [](const Figure& figure) {
         return flex(column({.spacing = 13, .align = Align::Center}, {figure.title, figure.content}));
     };
-    return column({.margins = {0, 20, 0, 20}, .spacing = 20},
-                  {row({half(left), verticalLineView, half(right)}),
-                   column({.margins = {theme::margin, 0, theme::margin, 0}, .spacing = 20}, {horizontalLineView, infoLabel})});
+    return column(
+        {.margins = {0, 20, 0, 20}, .spacing = 20},
+        {row({half(left), verticalLineView, half(right)}),
+         column({.margins = {theme::margin, 0, theme::margin, 0}, .spacing = 20}, {horizontalLineView, infoLabel})});
 }
 
 } // namespace improveLook

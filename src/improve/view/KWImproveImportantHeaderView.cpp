@@ -19,10 +19,10 @@ KWImproveImportantHeaderView::KWImproveImportantHeaderView()
     // The navigation bar's own line lies above it.
     topGrayView->setTopLineWithColor(theme::border, 0);
     onTap(redButton, [this] { emit redButtonDidPress(); });
-    column(this,
-           {topGrayView, sectionView,
-            improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContentLabel}, infoLabel),
-            withSize(redButton, 160, 33), gap(20), grayView});
+    column(this, {topGrayView, sectionView,
+                  improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContentLabel},
+                                           infoLabel),
+                  withSize(redButton, 160, 33), gap(20), grayView});
 }
 
 void KWImproveImportantHeaderView::renderWithViewModel(const KWImproveImportantViewModel& viewModel)

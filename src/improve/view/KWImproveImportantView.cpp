@@ -37,7 +37,8 @@ KWImproveImportantView::KWImproveImportantView()
     tableView->setEmptyView(nullptr);
     tableView->setTableHeaderView(headerView);
     tableView->setTableFooterView(footerView);
-    connect(headerView, &KWImproveImportantHeaderView::redButtonDidPress, this, &KWImproveImportantView::redButtonDidPress);
+    connect(headerView, &KWImproveImportantHeaderView::redButtonDidPress, this,
+            &KWImproveImportantView::redButtonDidPress);
     fill(this, tableView);
 }
 

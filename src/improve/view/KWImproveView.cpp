@@ -24,7 +24,8 @@ public:
         KW_NAME_VIEWS(leftTitleLabel, rightTitleLabel, leftContentLabel, rightContentLabel, rightImageView,
                       rightContainerView, infoLabel);
         rightImageView->setVisible(!change.imageName.isEmpty());
-        fill(this, improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContainerView}, infoLabel));
+        fill(this, improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContainerView},
+                                            infoLabel));
     }
 };
 
@@ -83,7 +84,10 @@ TableSection KWImproveView::practiceSection()
         .rowCount = 2,
         .cell = practiceCell,
         .didSelect = [this](int row) { emit practiceTableViewDidSelectWithIndexPath(row); },
-        .header = [] { return box(column({improveLook::grayStrip(theme::separator), improveLook::sectionBar("智能练习")})); },
+        .header =
+            [] {
+                return box(column({improveLook::grayStrip(theme::separator), improveLook::sectionBar("智能练习")}));
+            },
     };
 }
 

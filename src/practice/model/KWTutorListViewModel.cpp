@@ -34,7 +34,8 @@ KWTutorListViewModel::KWTutorListViewModel(const QList<KWTutorModel>& tutorings)
         item.detailText = contentText(position++, run.subject);
         item.additionTextOneColor = statusColor;
         item.additionJudge = !run.teacherAvatar.isEmpty();
-        item.imageName = item.additionJudge ? run.teacherAvatar : KWUtility::getPracticeSubjectImageNameWithSubjectName(run.subject);
+        item.imageName =
+            item.additionJudge ? run.teacherAvatar : KWUtility::getPracticeSubjectImageNameWithSubjectName(run.subject);
         return item;
     });
 }

@@ -33,8 +33,9 @@ public:
 
         setFixedHeight(127);
         setAroundBorderWithColor(theme::separator, 0.5);
-        column(this, {.margins = {0, 25, 0, 0}, .align = Align::Center},
-               {titleLabel, gap(10), contentLabel, gap(count != 0 ? 13 : 18), withSize(whiteButton, 92, 27), noDataLabel});
+        column(
+            this, {.margins = {0, 25, 0, 0}, .align = Align::Center},
+            {titleLabel, gap(10), contentLabel, gap(count != 0 ? 13 : 18), withSize(whiteButton, 92, 27), noDataLabel});
         pin(this, tagImageview, {.left = 0, .top = 0});
     }
 

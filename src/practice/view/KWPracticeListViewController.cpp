@@ -60,7 +60,8 @@ void KWPracticeListViewController::redButtonDidPressWithIndexPath(int section, i
     const auto received = [this, run](const ProblemList& problems) {
         if (run.focusPracticeModel().phase != PracticeRun::Reported)
             return hideLoadingView();
-        KWPracticeService::getPracticeAnalysisWithPracticeId(run.practiceId(), true, thenOpenReport(run, problems), thenShowError());
+        KWPracticeService::getPracticeAnalysisWithPracticeId(run.practiceId(), true, thenOpenReport(run, problems),
+                                                             thenShowError());
     };
     KWPracticeService::getPracticeProblemWithPracticeId(run.practiceId(), whileAlive(this, received), thenShowError());
 }

@@ -25,10 +25,10 @@ KWRunCell::KWRunCell(const KWTableItem& item, QWidget* picture, Label* statusLab
 
     const LayoutItem texts =
         column({.margins = {0, 2, 0, 0}, .spacing = 12}, {padded(titleLabel, {0, 0, 50, 0}), contentLabel});
-    View* card =
-        box(column({.margins = {theme::margin, 20, theme::margin, 0}},
-                   {row({.spacing = 14, .align = Align::Start}, {withSize(picture, pictureSize, pictureSize), flex(texts)}),
-                    gap(20), lineView, withHeight(row({statusLabel, stretch(), withSize(redButton, 70, 25)}), 50)}));
+    View* card = box(
+        column({.margins = {theme::margin, 20, theme::margin, 0}},
+               {row({.spacing = 14, .align = Align::Start}, {withSize(picture, pictureSize, pictureSize), flex(texts)}),
+                gap(20), lineView, withHeight(row({statusLabel, stretch(), withSize(redButton, 70, 25)}), 50)}));
     pin(card, watchButton, {.top = 10, .right = 0});
     column(this, {withHeight(topGray, 9), card});
 }

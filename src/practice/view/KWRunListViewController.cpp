@@ -36,9 +36,7 @@ void KWRunListViewController::viewDidLoad()
 
 KWSuccess<ProblemList> KWRunListViewController::thenOpenPreview(const KWPracticeViewModel& run)
 {
-    return whileAlive(this, [this, run](const ProblemList& problems) {
-        openPreview(withProblems(run, problems));
-    });
+    return whileAlive(this, [this, run](const ProblemList& problems) { openPreview(withProblems(run, problems)); });
 }
 
 void KWRunListViewController::openPreview(const KWPracticeViewModel& run)
@@ -58,7 +56,8 @@ void KWRunListViewController::openPreview(const KWPracticeViewModel& run)
     KWPracticeService::getReportLostPointWithSubject(run.subjectName(), open, failed);
 }
 
-KWSuccess<AnalysisList> KWRunListViewController::thenOpenReport(const KWPracticeViewModel& run, const ProblemList& problems)
+KWSuccess<AnalysisList> KWRunListViewController::thenOpenReport(const KWPracticeViewModel& run,
+                                                                const ProblemList& problems)
 {
     return whileAlive(this, [this, run, problems](const AnalysisList& analyses) {
         hideLoadingView();

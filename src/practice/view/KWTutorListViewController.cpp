@@ -58,9 +58,11 @@ void KWTutorListViewController::redButtonDidPressWithIndexPath(int section, int 
     const auto received = [this, run](const ProblemList& problems) {
         hideLoadingView();
         if (run.tutorModel().phase == PracticeRun::Reported)
-            KWPracticeService::getTutorAnalysisWithTutorId(run.practiceId(), true, thenOpenReport(run, problems), thenShowError());
+            KWPracticeService::getTutorAnalysisWithTutorId(run.practiceId(), true, thenOpenReport(run, problems),
+                                                           thenShowError());
     };
-    KWPracticeService::getTutorProblemWithTutorId(run.practiceId(), whileAlive(this, received), whileAlive(this, thenShowError()));
+    KWPracticeService::getTutorProblemWithTutorId(run.practiceId(), whileAlive(this, received),
+                                                  whileAlive(this, thenShowError()));
 }
 
 void KWTutorListViewController::watchButtonDidPressWithIndexPath(int section, int row)
@@ -68,7 +70,8 @@ void KWTutorListViewController::watchButtonDidPressWithIndexPath(int section, in
     analytics::event("click_tt_exercises_preview");
     showLoadingView();
     const KWPracticeViewModel run = runAt(section, row);
-    KWPracticeService::getTutorProblemWithTutorId(run.practiceId(), thenOpenPreview(run), whileAlive(this, thenShowError()));
+    KWPracticeService::getTutorProblemWithTutorId(run.practiceId(), thenOpenPreview(run),
+                                                  whileAlive(this, thenShowError()));
 }
 
 void KWTutorListViewController::bannerDidPress()
