@@ -2,6 +2,8 @@
 
 #include "app/Routes.h"
 #include "launch/JumpTable.h"
+#include "me/view/KWTeacherInfoViewController.h"
+#include "me/view/KWViewControllerShareUtil.h"
 #include "practice/view/KWPracticeListViewController.h"
 #include "practice/view/KWPracticeReportViewController.h"
 #include "practice/view/KWTutorListViewController.h"
@@ -33,6 +35,13 @@ Routes::Screen identify(const KWViewController* screen)
     return Routes::Screen::Other;
 }
 
+void beginShare(KWViewController* host, const QString& text, const QImage& picture)
+{
+    auto* shareUtil = KWViewControllerShareUtil::of(host);
+    shareUtil->setShareText(text);
+    shareUtil->beginShareWithImage(picture);
+}
+
 } // namespace
 
 void connectFeatureRoutes(Routes& routes)
@@ -44,6 +53,10 @@ void connectFeatureRoutes(Routes& routes)
     });
     routes.screenForJump.connect(screenForJump);
     routes.identify.connect(identify);
+    routes.beginShare.connect(beginShare);
+    routes.openTeacherInfo.connect([](KWViewController* from, const QString& teacherId) {
+        from->push(new KWTeacherInfoViewController(teacherId));
+    });
     routes.openXArchive.connect(openXArchive);
     routes.openAnalyticReport.connect(
         [](KWViewController* from, const KWExamModel& exam) { from->push(new KWAnalyticReportViewController(exam)); });

@@ -1,5 +1,7 @@
 #include "launch/JumpTable.h"
 
+#include "me/view/KWAboutViewController.h"
+#include "me/view/KWNoticeCenterViewController.h"
 #include "practice/view/KWPracticeListViewController.h"
 #include "practice/view/KWTutorListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
@@ -38,6 +40,12 @@ KWViewController* forJump(const QString&)
     return new Screen(ForJump());
 }
 
+template<class Screen>
+KWViewController* plain(const QString&)
+{
+    return new Screen;
+}
+
 KWViewController* scoreDetail(const QString& examId)
 {
     const auto exam = KWScoreRankService::fetchExamAnalyticInfoWithExamId(examId);
@@ -50,6 +58,8 @@ constexpr Jump jumps[] = {
     {XArchive, forJump<KWRankOtherViewController>},
     {Tutoring, forJump<KWTutorListViewController>},
     {Practice, forJump<KWPracticeListViewController>},
+    {Notices, plain<KWNoticeCenterViewController>},
+    {About, plain<KWAboutViewController>},
     {ScoreDetail, scoreDetail, Routes::JumpSource::Notification},
 };
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr auto tutorialVersionKey = "appVersion";
-
 AuthorizationCenter& center()
 {
     return AuthorizationCenter::defaultCenter();
@@ -94,6 +92,10 @@ void KWAppController::setupTabBarController()
 {
     m_tabBarController = new KWTabBarController;
     window.present(m_tabBarController, PhoneWindow::Layer::Root);
+    advertisement.showAdvertisemnetImageWithTapAction([this](KWViewController* screen) {
+        if (screen)
+            m_tabBarController->navigationController(Routes::Tab::Child)->pushViewController(screen);
+    });
 }
 
 void KWAppController::setupLocalAccountWithTabBarController()
@@ -103,8 +105,14 @@ void KWAppController::setupLocalAccountWithTabBarController()
         return showLoginWindow();
 
     KWLogInAndOutService::loginSilently(
-        whileAlive(this, [] { NotificationCenter::post(KWNotification::autoLoginFinished); }),
+        whileAlive(this, [this] { silentLoginSucceeded(); }),
         whileAlive(this, [this](const KWNetWorkError& error) { silentLoginFailed(error); }));
+}
+
+void KWAppController::silentLoginSucceeded()
+{
+    NotificationCenter::post(KWNotification::autoLoginFinished);
+    advertisementStore.saveImageToFile();
 }
 
 void KWAppController::silentLoginFailed(const KWNetWorkError& error)
@@ -118,9 +126,9 @@ void KWAppController::silentLoginFailed(const KWNetWorkError& error)
 
 void KWAppController::showTutorialPages()
 {
-    if (preferences::value(tutorialVersionKey).text() == AppConfig::version())
+    if (preferences::value(AppConfig::lastLaunchedVersionKey).text() == AppConfig::version())
         return;
-    preferences::setValue(tutorialVersionKey, AppConfig::version());
+    preferences::setValue(AppConfig::lastLaunchedVersionKey, AppConfig::version());
     window.present(new KWTutorialView, PhoneWindow::Layer::Guide);
 }
 

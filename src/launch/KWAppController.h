@@ -1,6 +1,8 @@
 #pragma once
 
 #include "IM2-SDK/IMMessageDelegate.h"
+#include "me/model/AdvertisementStore.h"
+#include "me/view/KWAdvertisementService.h"
 #include "net/KWNetWorkError.h"
 #include "ui/KWGuideView.h"
 
@@ -19,6 +21,7 @@ public:
     void setupEnvironment();
     void watchNetworkState();
     void setupLoginWindow();
+    /// Also shows the launch advertisement.
     void setupTabBarController();
     /// Restores the last account and signs it in again, or else asks for a login.
     void setupLocalAccountWithTabBarController();
@@ -37,6 +40,7 @@ private:
     void connectRoutes();
     void showLoginWindow();
     void hideLoginWindow();
+    void silentLoginSucceeded();
     void silentLoginFailed(const KWNetWorkError& error);
     void accountDidSignedIn(const KWAccount& account);
     void accountDidSignedOut(const KWAccount& account);
@@ -47,5 +51,7 @@ private:
     KWTabBarController* m_tabBarController = nullptr;
     KWNavigationController* m_loginWindow = nullptr;
     KWGuideView guideView;
+    KWAdvertisementService advertisement;
+    AdvertisementStore advertisementStore;
     int iconBadgeNumber = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/KWNotifications.h"
 #include "improve/view/KWImproveViewController.h"
 #include "launch/JumpTable.h"
+#include "me/view/KWPersonalCenterViewController.h"
 #include "platform/NotificationCenter.h"
 #include "score/view/KWStudentStatusViewController.h"
 #include "ui/BadgeView.h"
@@ -37,7 +38,7 @@ void KWTabBarController::setUpViewControllersHierarchy()
 {
     addTab("child", "孩子", new KWStudentStatusViewController);
     addTab("improve", "提分", new KWImproveViewController);
-    addTab("me", "我的", new KWViewController("我的"));
+    addTab("me", "我的", new KWPersonalCenterViewController);
 }
 
 void KWTabBarController::addTab(const QString& name, const QString& title, KWViewController* root)

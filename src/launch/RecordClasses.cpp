@@ -2,6 +2,7 @@
 
 #include "app/KWNotice.h"
 #include "app/db/FMDatabaseManager.h"
+#include "me/model/KWQQGroup.h"
 #include "practice/model/KWPracticeModel.h"
 #include "practice/model/KWTutorModel.h"
 #include "question/model/KWQAExamInfoModel.h"
@@ -19,7 +20,7 @@
 
 void registerRecordClasses()
 {
-    FMDatabaseManager::registerClasses<KWNotice>();
+    FMDatabaseManager::registerClasses<KWNotice, KWQQGroup>();
     FMDatabaseManager::registerClasses<KWQAExamInfoModel, KWQASubjectsModel, KWQAQuestionModel>();
     FMDatabaseManager::registerClasses<KWWQSubjectsModel, KWWQExamInfoModel, KWWQQuestionModel>();
     FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel>();

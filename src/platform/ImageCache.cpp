@@ -1,28 +1,18 @@
 #include "platform/ImageCache.h"
 
+#include "platform/ImageCodec.h"
 #include "platform/Paths.h"
 #include "platform/URLEncode.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QImageReader>
 #include <QNetworkReply>
 
 namespace {
 
 constexpr qsizetype memoryLimitBytes = 48 * 1024 * 1024;
 constexpr int stallTimeoutMs = 60'000;
-
-QImage decode(const QByteArray& bytes)
-{
-    QBuffer source;
-    source.setData(bytes);
-    QImageReader reader(&source);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
 
 /// A picture that cannot be stored is still shown; it is only downloaded again next time.
 void store(const QString& path, const QByteArray& bytes)
@@ -116,7 +106,7 @@ void ImageCache::start(const FetchPtr& fetch)
     if (!known.isNull() || !URLEncode::isWebAddress(QUrl(fetch->key)))
         return finish(fetch, known);
 
-    onWorker([path = pathOf(fetch->key)] { return decode(paths::read(path)); },
+    onWorker([path = pathOf(fetch->key)] { return imageCodec::decode(paths::read(path)); },
              [this, fetch](const QImage& stored) {
                  if (stored.isNull() && !fetch->waiters.isEmpty())
                      download(fetch);
@@ -137,7 +127,7 @@ void ImageCache::download(const FetchPtr& fetch)
 
         onWorker(
             [bytes = reply->readAll(), path = pathOf(fetch->key)] {
-                const QImage image = decode(bytes);
+                const QImage image = imageCodec::decode(bytes);
                 if (!image.isNull())
                     store(path, bytes);
                 return image;

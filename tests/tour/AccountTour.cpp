@@ -82,7 +82,8 @@ TEST_F(Tour, AccountRecovery)
 TEST_F(Tour, AccountChildren)
 {
     launchSignedIn();
-    open(new KWChildsViewController);
+    selectTab(Routes::Tab::Me);
+    gui::clickText("添加/切换");
     picture<KWChildsViewController>();
     gui::clickText("林晓晴");
     picture<KWChildsViewController>("switched");
@@ -99,11 +100,15 @@ TEST_F(Tour, AccountChildren)
 TEST_F(Tour, AccountBindings)
 {
     launchSignedIn(demo::sample::otherParent);
-    open(new KWChildsViewController);
+    selectTab(Routes::Tab::Me);
+    gui::clickText("添加/切换");
     picture<KWChildsViewController>("one-child");
-    open(new KWMineEditPasswordViewController);
+    goBack();
+    gui::click("avatarButton");
+    gui::clickText("修改密码");
     picture<KWMineEditPasswordViewController>();
-    open(new KWMineBindingPersonalInformationViewController);
+    goBack();
+    gui::clickText("账号绑定");
     picture<KWMineBindingPersonalInformationViewController>();
     gui::clickText("用户名");
     picture<KWMineBindingUserNameViewController>();

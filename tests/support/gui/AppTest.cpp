@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/KWIMService.h"
 #include "app/KWNotifications.h"
+#include "demo/BootPage.h"
 #include "launch/KWTabBarController.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequestGate.h"
@@ -17,6 +18,8 @@ AppTest::AppTest(demo::Options options)
     : ServiceTest(options)
 {
     Animation::setEnabled(false);
+    // It would cover the screen at every second launch.
+    service.state<demo::BootPage>().isOffered = false;
 }
 
 AppTest::~AppTest()

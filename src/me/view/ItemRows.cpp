@@ -1,0 +1,27 @@
+#include "me/view/ItemRows.h"
+
+#include "platform/Analytics.h"
+#include "platform/ExternalApps.h"
+#include "ui/KWToast.h"
+#include "ui/KWViewController.h"
+
+KWTableViewCell* disclosureCell(const KWTableItem& item)
+{
+    auto* cell = new KWTableViewCell(item.text, item.detailText);
+    cell->showDisclosureIndicator();
+    return cell;
+}
+
+void openItem(const KWTableItem& item, KWViewController* from)
+{
+    if (!item.clickEventName.isEmpty())
+        analytics::event(item.clickEventName);
+    if (item.destVC)
+        from->push(item.destVC());
+}
+
+void openInBrowser(const QUrl& page, KWViewController* from)
+{
+    if (!externalApps::open(page))
+        KWToast::showInfo("找不到浏览器，无法打开网页", from);
+}

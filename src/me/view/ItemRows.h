@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/KWTableItem.h"
+#include "ui/KWTableViewCell.h"
+
+/// The item's text and detail text before an arrow.
+KWTableViewCell* disclosureCell(const KWTableItem& item);
+/// Sends the item's event and pushes its screen, as far as it has them.
+void openItem(const KWTableItem& item, KWViewController* from);
+/// Hands the page to the desktop's browser, and says so when there is none.
+void openInBrowser(const QUrl& page, KWViewController* from);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/KWViewController.h"
+
+class KWTableView;
+class KWTeacherHeaderView;
+struct KWTeacherInfo;
+
+/// One of the child's teachers, with their phone number and the thanks and flowers that parents have given them.
+class KWTeacherInfoViewController : public KWViewController {
+    Q_OBJECT
+
+public:
+    explicit KWTeacherInfoViewController(const QString& teacherId);
+
+private:
+    void viewDidLoad() override;
+    void showRows(const KWTeacherInfo& teacherInfo);
+
+    const QString teacherId;
+    KWTeacherHeaderView* const headerView;
+    KWTableView* const tableView;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QUrl>
+
+/// Other applications, reached through the desktop's handlers for address schemes.
+namespace externalApps {
+
+/// Whether an installed application has registered for the address's scheme.
+bool canOpen(const QUrl& address);
+/// False when there is no such application or it could not be started.
+bool open(const QUrl& address);
+
+} // namespace externalApps

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+/// Pictures to and from the bytes of their files. Safe on any thread.
+namespace imageCodec {
+
+/// Turned upright by its EXIF orientation; null when the bytes are no picture.
+QImage decode(const QByteArray& bytes);
+
+// Both are empty when the picture cannot be encoded.
+/// The quality runs from 0 to 1. What is transparent becomes white.
+QByteArray jpeg(const QImage& picture, double quality);
+QByteArray png(const QImage& picture);
+
+} // namespace imageCodec

@@ -1,0 +1,129 @@
+#include "demo/BootPage.h"
+#include "launch/KWTabBarController.h"
+#include "me/view/KWNoticeCenterViewController.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "support/ManualClock.h"
+#include "support/gui/AppTest.h"
+#include "support/gui/Web.h"
+#include "ui/web/KWWebViewController.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+
+using namespace testing;
+
+namespace {
+
+constexpr auto bootPage = "/v1/config/boot-page/";
+constexpr auto picture = "/pictures/boot-page.png";
+
+class Advertisement : public AppTest {
+protected:
+    void SetUp() override
+    {
+        service.state<demo::BootPage>().isOffered = true;
+        signIn();
+        launch();
+        ASSERT_TRUE(waitUntil([] { return !storedBytes().isEmpty(); }));
+    }
+
+    static QByteArray storedBytes() { return paths::read(AdvertisementStore::filePath()); }
+    static bool isShown() { return gui::isShown("advertisementView"); }
+
+    /// One run's fetch, to the end of its download.
+    void fetch()
+    {
+        AdvertisementStore store;
+        store.saveImageToFile();
+        store.saveImageToFile();
+        settle();
+        ASSERT_TRUE(waitUntil([&] { return !store.findChild<QNetworkAccessManager*>(); }));
+    }
+
+    ManualClock clock;
+};
+
+TEST_F(Advertisement, ShowsAtTheNextLaunchAndOpensItsTarget)
+{
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(service.lastRequest(bootPage)["roleType"], "2");
+    launch();
+    gui::click("advertisementView");
+    EXPECT_FALSE(isShown());
+    web::waitForText(top<KWWebViewController>()->webView, "稳稳提分");
+}
+
+TEST_F(Advertisement, LeavesByItselfAndGivesWayToTheTutorial)
+{
+    launch();
+    clock.advance(2499ms);
+    EXPECT_TRUE(isShown());
+    clock.advance(1ms);
+    EXPECT_FALSE(isShown());
+
+    preferences::setValue("appVersion", "0.9");
+    showsTutorial = true;
+    launch();
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(Advertisement, EveryTapClosesItWhereverItLeads)
+{
+    const auto screensAfterTap = [this](const QByteArray& configuration) {
+        service.always(bootPage).answerData(json(configuration).value());
+        launch();
+        gui::click("advertisementView");
+        EXPECT_FALSE(isShown());
+        return stack()->viewControllers().size();
+    };
+    EXPECT_EQ(screensAfterTap(R"({"mode": "9"})"), 2);
+    top<KWNoticeCenterViewController>();
+    EXPECT_EQ(AdvertisementStore::target()->address, service.url("/features.html"));
+    for (const char* nowhere : {R"({"mode": 11})", R"({"mode": -1})", R"({"mode": 4294967305})", R"({"mode": 0})"})
+        EXPECT_EQ(screensAfterTap(nowhere), 1) << nowhere;
+
+    KWAdvertisementService withoutAction;
+    withoutAction.showAdvertisemnetImageWithTapAction({});
+    gui::click("advertisementView");
+    EXPECT_FALSE(isShown());
+
+    EXPECT_EQ(screensAfterTap(R"({"mode": 10})"), 2);
+    signOut();
+    EXPECT_EQ(screensAfterTap(R"({"mode": 10})"), 1);
+    EXPECT_EQ(app->controller.tabBarController()->navigationController(Routes::Tab::Child)->viewControllers().size(),
+              1);
+}
+
+TEST_F(Advertisement, OnlyAWholeDownloadReplacesThePictureAndOnlyCode1RemovesIt)
+{
+    const QByteArray before = storedBytes();
+    const QString localFile = paths::caches() + "/secret";
+    paths::writeAtomically(localFile, "secret");
+    const std::function<void()> faults[] = {
+        [&] { service.once(picture).answerBytes("<h1>Not found</h1>", 404); },
+        [&] { service.once(picture).answerBytes("unchanged", 300); },
+        [&] { service.once(picture).answerBytes(""); },
+        [&] { service.once(picture).drop(); },
+        [&] { service.once(bootPage).setMember("url", "file://" + localFile); },
+        [&] { service.once(bootPage).answerData("text"); },
+        [&] { service.once(bootPage).failWith(500); },
+    };
+    for (const auto& planFault : faults) {
+        planFault();
+        service.clearRequests();
+        fetch();
+        EXPECT_TRUE(storedBytes() == before) << "fault " << &planFault - faults;
+        EXPECT_EQ(service.requests(bootPage).size(), 1);
+    }
+
+    service.once(picture).answerBytes("new");
+    fetch();
+    EXPECT_EQ(storedBytes(), "new");
+    service.once(bootPage).failWith(demo::code::noData);
+    launch();
+    EXPECT_FALSE(isShown());
+    EXPECT_FALSE(QFile::exists(AdvertisementStore::filePath()));
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "account/view/KWLoginViewController.h"
+#include "app/AppConfig.h"
+#include "app/KWEnvManager.h"
+#include "me/view/KWAboutHeaderView.h"
+#include "me/view/KWAboutViewController.h"
+#include "me/view/KWPersonalCenterViewController.h"
+#include "platform/ImageCache.h"
+#include "platform/Paths.h"
+#include "support/gui/AppTest.h"
+#include "support/gui/Desktop.h"
+#include "ui/KWTableView.h"
+
+#include <QClipboard>
+
+using namespace testing;
+
+namespace {
+
+constexpr auto groupKey = "/mapi/v1/setting/qqGroupKey";
+
+class Settings : public AppTest {
+protected:
+    void SetUp() override
+    {
+        launchSignedIn();
+        selectTab(Routes::Tab::Me);
+    }
+
+    void openSettings()
+    {
+        gui::clickText("设置");
+        settle();
+    }
+
+    Desktop desktop;
+};
+
+TEST_F(Settings, ClearingTheCacheShowsOnBothScreens)
+{
+    const QString folder = paths::caches() + "/images";
+    QDir().mkpath(folder);
+    paths::writeAtomically(folder + "/filler", QByteArray(1'000'000 - ImageCache::shared().diskSize(), 'x'));
+    openSettings();
+    gui::clickText("0.95M");
+    gui::clickText("试题缓存");
+    gui::waitForText("0.00M");
+    EXPECT_FALSE(gui::isLoading());
+    EXPECT_FALSE(QFile::exists(folder + "/filler"));
+    goBack();
+    EXPECT_TRUE(gui::showsText("0.00M"));
+}
+
+TEST_F(Settings, TheGroupIsFetchedElseStoredElseTheFallback)
+{
+    const auto expectGroup = [this](const QString& number) {
+        openSettings();
+        gui::clickText("用户反馈");
+        EXPECT_TRUE(gui::showsText("群号" + number + "已经复制")) << number.toStdString();
+        gui::clickText("取消");
+        goBack();
+    };
+    service.once(groupKey).failWith(500);
+    expectGroup(KWEnvManager::sharedInstance().fallbackQQGroupNumber);
+    expectGroup("100200300");
+    EXPECT_EQ(service.lastRequest(groupKey)["deviceType"], "2");
+    service.once(groupKey).setMember("groupNumber", "555");
+    expectGroup("555");
+    service.once(groupKey).answerData(QJsonValue::Undefined);
+    expectGroup("555");
+    service.once(groupKey).hang();
+    expectGroup("555");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
+TEST_F(Settings, JoiningCopiesTheNumberAndAsksQQForExactlyThatGroup)
+{
+    service.once(groupKey).setMember("groupNumber", "1&x=2").setMember("groupKey", "a#b");
+    openSettings();
+    gui::clickText("用户反馈");
+    gui::clickText("一键加群");
+    EXPECT_EQ(toasts.take(), "找不到QQ！请更新最新版QQ再试。");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1&x=2");
+
+    desktop.install("mqqapi");
+    gui::clickText("用户反馈");
+    gui::clickText("一键加群");
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.first().toEncoded(), "mqqapi://card/show_pslcard?src_type=internal&version=1"
+                                                  "&uin=1%26x%3D2&key=a%23b&card_type=group&source=external");
+}
+
+TEST_F(Settings, FeedbackAndRatingOpenInTheBrowserIfThereIsOne)
+{
+    openSettings();
+    const LogRecorder log;
+    desktop.install("http");
+    gui::clickText("产品建议");
+    gui::clickText("关于我们");
+    EXPECT_TRUE(gui::showsText("当前版本：V" + AppConfig::version(), top<KWAboutViewController>()));
+    EXPECT_THAT(log.events(), ElementsAre("click_mine_feedback", "click_mine_feedback", "click_mine_aboutus"));
+
+    gui::clickText("给个好评");
+    EXPECT_EQ(toasts.take(), "找不到浏览器，无法打开网页");
+    desktop.install("https");
+    gui::clickText("给个好评");
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl(service.url("/#/feedback")),
+                                            QUrl("https://store.example/apps/quillmark?l=zh&ls=1&mt=8")));
+}
+
+TEST_F(Settings, TheColouredHeadersFollowAPull)
+{
+    const auto whilePulled = [](QWidget* view, int restingHeight) {
+        auto* table = gui::find<KWTableView>();
+        ASSERT_TRUE(table->beginDrag({}, {0, 1}));
+        table->dragMoved({0, 120});
+        ASSERT_LT(table->contentOffset(), 0);
+        EXPECT_EQ(view->geometry(), QRect(0, 0, theme::screenWidth, restingHeight - table->contentOffset()));
+        table->dragEnded({});
+        EXPECT_EQ(view->height(), restingHeight);
+    };
+    whilePulled(topScreen()->findChild<QWidget*>("tableHeaderBackGroudView"), 0);
+    launch(json(R"({"mode": 10})"));
+    whilePulled(gui::find<KWAboutHeaderView>(), 237);
+}
+
+TEST_F(Settings, SigningOutLeavesNothingOfTheChild)
+{
+    const QString childName = service.sampleChild().name;
+    EXPECT_THAT(gui::texts(topScreen()), IsSupersetOf({childName, QString(childName + "的家长")}));
+    KWViewController* personalCenter = topScreen();
+    openSettings();
+    gui::clickText("退出");
+    top<KWLoginViewController>();
+    EXPECT_FALSE(center().account());
+    EXPECT_FALSE(gui::showsText(childName));
+    EXPECT_FALSE(gui::isShown("badgeLabel"));
+    EXPECT_EQ(app->window.windowTitle(), "Quillmark");
+
+    signInByClicks(demo::sample::otherParent);
+    EXPECT_FALSE(gui::showsText(childName));
+    selectTab(Routes::Tab::Me);
+    EXPECT_EQ(topScreen(), personalCenter);
+    EXPECT_TRUE(gui::showsText(account().bindingStudentName + "的家长"));
+}
+
+} // namespace
