@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "account/view/KWChildsViewController.h"
 #include "score/view/KWMedalTableView.h"
 #include "score/view/KWProgressMedalView.h"
 #include "score/view/KWRankOtherViewController.h"
@@ -34,6 +35,19 @@ TEST_F(Tour, ScoresHome)
     launch();
     top<KWStudentStatusViewController>()->showGuideAction();
     picture<KWStudentStatusViewController>("guide");
+}
+
+TEST_F(Tour, ScoresOfTheOtherChild)
+{
+    launchSignedIn();
+    open(new KWChildsViewController);
+    gui::clickText("林晓晴");
+    settle();
+    stack()->popToRootViewController();
+    settle();
+    picture<KWStudentStatusViewController>("other-child");
+    gui::clickText("更多考试动态");
+    picture<KWScoreQueryViewController>("other-child");
 }
 
 TEST_F(Tour, ScoresOfAnExam)
