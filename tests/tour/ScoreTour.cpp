@@ -7,6 +7,7 @@
 #include "score/view/KWRankTableView.h"
 #include "score/view/KWScoreMedalView.h"
 #include "score/view/KWScorePublishFlowViewController.h"
+#include "score/view/KWScoreQueryDetailCell.h"
 #include "score/view/KWScoreQueryDetailViewController.h"
 #include "score/view/KWScoreQueryExamCell.h"
 #include "score/view/KWScoreQueryTableViewCell.h"
@@ -58,6 +59,16 @@ TEST_F(Tour, ScoresOfAnExam)
     picture<KWScoreQueryViewController>();
     gui::clickText("查看成绩单");
     picture<KWScoreQueryDetailViewController>();
+    const auto rows = gui::findAll<KWScoreQueryDetailCell>();
+    gui::click(rows[0]->titleImageView);
+    picture<KWScoreQueryDetailViewController>("score-medals");
+    confirmAlert();
+    const auto withBadge = std::ranges::find_if(
+        rows, [](const KWScoreQueryDetailCell* row) { return !row->badgeImageView->image().isNull(); });
+    ASSERT_NE(withBadge, rows.end());
+    gui::click((*withBadge)->badgeImageView);
+    picture<KWScoreQueryDetailViewController>("progress-medals");
+    confirmAlert();
 
     gui::clickText("家长签字");
     picture<KWScoreQueryDetailViewController>("signing");
