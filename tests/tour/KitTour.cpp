@@ -1,35 +1,10 @@
 #include "Tour.h"
 
-#include "support/gui/Web.h"
 #include "ui/JTAImagesAlbumView.h"
 #include "ui/KWGuideView.h"
 #include "ui/RichLabel.h"
 #include "ui/SegmentedControl.h"
 #include "ui/ZoomableImageView.h"
-#include "ui/web/KWBannerViewController.h"
-#include "ui/web/KWWebViewController.h"
-
-TEST_F(Tour, WebPages)
-{
-    launchSignedIn();
-    const std::tuple<QString, QString, QString> helpPages[] = {{"registerhelp", "登录注册帮助", "如何注册"},
-                                                               {"withoutIC", "收不到验证码", "请依次检查"},
-                                                               {"paperHelp", "帮助", "学霸答案"}};
-    for (const auto& [route, title, words] : helpPages) {
-        web::waitForText(open(new KWWebViewController(service.url("/#/" + route), title))->webView, words);
-        picture<KWWebViewController>(route);
-        goBack();
-    }
-
-    web::waitForText(open(new KWWebViewController(service.url("/features.html")))->webView, "X档案");
-    gui::waitForText("新学期提分攻略");
-    picture<KWWebViewController>();
-    goBack();
-
-    web::waitForText(open(new KWBannerViewController(service.url("/banner.html")))->webView, "先听，再说");
-    gui::waitForText("家长课堂");
-    picture<KWBannerViewController>();
-}
 
 TEST_F(Tour, GuideOverlay)
 {

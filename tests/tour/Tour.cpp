@@ -36,12 +36,13 @@ void dismissToasts()
     }
 }
 
-/// The outermost vertical scroll view in sight, when it has more content than room.
+/// The outermost vertical scroll view in sight, when it has more content than room and spans the window. The text of
+/// an alert scrolls inside its card, which a longer window would only tear apart.
 ScrollView* longPageIn(QWidget* root)
 {
     for (ScrollView* page : QList{qobject_cast<ScrollView*>(root)} + root->findChildren<ScrollView*>()) {
         if (page && page->orientation() == Qt::Vertical && page->isVisible() && page->maximumOffset() > 0 &&
-            root->rect().contains(page->mapTo(root, page->rect().center())))
+            page->width() == root->width() && root->rect().contains(page->mapTo(root, page->rect().center())))
             return page->contentLength() <= longestWholePage ? page : nullptr;
     }
     return nullptr;

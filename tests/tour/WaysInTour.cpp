@@ -1,0 +1,112 @@
+#include "Tour.h"
+
+#include "me/view/KWAboutViewController.h"
+#include "me/view/KWNoticeCenterViewController.h"
+#include "platform/Format.h"
+#include "practice/view/KWPracticeListViewController.h"
+#include "practice/view/KWPracticeReportViewController.h"
+#include "practice/view/KWTutorListViewController.h"
+#include "score/model/KWScoreRankService.h"
+#include "score/view/KWRankOtherViewController.h"
+#include "score/view/KWScoreQueryDetailViewController.h"
+#include "support/gui/Web.h"
+#include "ui/web/KWBannerViewController.h"
+#include "ui/web/KWWebViewController.h"
+
+using namespace testing;
+
+namespace {
+
+/// Reaches the screens that no button of the application opens first: those of a tapped notification, of the page
+/// bridge and of the web pages that screens link to.
+class WaysIn : public Tour {
+protected:
+    /// Starts the application as a tap on the notification does and expects its screen on the child's tab, alone
+    /// above the home page.
+    template<class Screen>
+    Screen* launchedBy(const Json& notification)
+    {
+        routes().selectTab(Routes::Tab::Me);
+        launch(notification);
+        EXPECT_THAT(stack()->viewControllers(), SizeIs(2)) << notification.serialized().toStdString();
+        return top<Screen>();
+    }
+
+    /// Clicks a button of the page and expects the screen that it asks for on top of the page.
+    template<class Screen>
+    Screen* bridged(KWWebViewController* page, const QString& action)
+    {
+        web::click(page->webView, format::fill(R"([data-action="%@"])", action));
+        auto* screen = top<Screen>();
+        EXPECT_EQ(stack()->viewControllers().value(stack()->viewControllers().size() - 2), page)
+            << action.toStdString();
+        return screen;
+    }
+};
+
+TEST_F(WaysIn, Notifications)
+{
+    launchSignedIn();
+    const KWExamModel firstExam = KWScoreRankService::fetchAllExamInfo().last();
+    launchedBy<KWScoreQueryDetailViewController>(QJsonObject{{"mode", 11}, {"data", firstExam.examId}});
+    gui::waitForText(firstExam.name, topScreen());
+    launchedBy<KWRankOtherViewController>(json(R"({"mode": 3})"));
+    launchedBy<KWTutorListViewController>(json(R"({"mode": 5})"));
+    launchedBy<KWPracticeListViewController>(json(R"({"mode": "6"})"));
+    launchedBy<KWNoticeCenterViewController>(json(R"({"mode": 9})"));
+    launchedBy<KWAboutViewController>(json(R"({"mode": 10})"));
+
+    const QJsonObject webPage{{"mode", 0}, {"data", service.url("/features.html")}};
+    auto* page = launchedBy<KWWebViewController>(webPage);
+    web::waitForText(page->webView, "X档案");
+    gui::waitForText("新学期提分攻略");
+    picture<KWWebViewController>();
+}
+
+TEST_F(WaysIn, PageBridge)
+{
+    launchSignedIn();
+    auto* page = launchedBy<KWWebViewController>(QJsonObject{{"mode", 0}, {"data", service.url("/features.html")}});
+    web::waitForText(page->webView, "X档案");
+
+    bridged<KWPracticeListViewController>(page, "aimPractice");
+    goBack();
+    bridged<KWTutorListViewController>(page, "teacherTutor");
+    goBack();
+    EXPECT_EQ(bridged<KWPracticeReportViewController>(page, "aimPracticeReportExample")->title(), "练习样例报告");
+    goBack();
+    EXPECT_EQ(bridged<KWPracticeReportViewController>(page, "teacherTutorReportExample")->title(), "练习样例报告");
+    goBack();
+    bridged<KWRankOtherViewController>(page, "xArchives");
+}
+
+TEST_F(WaysIn, LinkedPages)
+{
+    launchSignedIn();
+    gui::click("footerImageView");
+    web::waitForText(top<KWBannerViewController>()->webView, "先听，再说");
+    gui::waitForText("家长课堂");
+    picture<KWBannerViewController>();
+    goBack();
+
+    gui::clickText("学习指导");
+    gui::clickText("试题解析");
+    gui::clickText("数学");
+    gui::clickText("第1题");
+    gui::click("rightBarButton");
+    web::waitForText(top<KWWebViewController>()->webView, "学霸答案");
+    picture<KWWebViewController>("paperHelp");
+
+    signOut();
+    gui::clickText("登录问题");
+    web::waitForText(top<KWWebViewController>()->webView, "如何注册");
+    picture<KWWebViewController>("registerhelp");
+    goBack();
+
+    signInByClicks(demo::sample::withoutPhone);
+    gui::click("findValidatorButton");
+    web::waitForText(top<KWWebViewController>()->webView, "请依次检查");
+    picture<KWWebViewController>("withoutIC");
+}
+
+} // namespace
