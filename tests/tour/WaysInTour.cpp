@@ -1,17 +1,22 @@
 #include "Tour.h"
 
+#include "account/view/KWChildsViewController.h"
+#include "improve/view/KWImproveImportantViewController.h"
 #include "me/view/KWAboutViewController.h"
 #include "me/view/KWNoticeCenterViewController.h"
 #include "platform/Format.h"
 #include "practice/view/KWPracticeListViewController.h"
 #include "practice/view/KWPracticeReportViewController.h"
 #include "practice/view/KWTutorListViewController.h"
+#include "report/view/KWWeakKnowledgeViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWScoreQueryDetailViewController.h"
 #include "support/gui/Web.h"
 #include "ui/web/KWBannerViewController.h"
 #include "ui/web/KWWebViewController.h"
+#include "wrongbook/view/KWWQCollectionView.h"
+#include "wrongbook/view/KWWrongQuestionListViewController.h"
 
 using namespace testing;
 
@@ -107,6 +112,26 @@ TEST_F(WaysIn, LinkedPages)
     gui::click("findValidatorButton");
     web::waitForText(top<KWWebViewController>()->webView, "请依次检查");
     picture<KWWebViewController>("withoutIC");
+}
+
+TEST_F(WaysIn, ScreensBehindButtons)
+{
+    launchSignedIn();
+    gui::clickText("学习指导");
+    gui::clickText("数学", gui::find<KWWQCollectionView>());
+    EXPECT_EQ(top<KWWrongQuestionListViewController>()->title(), "数学错题本");
+    stack()->popToRootViewController();
+    settle();
+
+    routes().selectTab(Routes::Tab::Improve);
+    gui::clickText("详情");
+    top<KWImproveImportantViewController>();
+    gui::click("subjectLabel");
+    top<KWWeakKnowledgeViewController>();
+
+    routes().selectTab(Routes::Tab::Me);
+    gui::clickText("添加/切换");
+    top<KWChildsViewController>();
 }
 
 } // namespace
