@@ -49,7 +49,9 @@ ScrollView* longPageIn(QWidget* root)
 }
 
 /// The picture of the window, made longer so that the page shows all it holds between what lies above and below it.
-QImage withWholePage(const QImage& screen, ScrollView* page, const QColor& background)
+/// `whileUnrolled` runs once the page is as long as its content and every row of it is built.
+QImage withWholePage(const QImage& screen, ScrollView* page, const QColor& background,
+                     const std::function<void()>& whileUnrolled)
 {
     const QRect frame(page->mapTo(page->window(), QPoint()), page->size());
     const int extra = page->maximumOffset();
@@ -60,7 +62,10 @@ QImage withWholePage(const QImage& screen, ScrollView* page, const QColor& backg
     painter.drawImage(0, extra, screen);
     painter.drawImage(0, 0, screen.copy(0, 0, screen.width(), scale * (frame.bottom() + 1)));
     painter.fillRect(0, frame.top(), theme::screenWidth, frame.height() + extra, background);
-    page->whileUnrolled([&] { page->render(&painter, frame.topLeft(), {}, QWidget::DrawChildren); });
+    page->whileUnrolled([&] {
+        whileUnrolled();
+        page->render(&painter, frame.topLeft(), {}, QWidget::DrawChildren);
+    });
     return whole;
 }
 
@@ -78,9 +83,11 @@ void Tour::pictureWindow(const QString& name, const QString& state)
 
     if (const QPointer page = longPageIn(window.frontView())) {
         // Rows that come into being only now still have to load their pictures.
-        page->whileUnrolled([] {});
-        settle();
-        save(withWholePage(screen, page, topScreen()->backgroundColor()), stem(name, state) + "-whole");
+        const auto drawn = [this] {
+            settle();
+            EXPECT_TRUE(!wholePageIsDrawn || waitUntil(wholePageIsDrawn));
+        };
+        save(withWholePage(screen, page, topScreen()->backgroundColor(), drawn), stem(name, state) + "-whole");
     }
 }
 

@@ -29,4 +29,7 @@ protected:
     /// A view that no screen shows, as wide as the window and as high as it asks to be; one that asks for no height
     /// gets the window's. The view is deleted afterwards.
     void pictureView(QWidget* view, const QString& state = {});
+
+    /// Whether a long page, unrolled for its whole picture, shows all it draws by itself beyond what `settle` awaits.
+    std::function<bool()> wholePageIsDrawn;
 };

@@ -24,12 +24,15 @@ KWWQCollectionView* storedFolders()
     return grid;
 }
 
+bool pagesAreDrawn()
+{
+    const auto pages = gui::findAll<ImageView>("pageView");
+    return !pages.isEmpty() && std::ranges::none_of(pages, &Image::isNull, &ImageView::image);
+}
+
 void waitForPages()
 {
-    ASSERT_TRUE(waitUntil([] {
-        const auto pages = gui::findAll<ImageView>("pageView");
-        return !pages.isEmpty() && std::ranges::none_of(pages, &Image::isNull, &ImageView::image);
-    }));
+    ASSERT_TRUE(waitUntil(pagesAreDrawn));
 }
 
 } // namespace
@@ -58,6 +61,7 @@ TEST_F(Tour, WrongQuestionBook)
         gui::findText("查看");
         picture<KWExportWrongQuestionViewController>("done");
         gui::clickText("查看");
+        wholePageIsDrawn = pagesAreDrawn;
         waitForPages();
         picture<KWExportFinishViewController>();
         goBack();
