@@ -36,14 +36,21 @@ void dismissToasts()
     }
 }
 
-/// The outermost vertical scroll view in sight, when it has more content than room and spans the window. The text of
-/// an alert scrolls inside its card, which a longer window would only tear apart.
+/// The outermost vertical scroll view in sight, when it has more content than room, spans the window and lies
+/// uncovered. The text of an alert scrolls inside its card, and a sheet or a dimmed backdrop over a page would only be
+/// torn apart by a longer window.
 ScrollView* longPageIn(QWidget* root)
 {
     for (ScrollView* page : QList{qobject_cast<ScrollView*>(root)} + root->findChildren<ScrollView*>()) {
-        if (page && page->orientation() == Qt::Vertical && page->isVisible() && page->maximumOffset() > 0 &&
-            page->width() == root->width() && root->rect().contains(page->mapTo(root, page->rect().center())))
-            return page->contentLength() <= longestWholePage ? page : nullptr;
+        if (!page || page->orientation() != Qt::Vertical || !page->isVisible() || page->maximumOffset() <= 0 ||
+            page->width() != root->width())
+            continue;
+        const QPoint middle = page->mapTo(root, page->rect().center());
+        if (!root->rect().contains(middle))
+            continue;
+        const QWidget* shown = root->childAt(middle);
+        const bool uncovered = shown == page || page->isAncestorOf(shown);
+        return uncovered && page->contentLength() <= longestWholePage ? page : nullptr;
     }
     return nullptr;
 }
@@ -82,7 +89,10 @@ void Tour::pictureWindow(const QString& name, const QString& state)
     dismissToasts();
 
     if (const QPointer page = longPageIn(window.frontView())) {
-        // Rows that come into being only now still have to load their pictures.
+        // Rows that come into being only now still have to load their pictures, and rows that size themselves are
+        // measured only then. Pictures that rows draw by themselves arrive while the page stays unrolled.
+        page->whileUnrolled([] {});
+        settle();
         const auto drawn = [this] {
             settle();
             EXPECT_TRUE(!wholePageIsDrawn || waitUntil(wholePageIsDrawn));
