@@ -33,5 +33,10 @@ TEST_F(Tour, Login)
     picture<KWLoginViewController>("refused");
     confirmAlert();
 
-    pictureView(new KWAnonymousView);
+    // A development build offers the switch between the service's environments under the login form.
+    qputenv("QUILLMARK_DEVELOPMENT", "1");
+    launch();
+    qunsetenv("QUILLMARK_DEVELOPMENT");
+    gui::find<KWAnonymousView>();
+    picture<KWLoginViewController>("development");
 }
