@@ -4,6 +4,8 @@
 #include "improve/view/KWImproveImportantViewController.h"
 #include "me/view/KWAboutViewController.h"
 #include "me/view/KWNoticeCenterViewController.h"
+#include "me/view/KWShareAlertView.h"
+#include "me/view/KWTeacherInfoViewController.h"
 #include "platform/Format.h"
 #include "practice/view/KWPracticeListViewController.h"
 #include "practice/view/KWPracticeReportViewController.h"
@@ -117,6 +119,16 @@ TEST_F(WaysIn, LinkedPages)
 TEST_F(WaysIn, ScreensBehindButtons)
 {
     launchSignedIn();
+    gui::clickText("更多考试动态");
+    gui::clickText("查看成绩单");
+    gui::click(top<KWScoreQueryDetailViewController>()->rightBarButton());
+    gui::find<KWShareAlertView>();
+    gui::clickText("取消");
+    gui::click("nameLabel", gui::find("commentView"));
+    top<KWTeacherInfoViewController>();
+    stack()->popToRootViewController();
+    settle();
+
     gui::clickText("学习指导");
     gui::clickText("数学", gui::find<KWWQCollectionView>());
     EXPECT_EQ(top<KWWrongQuestionListViewController>()->title(), "数学错题本");
