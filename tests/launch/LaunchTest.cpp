@@ -6,6 +6,7 @@
 #include "platform/ImageCache.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
+#include "score/model/KWScoreRankService.h"
 #include "support/gui/AppTest.h"
 #include "ui/web/KWWebViewController.h"
 
@@ -191,6 +192,43 @@ TEST_F(Launch, ANotificationOpensItsScreenForASignedInParentOnly)
 
     launch(webPage);
     EXPECT_EQ(top<KWWebViewController>()->urlStr, service.url("/banner.html"));
+}
+
+TEST_F(Launch, EachJumpModeMakesItsScreenForTheSourcesThatHaveIt)
+{
+    launchSignedIn();
+    const QString exam = KWScoreRankService::fetchNewestExam()->examId;
+    constexpr auto notification = Routes::JumpSource::Notification;
+    constexpr auto advertisement = Routes::JumpSource::Advertisement;
+    const struct {
+        std::vector<Routes::JumpSource> sources;
+        int mode;
+        QString data;
+        QString screen;
+    } jumps[] = {
+        {{notification, advertisement}, 0, "a.example", "KWWebViewController"},
+        {{notification, advertisement}, 0, "", ""},
+        {{advertisement}, 2, "", "KWAnalyticReportViewController"},
+        {{notification}, 2, "", ""},
+        {{notification, advertisement}, 3, "", "KWRankOtherViewController"},
+        {{notification, advertisement}, 5, "", "KWTutorListViewController"},
+        {{notification, advertisement}, 6, "", "KWPracticeListViewController"},
+        {{notification, advertisement}, 9, "", "KWNoticeCenterViewController"},
+        {{notification, advertisement}, 10, "", "KWAboutViewController"},
+        {{notification}, 11, exam, "KWScoreQueryDetailViewController"},
+        {{notification}, 11, "no such exam", ""},
+        {{advertisement}, 11, exam, ""},
+    };
+    for (const auto& [sources, mode, data, screen] : jumps) {
+        for (const Routes::JumpSource source : sources) {
+            const std::unique_ptr<KWViewController> made(routes().screenForJump(source, mode, data));
+            EXPECT_EQ(made ? made->metaObject()->className() : QString(), screen)
+                << "mode " << mode << " from source " << int(source);
+        }
+    }
+    for (const int nowhere : {-1, 1, 4, 7, 8, 12})
+        for (const Routes::JumpSource source : {notification, advertisement})
+            EXPECT_EQ(routes().screenForJump(source, nowhere, exam), nullptr) << nowhere;
 }
 
 TEST_F(Launch, OnlyAReturnFromTheBackgroundIsAnnounced)
