@@ -83,8 +83,8 @@ TEST_F(Binding, FromInsideTheApplicationTheBoundChildBecomesCurrent)
     launchSignedIn();
     const std::pair<Routes::Screen, QStringList> roads[] = {
         {Routes::Screen::Home, {"注册时用非法手段跳过绑定学生后，再正常绑定学生"}},
-        {Routes::Screen::ExamList, {"刚刚切换了孩子"}},
-        {Routes::Screen::StudyGuide, {"刚刚切换了孩子"}},
+        {Routes::Screen::ExamList, {"刚刚切换了孩子", "考分模块进入绑定，通知拉取数据"}},
+        {Routes::Screen::StudyGuide, {"刚刚切换了孩子", "考分模块进入绑定，通知拉取数据"}},
         {Routes::Screen::Other, {}},
     };
     int seat = 0;
@@ -102,6 +102,47 @@ TEST_F(Binding, FromInsideTheApplicationTheBoundChildBecomesCurrent)
     }
 }
 
+TEST_F(Binding, AChildBoundFromTheExamListBecomesCurrentAndFillsTheList)
+{
+    launchSignedIn();
+    // The school has taken the children away, and the next session has none.
+    service.accounts()[sample::parent].children.clear();
+    service.expireSessions();
+    gui::clickText("更多考试动态");
+    settle();
+    top<KWMineRegisterBindingStudentViewController>();
+    toasts.take();
+
+    const demo::Pupil& child = service.schools()[1].pupils()[3];
+    describePupil(child.name, child.testTicket);
+    submit();
+    EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
+    const demo::Exam& newest = child.school->exams().front();
+    gui::waitForText("总分  " + QString::number(newest.results().of(child)));
+    expectCurrentChild(child);
+    EXPECT_EQ(account().bindingStudentName, child.name);
+    EXPECT_THAT(gui::texts(topScreen()).join(' ').toStdString(),
+                Not(HasSubstr(service.sampleChild().school->exams().front().date.toString(Qt::ISODate).toStdString())));
+}
+
+TEST_F(Binding, APhoneBoundFromTheExamListFillsTheList)
+{
+    launchSignedIn({"linjianguo", sample::parent.password, sample::parent.userId});
+    service.accounts()[sample::parent].phoneNumber.clear();
+    service.expireSessions();
+    gui::clickText("更多考试动态");
+    settle();
+    top<KWMineBindingTelephoneNumberViewController>();
+    toasts.take();
+
+    provePhone(newPhone);
+    submit();
+    EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
+    const demo::Pupil& child = service.sampleChild();
+    gui::waitForText("总分  " + QString::number(child.school->exams().front().results().of(child)));
+    EXPECT_THAT(posted, ElementsAre("刚绑定完手机", "考分模块进入绑定，通知拉取数据"));
+}
+
 TEST_F(Binding, AChildBoundAfterTheScreenWasLeftIsAnnouncedAllTheSame)
 {
     launchSignedIn();
@@ -110,7 +151,7 @@ TEST_F(Binding, AChildBoundAfterTheScreenWasLeftIsAnnouncedAllTheSame)
     describePupil(namesake(0).name, namesake(0).testTicket);
     submitAndLeave(bindEndpoint);
     expectCurrentChild(namesake(0));
-    EXPECT_THAT(posted, ElementsAre("刚刚切换了孩子"));
+    EXPECT_THAT(posted, ElementsAre("刚刚切换了孩子", "考分模块进入绑定，通知拉取数据"));
     EXPECT_EQ(topScreen(), opener);
 }
 
