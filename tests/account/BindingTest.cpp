@@ -21,6 +21,20 @@ protected:
         signInByClicks(login);
     }
 
+    /// Opens the exam list from the home page once the session has expired, and takes the toast of its failure.
+    void openExamListInANewSession()
+    {
+        service.expireSessions();
+        gui::clickText("更多考试动态");
+        settle();
+        toasts.take();
+    }
+
+    static QString newestTotal(const demo::Pupil& child)
+    {
+        return "总分  " + QString::number(child.school->exams().front().results().of(child));
+    }
+
     /// Opens a blank screen that passes for one of another feature.
     KWViewController* openStandIn(Routes::Screen identity)
     {
@@ -107,18 +121,14 @@ TEST_F(Binding, AChildBoundFromTheExamListBecomesCurrentAndFillsTheList)
     launchSignedIn();
     // The school has taken the children away, and the next session has none.
     service.accounts()[sample::parent].children.clear();
-    service.expireSessions();
-    gui::clickText("更多考试动态");
-    settle();
+    openExamListInANewSession();
     top<KWMineRegisterBindingStudentViewController>();
-    toasts.take();
 
     const demo::Pupil& child = service.schools()[1].pupils()[3];
     describePupil(child.name, child.testTicket);
     submit();
     EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
-    const demo::Exam& newest = child.school->exams().front();
-    gui::waitForText("总分  " + QString::number(newest.results().of(child)));
+    gui::waitForText(newestTotal(child));
     expectCurrentChild(child);
     EXPECT_EQ(account().bindingStudentName, child.name);
     EXPECT_THAT(gui::texts(topScreen()).join(' ').toStdString(),
@@ -129,17 +139,13 @@ TEST_F(Binding, APhoneBoundFromTheExamListFillsTheList)
 {
     launchSignedIn({"linjianguo", sample::parent.password, sample::parent.userId});
     service.accounts()[sample::parent].phoneNumber.clear();
-    service.expireSessions();
-    gui::clickText("更多考试动态");
-    settle();
+    openExamListInANewSession();
     top<KWMineBindingTelephoneNumberViewController>();
-    toasts.take();
 
     provePhone(newPhone);
     submit();
     EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
-    const demo::Pupil& child = service.sampleChild();
-    gui::waitForText("总分  " + QString::number(child.school->exams().front().results().of(child)));
+    gui::waitForText(newestTotal(service.sampleChild()));
     EXPECT_THAT(posted, ElementsAre("刚绑定完手机", "考分模块进入绑定，通知拉取数据"));
 }
 
