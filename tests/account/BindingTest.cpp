@@ -129,6 +129,7 @@ TEST_F(Binding, AChildBoundFromTheExamListBecomesCurrentAndFillsTheList)
     submit();
     EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
     gui::waitForText(newestTotal(child));
+    EXPECT_EQ(topScreen()->title(), child.name + "的考试动态");
     expectCurrentChild(child);
     EXPECT_EQ(account().bindingStudentName, child.name);
     EXPECT_THAT(gui::texts(topScreen()).join(' ').toStdString(),
