@@ -10,29 +10,6 @@ namespace {
 
 using ViewModel = KWQASingleReportViewModel;
 
-KWSubjectScoreModel maths(double realScore, double beaten, double fullMarks = 100, double classAvg = 80)
-{
-    KWSubjectScoreModel score;
-    score.subject = "数学";
-    score.realScore = realScore;
-    score.score = fullMarks;
-    score.gradeDefeatPercent = beaten;
-    score.classAvg = classAvg;
-    return score;
-}
-
-/// The papers are called "0", "1", …
-QList<KWSubjectScoreModel> history(const QList<double>& shares)
-{
-    QList<KWSubjectScoreModel> scores;
-    for (const double share : shares) {
-        scores << maths(80, share);
-        scores.last().paperId = QString::number(scores.size() - 1);
-        scores.last().time = "2026-11-10T09:00:00.000+0800";
-    }
-    return scores;
-}
-
 ViewModel withStatistics(const QByteArray& details, const QByteArray& questions)
 {
     ViewModel viewModel = ViewModel::viewModelWithPaperId("p", "数学");

@@ -1,6 +1,6 @@
 // Every sentence of a subject's advice, word for word, at the bands' edges in single precision.
 
-#include "support/Testing.h"
+#include "Sentences.h"
 
 #include "report/model/SingleReportJudges.h"
 
@@ -12,18 +12,6 @@ namespace {
 QString named(QString sentence, const QString& name)
 {
     return sentence.replace("%@", name);
-}
-
-KWSubjectScoreModel maths(std::optional<double> realScore, double beaten, std::optional<double> fullMarks = 100,
-                          double classAvg = 80)
-{
-    KWSubjectScoreModel score;
-    score.subject = "数学";
-    score.realScore = realScore;
-    score.score = fullMarks;
-    score.gradeDefeatPercent = beaten;
-    score.classAvg = classAvg;
-    return score;
 }
 
 namespace contrast {
@@ -67,17 +55,6 @@ const QString falling = "而且他的成绩连续下滑，一定要引起重视�
 const QString wavering = "你的孩子近期成绩比较波动，要引导孩子反思进步的时候是否骄傲自满，退步的时候又犯了什么错。";
 const QString first =
     named("这是你的孩子第一次使用Quillmark考%@科目，第二次考该科后就能在这儿看到他的成绩趋势图了哦~", "数学");
-
-/// The papers are called "0", "1", …
-QList<KWSubjectScoreModel> history(const QList<double>& shares)
-{
-    QList<KWSubjectScoreModel> scores;
-    for (const double share : shares) {
-        scores << maths(80, share);
-        scores.last().paperId = QString::number(scores.size() - 1);
-    }
-    return scores;
-}
 
 } // namespace competence
 
