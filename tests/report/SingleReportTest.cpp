@@ -144,3 +144,15 @@ TEST(SingleReportJudges, OpenWithWhereMostPointsWereLost)
         EXPECT_THAT(getLostPointAnalyticJudge(maths(80, share), losses), BeginsWith(opening));
     }
 }
+
+TEST(SingleReport, ReadsMistypedStatisticsAsMissingFigures)
+{
+    const ViewModel viewModel =
+        withStatistics(R"([{"questionType": 7, "score": "ten", "realScore": null}, 3])",
+                       R"([{"name": ["第1题"], "score": "4", "realScore": {}}, "第2题", null])");
+
+    EXPECT_THAT(viewModel.allQuestionQuestionAndLostPointDic, FieldsAre("0分", "0分", "0分"));
+    EXPECT_THAT(viewModel.questionNames, ElementsAre(""));
+    EXPECT_THAT(viewModel.mineScorePercent, Each(0));
+    EXPECT_THAT(viewModel.model.lostPointAnalyticJudge, ClosesWith("快去试试吧！"));
+}
