@@ -8,7 +8,7 @@
 #include "platform/Uuid.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QNetworkReply>
 #include <QSaveFile>
