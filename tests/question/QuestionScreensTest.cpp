@@ -38,7 +38,10 @@ protected:
 
     static QString position() { return gui::textOf(gui::find("positionLabel")); }
     static QString shownTitle() { return gui::texts(gui::find("titleView")).value(0); }
-    static QuestionPictureView* questionPicture() { return gui::find<QuestionPictureView>("imageView", gui::find("questionView")); }
+    static QuestionPictureView* questionPicture()
+    {
+        return gui::find<QuestionPictureView>("imageView", gui::find("questionView"));
+    }
 };
 
 } // namespace

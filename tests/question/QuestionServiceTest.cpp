@@ -66,12 +66,13 @@ protected:
 
 TEST_F(QuestionService, StoresTheAnalysedExamsAndReadsThemBackNewestLast)
 {
-    service.once(analysedExams).answerData(json(R"([
+    service.once(analysedExams)
+        .answerData(json(R"([
         {"examId": "1", "time": "2026-09-01", "type": 1,
          "subjects": [{"subject": "数学", "paperId": "11", "examId": "other", "realScore": 96.5, "visible": 2}]},
         {"examId": "2", "time": "2026-11-10", "type": 3},
         {"examId": "1", "subjects": [{"subject": "英语", "paperId": "12"}]}])")
-                                               .value());
+                        .value());
     const Outcome<> outcome;
     getAnalysisListSuccess(outcome.success(), outcome.failure());
     ASSERT_TRUE(outcome.succeeds());
@@ -126,7 +127,7 @@ TEST_F(QuestionService, CompletesAStoredQuestionWithItsDetailEvenWithoutTheChild
     ASSERT_TRUE(fetchDetail("q2", json(R"({"name": "第2题（解答）", "picture": "http://pic/q2.png", "type": 1,
         "xbAnswer": ["http://pic/a.png", "http://pic/b.png"], "gradeNum": 400, "gradeScore": 2160,
         "gradeManfen": 12, "classNum": 45, "classScore": 253.8, "classManfen": 1})")
-                                          .value()));
+                                      .value()));
     const std::optional<KWQAQuestionModel> blank = fetchQuestionDetailInfoFromDBWithPaperId("p1", "q2");
     ASSERT_TRUE(blank) << "a question left blank is found all the same";
     EXPECT_EQ(blank->name, "第2题（解答）");
@@ -137,8 +138,8 @@ TEST_F(QuestionService, CompletesAStoredQuestionWithItsDetailEvenWithoutTheChild
     EXPECT_EQ(std::tuple(blank->score, blank->realScore, blank->isWrong), std::tuple(12, 0, true));
     EXPECT_TRUE(blank->myAnswer.isNull());
 
-    ASSERT_TRUE(fetchDetail("q2", json(R"({"name": "第2题", "xbAnswer": [], "myAnswer": "http://pic/mine.png"})")
-                                      .value()));
+    ASSERT_TRUE(
+        fetchDetail("q2", json(R"({"name": "第2题", "xbAnswer": [], "myAnswer": "http://pic/mine.png"})").value()));
     const KWQAQuestionModel answered = fetchQuestionDetailInfoFromDBWithPaperId("p1", "q2").value();
     EXPECT_EQ(answered.xbAnswer, "http://pic/a.png,http://pic/b.png") << "an empty list keeps them";
     EXPECT_EQ(answered.myAnswer, "http://pic/mine.png");

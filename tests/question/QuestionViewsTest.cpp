@@ -128,8 +128,9 @@ TEST_F(QuestionViews, OtherAnswersStepsThroughEveryTopStudentAndWrapsAfterTheLas
 {
     auto* block = new KWQuestionAnswerView(KWQuestionAnswerView::ReferenceAnswer);
     show(block);
-    for (const QStringList& addresses : {QStringList{"http://a/1.png", "http://a/2.png", "http://a/3.png"},
-                                         QStringList{"http://a/1.png", "http://a/2.png"}, QStringList{"http://a/1.png"}}) {
+    for (const QStringList& addresses :
+         {QStringList{"http://a/1.png", "http://a/2.png", "http://a/3.png"},
+          QStringList{"http://a/1.png", "http://a/2.png"}, QStringList{"http://a/1.png"}}) {
         QuestionContent question;
         question.type = AnswerType::Pictures;
         question.xbAnswer = addresses.join(',');

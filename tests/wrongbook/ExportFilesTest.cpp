@@ -1,6 +1,6 @@
+#include "wrongbook/model/ExportFiles.h"
 #include "platform/Paths.h"
 #include "support/Testing.h"
-#include "wrongbook/model/ExportFiles.h"
 
 #include <QDir>
 

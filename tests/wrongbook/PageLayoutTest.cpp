@@ -1,5 +1,5 @@
-#include "support/Testing.h"
 #include "wrongbook/model/PageLayout.h"
+#include "support/Testing.h"
 
 using namespace pageLayout;
 using testing::ElementsAre;
@@ -8,8 +8,8 @@ namespace {
 
 constexpr auto semester = "2026-2027学年上学期";
 
-KWWQQuestionModel question(const QString& picture, AnswerType type = AnswerType::Pictures,
-                           const QString& myAnswer = {}, const QString& xbAnswer = {})
+KWWQQuestionModel question(const QString& picture, AnswerType type = AnswerType::Pictures, const QString& myAnswer = {},
+                           const QString& xbAnswer = {})
 {
     KWWQQuestionModel question;
     question.subject = "数学";
@@ -49,9 +49,7 @@ QStringList describe(const QList<Step>& steps)
 QStringList contentOf(const QList<Step>& steps)
 {
     QStringList lines = describe(steps);
-    lines.removeIf([](const QString& line) {
-        return line.startsWith("text 26 ") || line.startsWith("text 821 ");
-    });
+    lines.removeIf([](const QString& line) { return line.startsWith("text 26 ") || line.startsWith("text 821 "); });
     return lines;
 }
 
@@ -64,12 +62,12 @@ TEST(PageLayout, BeginsThePageWithItsHeaderAndFooterAndMovesABlockThatDoesNotFit
                     .logoSize = {90, 36},
                     .siteAddress = "www.quillmark.example"};
     const QList<Step> steps = stepsOf(book);
-    EXPECT_THAT(describe(steps), ElementsAre("page", "text 26 2026-2027学年上学期数学错题本", "text 821 第 1 页",
-                                             "text 821 www.quillmark.example", "rule 50", "text 62 期中考试 q1",
-                                             "picture q1 86 529x264.5 from 0", "page",
-                                             "text 26 2026-2027学年上学期数学错题本", "text 821 第 2 页",
-                                             "text 821 www.quillmark.example", "rule 50", "text 62 期中考试 q2",
-                                             "picture q2 86 400x500 from 0"));
+    EXPECT_THAT(describe(steps),
+                ElementsAre("page", "text 26 2026-2027学年上学期数学错题本", "text 821 第 1 页",
+                            "text 821 www.quillmark.example", "rule 50", "text 62 期中考试 q1",
+                            "picture q1 86 529x264.5 from 0", "page", "text 26 2026-2027学年上学期数学错题本",
+                            "text 821 第 2 页", "text 821 www.quillmark.example", "rule 50", "text 62 期中考试 q2",
+                            "picture q2 86 400x500 from 0"));
     const auto logo = std::ranges::find_if(steps, [](const Step& step) { return std::holds_alternative<Logo>(step); });
     EXPECT_EQ(std::get<Logo>(*logo).frame, QRectF(532, 18, 45, 18)) << "its right edge at 577";
     EXPECT_EQ(std::ranges::count_if(steps, [](const Step& step) { return std::holds_alternative<QuestionDone>(step); }),
@@ -100,9 +98,9 @@ TEST(PageLayout, ShowsTheAnswersOnlyInAFileWithAnswers)
 
     Book practice = book;
     practice.withAnswers = false;
-    EXPECT_THAT(contentOf(stepsOf(practice)), ElementsAre("page", "rule 50", "text 62 期中考试 q",
-                                                          "picture q 86 529x100 from 0", "rule 186",
-                                                          "text 198 期中考试 t", "picture t 222 529x100 from 0"));
+    EXPECT_THAT(contentOf(stepsOf(practice)),
+                ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x100 from 0", "rule 186",
+                            "text 198 期中考试 t", "picture t 222 529x100 from 0"));
 }
 
 TEST(PageLayout, CutsAWideAnswerAcrossPagesWithAnOverlap)
@@ -126,9 +124,9 @@ TEST(PageLayout, BeginsANewPageForAWideAnswerThatWouldStartTooLowToBeCut)
                                   .withAnswers = true,
                                   .pictureSizes = {{"q", {529, 657}}, {"top", {529, answerHeight}}}}));
     };
-    EXPECT_THAT(layout(100), ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x657 from 0",
-                                         "text 755 我的答案", "text 791 学霸答案", "page",
-                                         "picture top 50 529x100 from 0"));
+    EXPECT_THAT(layout(100),
+                ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x657 from 0", "text 755 我的答案",
+                            "text 791 学霸答案", "page", "picture top 50 529x100 from 0"));
     EXPECT_THAT(layout(1000).mid(6), ElementsAre("page", "picture top 50 529x771.646 from 0", "page",
                                                  "picture top 50 529x238.354 from 761.646"))
         << "and pieces it from the top of that page";

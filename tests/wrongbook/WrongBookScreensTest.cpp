@@ -69,6 +69,22 @@ protected:
                                     account().bindingStudentName, withAnswers);
     }
 
+    /// Changes every question that the service sends.
+    void editQuestions(const std::function<void(QJsonObject& question)>& edit)
+    {
+        service.always("/v1/wrong-items").transformData([edit](const QJsonValue& data) {
+            QJsonObject object = data.toObject();
+            QJsonArray questions;
+            for (const QJsonValue& each : object["questions"].toArray()) {
+                QJsonObject question = each.toObject();
+                edit(question);
+                questions.append(question);
+            }
+            object["questions"] = questions;
+            return object;
+        });
+    }
+
     /// Chooses the semester's row on the export screen and one of the menu's buttons.
     void exportRow(int row, const QString& choice)
     {
@@ -120,7 +136,8 @@ TEST_F(WrongBook, ExportsASemesterWithAndWithoutAnswersAndKeepsTheFilesInTheHist
 
     gui::click("rightBarButton");
     auto* history = top<KWPDFHistoryViewController>();
-    EXPECT_THAT(gui::texts(history), IsSupersetOf({QFileInfo(practicePath).fileName(), QFileInfo(reviewPath).fileName()}));
+    EXPECT_THAT(gui::texts(history),
+                IsSupersetOf({QFileInfo(practicePath).fileName(), QFileInfo(reviewPath).fileName()}));
     EXPECT_EQ(gui::texts(history).indexOf(QFileInfo(practicePath).fileName()) <
                   gui::texts(history).indexOf(QFileInfo(reviewPath).fileName()),
               true)
@@ -186,17 +203,7 @@ TEST_F(WrongBook, AFileThatCannotBeWrittenIsAFailedExport)
 {
     // A name longer than a file system allows.
     const QString semester = QString("很长的学期名").repeated(20);
-    service.always("/v1/wrong-items").transformData([&](const QJsonValue& data) {
-        QJsonObject object = data.toObject();
-        QJsonArray questions;
-        for (const QJsonValue& each : object["questions"].toArray()) {
-            QJsonObject question = each.toObject();
-            question["semesterName"] = semester;
-            questions.append(question);
-        }
-        object["questions"] = questions;
-        return object;
-    });
+    editQuestions([&](QJsonObject& question) { question["semesterName"] = semester; });
     openFolder("数学");
     gui::click("rightBarButton");
     exportRow(0, practice);
@@ -207,17 +214,7 @@ TEST_F(WrongBook, AFileThatCannotBeWrittenIsAFailedExport)
 
 TEST_F(WrongBook, FindsThePicturesWhoseAddressesNeedEscaping)
 {
-    service.always("/v1/wrong-items").transformData([](const QJsonValue& data) {
-        QJsonObject object = data.toObject();
-        QJsonArray questions;
-        for (const QJsonValue& each : object["questions"].toArray()) {
-            QJsonObject question = each.toObject();
-            question["picture"] = question["picture"].toString() + "?试卷 原卷=1";
-            questions.append(question);
-        }
-        object["questions"] = questions;
-        return object;
-    });
+    editQuestions([](QJsonObject& question) { question["picture"] = question["picture"].toString() + "?试卷 原卷=1"; });
     openFolder("物理");
     const SemesterQuestions newest = semesters("物理").first();
     ASSERT_TRUE(newest.first().picture.contains(' '));
@@ -233,17 +230,9 @@ TEST_F(WrongBook, FindsThePicturesWhoseAddressesNeedEscaping)
 TEST_F(WrongBook, TheDetailStepsThroughTheSemesterAndOpensOnlyPicturesThatAreThere)
 {
     // The child leaves the written answers blank.
-    service.always("/v1/wrong-items").transformData([](const QJsonValue& data) {
-        QJsonObject object = data.toObject();
-        QJsonArray questions;
-        for (const QJsonValue& each : object["questions"].toArray()) {
-            QJsonObject question = each.toObject();
-            if (question["type"] == 1)
-                question.remove("myAnswer");
-            questions.append(question);
-        }
-        object["questions"] = questions;
-        return object;
+    editQuestions([](QJsonObject& question) {
+        if (question["type"] == 1)
+            question.remove("myAnswer");
     });
     openFolder("数学");
     const SemesterQuestions newest = semesters("数学").first();

@@ -105,10 +105,11 @@ TEST_F(WrongQuestionService, GroupsTheQuestionsBySemesterNewestFirstWithThoseWit
         {"questionId": "4", "semesterName": "", "examTime": "2020-01-01"},
         {"questionId": "5", "semesterName": "2025-2026学年下学期", "examTime": "2026-06-20T09:00:00.000+0800"},
         {"questionId": "6", "semesterName": "O'Neil", "examTime": "2027-01-01T09:00:00.000+0800"}]})"));
-    ASSERT_TRUE(syncQuestions("物理", R"({"questions": [{"questionId": "7", "semesterName": "2026-2027学年上学期"}]})"));
+    ASSERT_TRUE(
+        syncQuestions("物理", R"({"questions": [{"questionId": "7", "semesterName": "2026-2027学年上学期"}]})"));
 
-    EXPECT_THAT(semesters("数学"), ElementsAre("[O'Neil] 6", "[] 2 4", "[2026-2027学年上学期] 3",
-                                              "[2025-2026学年下学期] 1 5"));
+    EXPECT_THAT(semesters("数学"),
+                ElementsAre("[O'Neil] 6", "[] 2 4", "[2026-2027学年上学期] 3", "[2025-2026学年下学期] 1 5"));
     const KWWQQuestionModel third = fetchQuestionListFromDBWithSubject("数学")[2][0];
     EXPECT_EQ(third.subject, "数学") << "the subject of the request holds";
     EXPECT_EQ(third.xbAnswer, "http://a/1.png,http://a/2.png");
