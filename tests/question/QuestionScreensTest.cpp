@@ -3,6 +3,7 @@
 #include "demo/paper/QuestionJson.h"
 #include "platform/Format.h"
 #include "platform/ImageCache.h"
+#include "question/model/KWQuestionAnalysisService.h"
 #include "question/view/KWQuestionDetailViewController.h"
 #include "question/view/KWQuestionListViewController.h"
 #include "question/view/QuestionPictureView.h"
@@ -62,6 +63,13 @@ TEST_F(QuestionScreens, ListsAllQuestionsOrTheWrongOnesAndStepsThroughTheList)
                                                 format::fill("仅看错题(%ld)", wrongNames.size())));
     EXPECT_TRUE(gui::isShown("headerView"));
     EXPECT_TRUE(gui::showsText("失分难度构成"));
+
+    const demo::Question& first = maths().questions().front();
+    const QImage picture = ImageCache::shared().imageInMemory(pictureOf(first));
+    ASSERT_FALSE(picture.isNull());
+    const auto stored = KWQuestionAnalysisService::fetchQuestionDetailInfoFromDBWithPaperId(maths().id, first.id);
+    EXPECT_DOUBLE_EQ(stored->cellHeight, double(picture.height()) / picture.width() * (theme::screenWidth - 28) + 55)
+        << "the row keeps the height that its picture needs";
 
     gui::click(gui::findAll<Label>({}, segments).last());
     auto* table = gui::find<KWTableView>("tableView", list);

@@ -1,8 +1,10 @@
 #include "support/gui/AppTest.h"
 
 #include "platform/Format.h"
+#include "platform/ImageCache.h"
 #include "platform/Paths.h"
 #include "report/view/KWStudyGuideViewController.h"
+#include "score/model/KWExamModel.h"
 #include "ui/JTAImagesAlbumView.h"
 #include "ui/KWTableView.h"
 #include "ui/ZoomableImageView.h"
@@ -264,4 +266,54 @@ TEST_F(WrongBook, TheDetailStepsThroughTheSemesterAndOpensOnlyPicturesThatAreThe
         pages << static_cast<ZoomableImageView*>(page)->address();
     EXPECT_THAT(pages, ElementsAre(blank->picture, blank->topAnswers().first()));
     EXPECT_EQ(album->currentIndex(), 1);
+}
+
+TEST_F(WrongBook, TheListShowsTheSemestersNewestFirstAndStoresTheHeightsOfThePictures)
+{
+    auto* list = openFolder("物理");
+    EXPECT_EQ(list->title(), "物理错题本");
+    const QList<SemesterQuestions> physics = semesters("物理");
+    ASSERT_GE(physics.size(), 2);
+    QStringList headers;
+    for (const SemesterQuestions& semester : physics)
+        headers << format::fill("%@  %ld道错题", semester.first().semesterName, semester.size());
+    auto* table = gui::find<KWTableView>("tableView", list);
+    EXPECT_EQ(table->numberOfSections(), physics.size());
+    EXPECT_EQ(gui::texts(list).value(1), headers[0]) << "under the title";
+    gui::findText(headers[1], list);
+
+    const KWWQQuestionModel first = physics[0][0];
+    const QImage picture = ImageCache::shared().imageInMemory(first.picture);
+    ASSERT_FALSE(picture.isNull());
+    const double height = double(picture.height()) / picture.width() * (theme::screenWidth - 28);
+    EXPECT_DOUBLE_EQ(KWWQQuestionModel::objectWithId(first.Id)->cellImageHeight, height);
+    gui::findText(first.shortName, list);
+    EXPECT_EQ(table->cellForRow(0, 0)->height(), qRound(height) + 55);
+}
+
+TEST_F(WrongBook, AFolderLosesItsDotOnceOpenedAndAListWithoutQuestionsSaysWhy)
+{
+    gui::clickText("学习指导");
+    QWidget* grid = gui::find("wqCollectionView");
+    EXPECT_EQ(gui::findAll("dotImageView", grid).size(), KWWQSubjectsModel::listAllObjects().size());
+    EXPECT_EQ(gui::textOf(gui::find("examNumLabel", grid)), QString::number(KWExamModel::count()));
+
+    center().networkState = NetworkState::NotReachable;
+    service.always("/v1/wrong-items").drop();
+    gui::clickText("语文", grid);
+    auto* list = top<KWWrongQuestionListViewController>();
+    EXPECT_EQ(toasts.take(), "请检查网络");
+    EXPECT_EQ(gui::findAll("noWifiView", list).size(), 1);
+    EXPECT_FALSE(list->findChild<QWidget*>("tableView")->isVisible());
+    goBack();
+    EXPECT_FALSE(KWWQSubjectsModel::firstWithCriteria("where subject = ?", {"语文"})->showFlag);
+    EXPECT_EQ(gui::findAll("dotImageView", gui::find("wqCollectionView")).size(),
+              KWWQSubjectsModel::listAllObjects().size() - 1);
+
+    center().networkState = NetworkState::WiFi;
+    service.clearFaults();
+    service.always("/v1/wrong-items").answerData(QJsonObject{{"questions", QJsonArray()}});
+    gui::clickText("数学", gui::find("wqCollectionView"));
+    EXPECT_TRUE(gui::showsText("还没有标记过错题哦！", top<KWWrongQuestionListViewController>()));
+    EXPECT_FALSE(gui::isShown("noWifiView"));
 }
