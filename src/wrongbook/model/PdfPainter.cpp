@@ -32,7 +32,8 @@ QByteArray nameGlyphsAsDrawn(QByteArray document, const QFont& font, const QStri
                                    (codes.size() == 3 && codes[0].captured() == codes[1].captured());
             for (qsizetype index = firstName; isOneCode && index < codes.size(); ++index) {
                 const QChar named(char16_t(codes[index].captured(1).toUShort(nullptr, 16)));
-                const QChar drawn = drawnCharacters.value(glyphOf(named), named);
+                // A character that was drawn names its glyph well, also in a font that stood in for this one.
+                const QChar drawn = drawnText.contains(named) ? named : drawnCharacters.value(glyphOf(named), named);
                 if (drawn != named)
                     document.replace(lineStart + codes[index].capturedStart(1), 4,
                                      QByteArray::number(drawn.unicode(), 16).toUpper().rightJustified(4, '0'));
