@@ -122,14 +122,14 @@ void IMConnection::read()
     while (const auto body = pbDecoder.nextMsgData())
         processMsg(*body);
     if (pbDecoder.isMalformed())
-        emit ended(IMEnding::InvalidService);
+        onInvalidServiceDisconnect();
 }
 
 void IMConnection::processMsg(const QByteArray& body)
 {
     const auto message = im2::parseMsg<im2::IMMessage>(body);
     if (!message)
-        return emit ended(IMEnding::InvalidService);
+        return onInvalidServiceDisconnect();
 
     switch (message->msgtype()) {
     case im2::ACTIVE:
@@ -225,9 +225,16 @@ void IMConnection::onTimeUp(TravelMessage& travel)
         writeAndAwait(travel);
     } else if (travel.isContent()) {
         travel.fail();
+    } else if (travel.isConn()) {
+        emit ended(IMEnding::ConnUnanswered);
     } else {
-        emit ended(travel.isConn() ? IMEnding::ConnUnanswered : IMEnding::InvalidService);
+        onInvalidServiceDisconnect();
     }
+}
+
+void IMConnection::onInvalidServiceDisconnect()
+{
+    emit ended(IMEnding::InvalidService);
 }
 
 void IMConnection::onPingTimeup()

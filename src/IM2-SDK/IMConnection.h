@@ -51,6 +51,8 @@ private:
     void writeAndAwait(TravelMessage& travel);
     void onTimeUp(TravelMessage& travel);
     void onPingTimeup();
+    /// For garbage on the socket, or a ping that goes unanswered.
+    void onInvalidServiceDisconnect();
 
     QTcpSocket socket;
     Timer openTimer;

@@ -102,6 +102,11 @@ void IMServerCommunicator::disconnect(int qos, IMSuccess success)
 
     m_connectState = ConnectState::Connected;
     connection->invalidateAllTimers();
+    informServerAboutDisconnect(qos);
+}
+
+void IMServerCommunicator::informServerAboutDisconnect(int qos)
+{
     connection->send(IMMessages::disconn(identity, qos));
     if (qos == 0)
         onEnded(IMEnding::Closed);

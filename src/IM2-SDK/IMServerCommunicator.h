@@ -99,6 +99,8 @@ private:
     void lookUpServices();
     void openConnection(const QString& cmslaveAddress);
     void failToConnect(int code, const QString& message);
+    /// Sends the DISCONN. Without an answer to wait for, the connection closes at once.
+    void informServerAboutDisconnect(int qos);
     void onEstablished();
     void onEnded(IMEnding ending);
     void refreshAttributes();
@@ -108,6 +110,11 @@ private:
     void advanceVersion(const QList<QueryMsgData>& messages);
 
     void askAddressBook(Method method, const QString& path, const QVariantMap& params, ReplySuccess success,
+                        IMFailure failure);
+    /// Sends again at once after a failure; `times` is the attempts made so far, of three.
+    static void iterPost(const QString& address, const QVariantMap& params, int times, ReplySuccess success,
+                         IMFailure failure);
+    static void iterGet(const QString& address, const QVariantMap& dict, int times, ReplySuccess success,
                         IMFailure failure);
 
     IMIdentity identity;

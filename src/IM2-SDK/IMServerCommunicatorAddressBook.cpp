@@ -6,15 +6,6 @@ namespace {
 
 constexpr int attempts = 3;
 
-using Request = std::function<void(VODJsonClient::Failure onFailure)>;
-
-void tryRepeatedly(const Request& request, int attemptsLeft, const IMFailure& failure)
-{
-    request([=](const QString& description) {
-        attemptsLeft > 1 ? tryRepeatedly(request, attemptsLeft - 1, failure) : failure(-6, description);
-    });
-}
-
 } // namespace
 
 void IMServerCommunicator::askAddressBook(Method method, const QString& path, const QVariantMap& params,
@@ -23,9 +14,25 @@ void IMServerCommunicator::askAddressBook(Method method, const QString& path, co
     if (!isServerConnected())
         return failure(-5, networkIsLost);
 
-    const auto send = method == Method::Get ? &VODJsonClient::GET : &VODJsonClient::POST;
-    tryRepeatedly(std::bind_front(send, &VODJsonClient::jsonManager(), addressbookUrl + path, params, success),
-                  attempts, failure);
+    const QString address = addressbookUrl + path;
+    method == Method::Get ? iterGet(address, params, 0, success, failure)
+                          : iterPost(address, params, 0, success, failure);
+}
+
+void IMServerCommunicator::iterPost(const QString& address, const QVariantMap& params, int times, ReplySuccess success,
+                                    IMFailure failure)
+{
+    VODJsonClient::jsonManager().POST(address, params, success, [=](const QString& description) {
+        times + 1 < attempts ? iterPost(address, params, times + 1, success, failure) : failure(-6, description);
+    });
+}
+
+void IMServerCommunicator::iterGet(const QString& address, const QVariantMap& dict, int times, ReplySuccess success,
+                                   IMFailure failure)
+{
+    VODJsonClient::jsonManager().GET(address, dict, success, [=](const QString& description) {
+        times + 1 < attempts ? iterGet(address, dict, times + 1, success, failure) : failure(-6, description);
+    });
 }
 
 void IMServerCommunicator::buildGroup(const QVariantMap& params, ReplySuccess success, IMFailure failure)

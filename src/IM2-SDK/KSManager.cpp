@@ -84,6 +84,7 @@ void KSManager::download(const QString& address, const NetworkUtils::Fields& hea
         return failure(downloadFailed);
 
     const auto finish = [=](QNetworkReply& reply) {
+        file->write(reply.readAll());
         if (reply.error() != QNetworkReply::NoError || NetworkUtils::statusOf(reply) / 100 != 2 || !file->commit())
             return failure(downloadFailed);
         NotificationCenter::post(IM2_DOWNLOAD_DONE_NOTIFICATION, QJsonObject{{"filePath", destinationPath}});

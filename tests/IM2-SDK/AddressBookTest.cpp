@@ -55,6 +55,12 @@ TEST_F(AddressBook, TriesThreeTimesAndOnlyWhileConnected)
     EXPECT_EQ(ask(&Client::buildGroup, {}), json("[-6]"));
     EXPECT_EQ(service.requests(path).size(), 3);
     EXPECT_EQ(ask(&Client::buildGroup, {})["code"].integer(), 1);
+
+    const QString query = "/addressBook/queryIndex";
+    service.once(query).answerBytes("", 500);
+    service.once(query).answerBytes("", 500);
+    EXPECT_EQ(ask(&Client::queryGroupsByUid, {{"userId", "u9"}})["data"], json("[]"));
+    EXPECT_EQ(service.requests(query).size(), 3);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "MessagingTest.h"
 
+#include "IM2-SDK/wire/PbEncoder.h"
+
 namespace {
 
 using Connection = MessagingTest;
@@ -146,6 +148,32 @@ TEST_F(Connection, RepeatedAndMisplacedAcknowledgementsReportNothingMore)
     roundTrip();
     EXPECT_EQ(events, QStringList{"once"});
     EXPECT_EQ(server.received.size(), 2);
+}
+
+TEST_F(Connection, AStreamCutAnywhereOnTheSocketGivesTheSameMessages)
+{
+    const auto frame = [](im2::MsgType type, const std::string& msgId = {}) {
+        im2::IMMessage message;
+        message.set_msgtype(type);
+        message.set_msgid(msgId);
+        return PbEncoder::encodeData(im2::serialized(message));
+    };
+    const QByteArray stream = frame(im2::ACK, "a") + frame(im2::ACTIVE) + frame(im2::ACK, "b");
+    connectClient();
+    server.answers = false;
+    for (int cut = 1; cut < stream.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        client.send(chat("a"), 1, note("a"), noteFailure());
+        client.send(chat("b"), 1, note("b"), noteFailure());
+        server.sendBytes(stream.left(cut));
+        for (int step = 0; step < 3; ++step)
+            drainEvents();
+        server.sendBytes(stream.mid(cut));
+        EXPECT_EQ(takeEvents(2), (QStringList{"a", "b"}));
+        ASSERT_TRUE(waitUntil([&] { return !syncs.isEmpty(); }));
+        EXPECT_EQ(std::exchange(syncs, {}).size(), 1);
+        ASSERT_TRUE(client.isServerConnected());
+    }
 }
 
 TEST_F(Connection, PingsKeepItAliveUntilThreeGoUnanswered)

@@ -23,8 +23,10 @@ KWExamModel ranked(Number rank, Number size)
 
 TEST(ScoreFigures, AwardsTheScoreMedalBySinglePrecisionBands)
 {
-    const std::tuple<Number, Number, int> cases[]{{3, 150, 1}, {7, 100, 2}, {1, 20, 2}, {3, 20, 3},  {6, 20, 4},
-                                                  {10, 20, 4}, {11, 20, 0}, {0, 20, 0}, {{}, 20, 0}, {3, 0, 0}};
+    // 1 / 20, 5 / 100, 3 / 20 and 6 / 20 lie just above their decimal bounds in single precision.
+    const std::tuple<Number, Number, int> cases[]{{3, 150, 1}, {7, 100, 2}, {1, 20, 2},  {5, 100, 2},
+                                                  {3, 20, 3},  {6, 20, 4},  {10, 20, 4}, {11, 20, 0},
+                                                  {0, 20, 0},  {{}, 20, 0}, {3, 0, 0}};
     for (const auto& [rank, size, medal] : cases)
         EXPECT_EQ(ranked(rank, size).scoreMedal, medal) << rank.value_or(-1) << " of " << *size;
 }
@@ -65,6 +67,8 @@ TEST(ScoreFigures, PicksTheOutstandingSubjectsByEachRoadsRule)
     const Case cases[]{
         {51, {41, 31, 49, 71, 57}, "b d", "b d"},
         {51, {49, 53}, "- -", "- -"},
+        // 0.55 and 0.45 lie exactly 0.05 from 0.5; in single precision both gaps come out a little wider.
+        {51, {46, 56}, "a b", "a b"},
         {51, {31, 31, 71, 71}, "a c", "a c"},
         {51, {1}, "- -", "a -"},
         {51, {}, "- -", " "},

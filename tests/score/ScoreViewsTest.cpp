@@ -48,7 +48,16 @@ TEST_F(ScoreViews, TheMedalViewsShowWhatWasWon)
     EXPECT_THAT(gui::texts(table->cellForRow(0, 3)), ElementsAre("语文", "88"));
     EXPECT_THAT(gui::pictures(table->cellForRow(0, 3)), ElementsAre("shen_icon", "gold_icon"));
 
-    EXPECT_THAT(gui::texts(show(new KWProgressMedalView({"2", "5"}))), ElementsAre("x 2", "x 5", "x 0"));
+    const auto picture = [](const QString& name, QWidget* scope) {
+        return gui::find<ImageView>(name, scope)->image().name();
+    };
+    EXPECT_EQ(picture("scoreMedalButton", table->cellForRow(0, 3)), "shen_icon");
+    EXPECT_EQ(picture("progressMedalButton", table->cellForRow(0, 3)), "gold_icon");
+
+    auto* medals = show(new KWProgressMedalView({"2", "5"}));
+    EXPECT_THAT(gui::texts(medals), ElementsAre("x 2", "x 5", "x 0"));
+    EXPECT_EQ(gui::textOf(gui::find("rightButton", medals)), "x 0");
+    EXPECT_EQ(picture("medalCenterImageView", medals), "silver_big_icon");
 }
 
 TEST_F(ScoreViews, TheShareCardJudgesTheTotalAndEachSubjectByTheSameBands)

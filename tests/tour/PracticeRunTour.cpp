@@ -137,10 +137,10 @@ TEST_F(Tour, PracticeViews)
     answer->renderWithAnswerText("解题过程见照片", {service.url("/missing.png")});
     pictureView(answer, "editable");
 
-    pictureView(withTestData(new KWCorrectResultView), "made-up");
+    pictureView(new KWCorrectResultView, "made-up");
     pictureView(withTestData(new KWKnowledgePointInfoView), "made-up");
     pictureView(withTestData(new KWKnowledgePointReportView), "made-up");
     pictureView(withTestData(new KWDifficultDegreeView), "made-up");
-    pictureView(withTestData(new KWPracticeResultView), "made-up");
-    pictureView(withTestData(new KWInfoPieView), "made-up");
+    pictureView(new KWPracticeResultView, "made-up");
+    pictureView(new KWInfoPieView, "made-up");
 }

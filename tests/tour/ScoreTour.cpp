@@ -1,11 +1,13 @@
 #include "Tour.h"
 
+#include "account/view/KWChildsViewController.h"
 #include "score/view/KWMedalTableView.h"
 #include "score/view/KWProgressMedalView.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWRankTableView.h"
 #include "score/view/KWScoreMedalView.h"
 #include "score/view/KWScorePublishFlowViewController.h"
+#include "score/view/KWScoreQueryDetailCell.h"
 #include "score/view/KWScoreQueryDetailViewController.h"
 #include "score/view/KWScoreQueryExamCell.h"
 #include "score/view/KWScoreQueryTableViewCell.h"
@@ -36,6 +38,19 @@ TEST_F(Tour, ScoresHome)
     picture<KWStudentStatusViewController>("guide");
 }
 
+TEST_F(Tour, ScoresOfTheOtherChild)
+{
+    launchSignedIn();
+    open(new KWChildsViewController);
+    gui::clickText("林晓晴");
+    settle();
+    stack()->popToRootViewController();
+    settle();
+    picture<KWStudentStatusViewController>("other-child");
+    gui::clickText("更多考试动态");
+    picture<KWScoreQueryViewController>("other-child");
+}
+
 TEST_F(Tour, ScoresOfAnExam)
 {
     ManualClock clock;
@@ -44,6 +59,16 @@ TEST_F(Tour, ScoresOfAnExam)
     picture<KWScoreQueryViewController>();
     gui::clickText("查看成绩单");
     picture<KWScoreQueryDetailViewController>();
+    const auto rows = gui::findAll<KWScoreQueryDetailCell>();
+    gui::click(rows[0]->titleImageView);
+    picture<KWScoreQueryDetailViewController>("score-medals");
+    confirmAlert();
+    const auto withBadge = std::ranges::find_if(
+        rows, [](const KWScoreQueryDetailCell* row) { return !row->badgeImageView->image().isNull(); });
+    ASSERT_NE(withBadge, rows.end());
+    gui::click((*withBadge)->badgeImageView);
+    picture<KWScoreQueryDetailViewController>("progress-medals");
+    confirmAlert();
 
     gui::clickText("家长签字");
     picture<KWScoreQueryDetailViewController>("signing");

@@ -1,5 +1,6 @@
 #include "account/view/KWFormViewController.h"
 
+#include "app/Routes.h"
 #include "platform/Lifetime.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
@@ -81,6 +82,12 @@ KWViewController* KWFormViewController::screenBelow() const
 {
     const KWNavigationController* stack = navigationController();
     return stack ? stack->viewControllerBelow(this) : nullptr;
+}
+
+bool KWFormViewController::isAboveScoreList() const
+{
+    const Routes::Screen below = routes().identify(screenBelow());
+    return below == Routes::Screen::ExamList || below == Routes::Screen::StudyGuide;
 }
 
 KWSuccess<> KWFormViewController::stopWaiting()

@@ -31,6 +31,8 @@ protected:
 
     /// Null for the root of a stack.
     KWViewController* screenBelow() const;
+    /// Whether the screen below is a list of scores that waits for this binding to fetch again.
+    bool isAboveScoreList() const;
 
     // Callbacks for the request that the loading view waits for.
 

@@ -34,6 +34,7 @@ void KWMineForegetPasswordViewController::redButtonAction()
     showLoadingView();
     const auto validated = whileAlive(this, [this](const QString& phoneToken) {
         hideLoadingView();
+        endEditing();
         push(new KWMineResetPasswordViewController(phoneToken));
     });
     KWRegisterService::forgetPasswordValidatePhoneWithPhoneNumber(

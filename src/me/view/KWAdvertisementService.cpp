@@ -52,14 +52,18 @@ void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAc
     imageView = new PictureView(picture);
     onTap(imageView, [this, tapAction = std::move(tapAction)] { didTap(tapAction); });
     PhoneWindow::keyWindow()->present(imageView, PhoneWindow::Layer::Alert);
-    showing.start(2500ms, [this] { fadeAway(); });
+    showing.start(2500ms, [this] {
+        if (!isTapped)
+            fadeAway();
+    });
 }
 
 void KWAdvertisementService::didTap(const TapAction& tapAction)
 {
+    // Once it fades, the picture no longer takes taps.
     if (fading.isRunning())
         return;
-    showing.stop();
+    isTapped = true;
     removeView(imageView);
     if (tapAction)
         tapAction(advertisememtTapAction());

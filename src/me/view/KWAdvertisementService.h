@@ -25,6 +25,7 @@ private:
     void didTap(const TapAction& tapAction);
     void fadeAway();
 
+    bool isTapped = false;
     QPointer<PictureView> imageView;
     Timer showing;
     Animation fading;

@@ -30,6 +30,7 @@ KWCorrectResultView::KWCorrectResultView()
     KW_NAME_VIEWS(numberLabel, selectNavView, subjectiveNavView);
     pin(this, withHeight(numberLabel, titleHeight), {.top = 0, .right = theme::margin});
     column(contentView, {selectNavView, subjectiveNavView});
+    testData();
 }
 
 void KWCorrectResultView::renderWithViewModel(const KWPracticeViewModel& run)

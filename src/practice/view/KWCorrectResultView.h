@@ -12,8 +12,8 @@ class KWCorrectResultView : public KWPracticeBasicCardView {
 public:
     KWCorrectResultView();
 
+    /// Until the first run, it shows made-up marks.
     void renderWithViewModel(const KWPracticeViewModel& run);
-    /// Shows made-up marks.
     void testData();
 
 private:

@@ -8,11 +8,17 @@ KWInfoPieView::KWInfoPieView()
 {
     KW_NAME_VIEWS(pieView, lengend);
     row(this, {withSize(pieView, 180, 180), stretch(), withWidth(lengend, 90)});
+    testData();
 }
 
 void KWInfoPieView::setData(const PieData& data)
 {
     m_data = data;
+    show(data);
+}
+
+void KWInfoPieView::show(const PieData& data)
+{
     QList<PieSlice> slices;
     QList<QColor> colors;
     QStringList titles;
@@ -29,7 +35,7 @@ void KWInfoPieView::setData(const PieData& data)
 
 void KWInfoPieView::testData()
 {
-    setData(pies::of({"有理数有理数有理数", "微积分", "导数"}, {19, 13, 23}));
+    show(pies::of({"有理数有理数有理数", "微积分", "导数"}, {19, 13, 23}));
 }
 
 bool KWInfoPieView::event(QEvent* event)

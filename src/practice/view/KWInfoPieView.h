@@ -14,7 +14,7 @@ public:
     const PieData& data() const { return m_data; }
     /// The pie keeps its place.
     void setHiddenLengend(bool hidden) { lengend->setHidden(hidden); }
-    /// Shows made-up slices.
+    /// Shows made-up slices without colours, and so without a legend, until the first `setData`. Leaves `data` empty.
     void testData();
 
     PieChartView* const pieView;
@@ -24,5 +24,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void show(const PieData& data);
+
     PieData m_data;
 };

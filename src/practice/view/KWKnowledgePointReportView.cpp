@@ -1,7 +1,7 @@
 #include "practice/view/KWKnowledgePointReportView.h"
 
 KWKnowledgePointReportView::KWKnowledgePointReportView()
-    : descriptionLabel(paragraph(theme::secondary, 12, {}, 5))
+    : descriptionLabel(paragraph(theme::secondary, 12, QString("描述标题").repeated(11), 5))
 {
     KW_NAME_VIEWS(descriptionLabel);
     column(contentView, {legendAndPie(), separator(),

@@ -53,14 +53,15 @@ KWPracticeAnalysisViewController::KWPracticeAnalysisViewController(const KWPract
                   subjectiveItemView, subjectSelfEvalueAnswerLabel, examPointCardView, analyseCardView,
                   detailAnswerCardView, commentCardView, referenceCardView);
     setupUI();
-    onTap(bottomNavView->leftButton, [this] { stepBy(-1); });
-    onTap(bottomNavView->rightButton, [this] { stepBy(1); });
+    onTap(bottomNavView->leftButton, [this] { leftButtonAction(); });
+    onTap(bottomNavView->rightButton, [this] { rightButtonAction(); });
 }
 
 void KWPracticeAnalysisViewController::setupUI()
 {
     const QMargins sides{theme::margin, 0, theme::margin, 0};
     setBackgroundColor(theme::panel);
+    problemItemView->setText(RichText().text("题干"));
 
     selectionView->setTopLineWithColor(theme::separator);
     selectionView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -108,13 +109,7 @@ void KWPracticeAnalysisViewController::setItemIndex(int index)
     renderProblemItemView(problem);
     choiceArea->setVisible(problem.isChoice());
     subjectiveArea->setVisible(problem.type == ProblemType::Subjective);
-    if (problem.isChoice()) {
-        const QStringList choices = valuesOfType(answers, "choice");
-        renderSelectionView(problem, choices);
-        renderMyAnswerCardView(problem.rightLetters(), choices, result == ProblemResult::Right);
-    } else if (problem.type == ProblemType::Subjective) {
-        renderSubjectiveAnswer(answers, result);
-    }
+    renderAnswers(problem, answers, result);
 }
 
 void KWPracticeAnalysisViewController::setWrongItemIndex(int index)
@@ -127,12 +122,22 @@ void KWPracticeAnalysisViewController::setSubjectiveIndex(int index)
     setItemIndex(viewModel.subjectiveIndexArr().value(index, -1));
 }
 
-void KWPracticeAnalysisViewController::stepBy(int distance)
+void KWPracticeAnalysisViewController::leftButtonAction()
+{
+    stepTo(position() - 1);
+}
+
+void KWPracticeAnalysisViewController::rightButtonAction()
+{
+    stepTo(position() + 1);
+}
+
+void KWPracticeAnalysisViewController::stepTo(int place)
 {
     if (showOnlyWrongItem)
-        setWrongItemIndex(position() + distance);
+        setWrongItemIndex(place);
     else
-        setItemIndex(position() + distance);
+        setItemIndex(place);
 }
 
 void KWPracticeAnalysisViewController::renderBottomNavView()
@@ -161,15 +166,23 @@ void KWPracticeAnalysisViewController::renderProblemItemView(const KWPracticePro
     referenceCardView->setDetailAttrString(RichText().text(papers.join('\n')));
 }
 
-void KWPracticeAnalysisViewController::renderSelectionView(const KWPracticeProblemViewModel& problem,
-                                                           const QStringList& choices)
+void KWPracticeAnalysisViewController::renderAnswers(const KWPracticeProblemViewModel& problem,
+                                                     const AnswerItems& answers, ProblemResult result)
 {
-    selectionView->renderViewWithOptions(problem.options, problem.type == ProblemType::MultipleChoice);
-    // The right marks come last, so a choice that was right ends up with one.
-    for (const QString& choice : choices)
-        selectionView->setWrongSelectionWithIndex(optionIndexOf(choice));
-    for (const QString& letter : problem.rightLetters())
-        selectionView->setRightSelectionWithIndex(optionIndexOf(letter));
+    if (problem.isChoice()) {
+        const QStringList choices = valuesOfType(answers, "choice");
+        selectionView->renderViewWithOptions(problem.options, problem.type == ProblemType::MultipleChoice);
+        // The right marks come last, so a choice that was right ends up with one.
+        for (const QString& choice : choices)
+            selectionView->setWrongSelectionWithIndex(optionIndexOf(choice));
+        for (const QString& letter : problem.rightLetters())
+            selectionView->setRightSelectionWithIndex(optionIndexOf(letter));
+        renderMyAnswerCardView(problem.rightLetters(), choices, result == ProblemResult::Right);
+    } else if (problem.type == ProblemType::Subjective) {
+        const QStringList texts = valuesOfType(answers, "text");
+        subjectiveItemView->renderWithAnswerText(texts.value(texts.size() - 1), valuesOfType(answers, "image"));
+        renderSubjectSelfEvalueLabelWithResult(result);
+    }
 }
 
 void KWPracticeAnalysisViewController::renderMyAnswerCardView(const QStringList& rightLetters,
@@ -185,10 +198,8 @@ void KWPracticeAnalysisViewController::renderMyAnswerCardView(const QStringList&
                                   .text(isRight ? "正确" : "错误", verdictColor));
 }
 
-void KWPracticeAnalysisViewController::renderSubjectiveAnswer(const AnswerItems& answers, ProblemResult result)
+void KWPracticeAnalysisViewController::renderSubjectSelfEvalueLabelWithResult(ProblemResult result)
 {
-    const QStringList texts = valuesOfType(answers, "text");
-    subjectiveItemView->renderWithAnswerText(texts.value(texts.size() - 1), valuesOfType(answers, "image"));
     const ResultLook look = ResultLook::of(result);
     subjectSelfEvalueAnswerLabel->setText(RichText().text("自评结果：").text(look.word).gap(5).picture(look.icon));
 }

@@ -35,12 +35,16 @@ private:
     void setupUI();
     /// The shown problem's place among `entries`; -1 when there is none.
     int position() const { return int(entries.indexOf(itemIndex)); }
-    void stepBy(int distance);
+    void leftButtonAction();
+    void rightButtonAction();
+    /// Turns to that place among `entries`.
+    void stepTo(int place);
     void renderBottomNavView();
     void renderProblemItemView(const KWPracticeProblemViewModel& problem);
-    void renderSelectionView(const KWPracticeProblemViewModel& problem, const QStringList& choices);
+    /// The marks on the options and the line under them, or the written answer with its verdict.
+    void renderAnswers(const KWPracticeProblemViewModel& problem, const AnswerItems& answers, ProblemResult result);
     void renderMyAnswerCardView(const QStringList& rightLetters, const QStringList& choices, bool isRight);
-    void renderSubjectiveAnswer(const AnswerItems& answers, ProblemResult result);
+    void renderSubjectSelfEvalueLabelWithResult(ProblemResult result);
 
     const KWPracticeViewModel viewModel;
     bool showOnlyWrongItem = false;

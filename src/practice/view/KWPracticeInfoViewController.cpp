@@ -13,13 +13,14 @@ KWPracticeInfoViewController::KWPracticeInfoViewController(const KWPracticeViewM
     : infoViewModel(run)
     , teacherInfoView(new View(theme::white))
     , teacherIcon(roundAvatar(36))
-    , teacherNameLabel(label(theme::title, 15))
-    , subjectNameLabel(label(theme::title, 15))
+    , teacherNameLabel(label(theme::title, 15, "老师"))
+    , subjectNameLabel(label(theme::title, 15, "高数"))
     , outlineView(new KWPracticeOutlineView)
     , knowledgePointInfoView(new KWKnowledgePointInfoView)
     , difficultDegreeView(new KWDifficultDegreeView)
 {
     teacherInfoView->setBottomLineWithColor(theme::separator);
+    teacherIcon->setImage("default_avatar");
     row(teacherInfoView, {.margins = {theme::margin, 0, theme::margin, 0}},
         {teacherIcon, gap(14), teacherNameLabel, gap(10), subjectNameLabel});
     ScrollView* contentScorllView = scrolling(

@@ -30,20 +30,36 @@ KWPracticeResultView::KWPracticeResultView()
     column(contentView, {padded(pieView, contentMargins), separator(),
                          column({.margins = contentMargins, .spacing = 10},
                                 {label(theme::title, 14, "练习结果"), lengendView, withHeight(barView, 122)})});
+    renderPieViewWithTestData();
+    renderBarViewWithTestData();
 }
 
 void KWPracticeResultView::renderWithViewModel(const KWPracticeViewModel& run)
 {
-    const DifficultyCounts all = run.difficultDegreeArr();
-    pieView->setData(pies::byDifficulty(all));
-    barView->setData({hardestFirst<QStringList>(pies::difficultyTitles),
-                      {{hardestFirst<QList<double>>(run.difficultDegreeRightArr()), rightColor},
-                       {hardestFirst<QList<double>>(all), allColor}}});
+    renderPieViewWithDifficultDegreeArr(run.difficultDegreeArr());
+    renderBarViewWithDifficultDegreeArr(run.difficultDegreeArr(), run.difficultDegreeRightArr());
 }
 
-void KWPracticeResultView::testData()
+void KWPracticeResultView::renderPieViewWithDifficultDegreeArr(const DifficultyCounts& all)
+{
+    pieView->setData(pies::byDifficulty(all));
+}
+
+void KWPracticeResultView::renderBarViewWithDifficultDegreeArr(const DifficultyCounts& all,
+                                                               const DifficultyCounts& right)
+{
+    barView->setData(
+        {hardestFirst<QStringList>(pies::difficultyTitles),
+         {{hardestFirst<QList<double>>(right), rightColor}, {hardestFirst<QList<double>>(all), allColor}}});
+}
+
+void KWPracticeResultView::renderPieViewWithTestData()
 {
     pieView->setData(pies::of(pies::difficultyTitles, {19, 3, 43, 23, 1}));
+}
+
+void KWPracticeResultView::renderBarViewWithTestData()
+{
     barView->setData({hardestFirst<QStringList>(pies::difficultyTitles),
-                      {{{10, 3, 1, 2, 8}, theme::purple}, {{12, 11, 11, 8, 8}, theme::primary}}});
+                      {{{10, 3, 1, 2, 8}, allColor}, {{12, 11, 11, 8, 8}, rightColor}}});
 }

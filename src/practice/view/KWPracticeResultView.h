@@ -10,9 +10,13 @@ class KWPracticeResultView : public KWPracticeBasicCardView {
 public:
     KWPracticeResultView();
 
+    /// Until the first run, it shows made-up figures.
     void renderWithViewModel(const KWPracticeViewModel& run);
-    /// Shows made-up figures.
-    void testData();
+    void renderPieViewWithDifficultDegreeArr(const DifficultyCounts& all);
+    /// Beside each level's problems, those fully right.
+    void renderBarViewWithDifficultDegreeArr(const DifficultyCounts& all, const DifficultyCounts& right);
+    void renderPieViewWithTestData();
+    void renderBarViewWithTestData();
 
     KWInfoPieView* const pieView;
     BarChartView* const barView;

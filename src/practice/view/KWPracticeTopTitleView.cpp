@@ -5,7 +5,7 @@
 
 KWPracticeTopTitleView::KWPracticeTopTitleView()
     : View(theme::white)
-    , nameLabel(label(theme::title, 16))
+    , nameLabel(label(theme::title, 16, "xx题"))
     , levelView(new KWLevelView(5, 1))
 {
     Label* difficultLabel = label(theme::secondary, 11, "难度");

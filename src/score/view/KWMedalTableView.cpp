@@ -26,10 +26,14 @@ public:
 template<class Record>
 KWTableViewCell* medalsOf(const QString& name, const Record& record)
 {
-    const auto medal = [](const Image& picture) { return withSize(imageView(picture), 64, 32); };
+    const auto medal = [](const Image& picture, const char* viewName) {
+        ImageView* view = imageView(picture);
+        view->setObjectName(viewName);
+        return withSize(view, 64, 32);
+    };
     return new KWMedalTableViewCell(name, format::number(record.realScore),
-                                    medal(scoreLook::scoreMedal(record.scoreMedal)),
-                                    medal(scoreLook::progressMedal(record.progressMedal)));
+                                    medal(scoreLook::scoreMedal(record.scoreMedal), "scoreMedalButton"),
+                                    medal(scoreLook::progressMedal(record.progressMedal), "progressMedalButton"));
 }
 
 KWTableViewCell* examRow(const KWExamModel& exam, int row)

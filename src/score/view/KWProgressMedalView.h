@@ -8,7 +8,8 @@ class KWProgressMedalView : public MedalCountView {
 
 public:
     explicit KWProgressMedalView(const QStringList& medalArr)
-        : MedalCountView({"gold_big_icon", "silver_big_icon", "copper_big_icon"}, medalArr)
+        : MedalCountView({{"gold_big_icon", "Left"}, {"silver_big_icon", "Center"}, {"copper_big_icon", "Right"}},
+                         medalArr)
     {
     }
 };

@@ -8,7 +8,11 @@ class KWScoreMedalView : public MedalCountView {
 
 public:
     explicit KWScoreMedalView(const QStringList& medalArr)
-        : MedalCountView({"shen_big_icon", "ba_big_icon", "you_big_icon", "liang_big_icon"}, medalArr)
+        : MedalCountView({{"shen_big_icon", "Left"},
+                          {"ba_big_icon", "CenterLeft"},
+                          {"you_big_icon", "CenterRight"},
+                          {"liang_big_icon", "Right"}},
+                         medalArr)
     {
     }
 };

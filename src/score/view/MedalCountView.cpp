@@ -17,7 +17,7 @@ KWRedButton* countBadge(const QString& count)
 
 } // namespace
 
-MedalCountView::MedalCountView(const QStringList& medalPictures, const QStringList& medalArr)
+MedalCountView::MedalCountView(const QList<Medal>& medals, const QStringList& medalArr)
     : titleLabel(centeredLabel(theme::white, 16))
 {
     ImageView* backgroundImageView = imageView("backpage_yellow", ImageView::ContentMode::ScaleToFill);
@@ -25,12 +25,16 @@ MedalCountView::MedalCountView(const QStringList& medalPictures, const QStringLi
     KW_NAME_VIEWS(titleLabel, backgroundImageView, titleImageView);
     pin(titleImageView, titleLabel);
 
-    LayoutItems medals{stretch()};
-    for (qsizetype index = 0; index < medalPictures.size(); ++index) {
-        medals.push_back(column({.spacing = 8, .align = Align::Center},
-                                {imageView(medalPictures[index]), countBadge(medalArr.value(index, "0"))}));
-        medals.push_back(stretch());
+    LayoutItems medalRow{stretch()};
+    for (qsizetype index = 0; index < medals.size(); ++index) {
+        const QString place = medals[index].place;
+        ImageView* medal = imageView(medals[index].picture);
+        medal->setObjectName("medal" + place + "ImageView");
+        KWRedButton* badge = countBadge(medalArr.value(index, "0"));
+        badge->setObjectName(place.left(1).toLower() + place.mid(1) + "Button");
+        medalRow.push_back(column({.spacing = 8, .align = Align::Center}, {medal, badge}));
+        medalRow.push_back(stretch());
     }
     overlay(this, {backgroundImageView,
-                   column({gap(25), aligned(titleImageView, Align::Center), gap(27), row(medals), gap(25)})});
+                   column({gap(25), aligned(titleImageView, Align::Center), gap(27), row(medalRow), gap(25)})});
 }

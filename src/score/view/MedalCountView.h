@@ -11,6 +11,12 @@ public:
     Label* const titleLabel;
 
 protected:
+    struct Medal {
+        const char* picture;
+        /// Where it stands in the row, as its views' names say: "Left", "CenterLeft", …
+        const char* place;
+    };
+
     /// A medal without a count shows 0.
-    MedalCountView(const QStringList& medalPictures, const QStringList& medalArr);
+    MedalCountView(const QList<Medal>& medals, const QStringList& medalArr);
 };
