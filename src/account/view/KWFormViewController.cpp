@@ -10,7 +10,7 @@ namespace {
 
 constexpr int shortestPassword = 6;
 
-LayoutItem linkRow(const QList<Button*>& links)
+LayoutItem linkRow(const QList<Button*>& links, int leftGap)
 {
     if (links.size() != 2)
         return row({.justify = Align::Center}, LayoutItems(links.begin(), links.end()));
@@ -18,8 +18,8 @@ LayoutItem linkRow(const QList<Button*>& links)
     // The divider keeps to the middle of the screen, however long the two titles are.
     View* cutView = verticalHairline(theme::hint);
     KW_NAME_VIEWS(cutView);
-    return row({.spacing = 12},
-               {flex(row({stretch(), links.first()})), withHeight(cutView, 13), flex(row({links.last(), stretch()}))});
+    return row({flex(row({stretch(), links.first(), gap(leftGap)})), withHeight(cutView, 13),
+                flex(row({gap(12), links.last(), stretch()}))});
 }
 
 } // namespace
@@ -33,10 +33,10 @@ KWFormViewController::KWFormViewController(const QString& title, Button* redButt
     onTap(redButton, [this] { redButtonAction(); });
 }
 
-void KWFormViewController::setUpViews(LayoutItem form, const QList<Button*>& links)
+void KWFormViewController::setUpViews(LayoutItem form, const QList<Button*>& links, int leftLinkGap)
 {
-    column(contentView,
-           {std::move(form), padded(redButton, {theme::margin, 30, theme::margin, 18}), linkRow(links), stretch()});
+    column(contentView, {std::move(form), padded(redButton, {theme::margin, 30, theme::margin, 18}),
+                         linkRow(links, leftLinkGap), stretch()});
 }
 
 void KWFormViewController::endEditingOnReturn(const QList<TextField*>& fields)
