@@ -13,6 +13,9 @@ inline constexpr int noData = 1;
 inline constexpr int noPhone = 10;
 inline constexpr int noChild = 11;
 inline constexpr int sessionExpired = 3001;
+/// The sign-in's own refusals, whose texts the application keeps in its error table.
+inline constexpr int unknownAccount = 9901;
+inline constexpr int wrongPassword = 9902;
 inline constexpr int refused = 10001;
 } // namespace code
 

@@ -28,8 +28,10 @@ Response sessionReply(const Account& account)
 Response signIn(Call& call)
 {
     Account* account = call.service.accounts().find(call["account"]);
-    if (!account || account->passwordDigest != call["pass"])
-        return refusal("账号或密码错误");
+    if (!account)
+        return failure(code::unknownAccount, "账号不存在");
+    if (account->passwordDigest != call["pass"])
+        return failure(code::wrongPassword, "密码错误");
     Response reply = sessionReply(*account);
     call.service.startSession(*account, reply);
     return reply;

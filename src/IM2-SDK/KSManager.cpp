@@ -8,7 +8,7 @@
 #include "platform/Uuid.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -119,9 +119,8 @@ QString KSManager::URLEncodedString(const QString& text)
 
 QString KSManager::getTempDir()
 {
-    const QString folder = paths::documents() + "/testImageDownloadPath";
-    if (QFileInfo(folder).isFile())
-        QFile::remove(folder);
-    QDir().mkpath(folder);
-    return folder + "/";
+    const QString path = paths::documents() + "/testImageDownloadPath";
+    if (QFileInfo(path).isFile())
+        QFile::remove(path);
+    return paths::folder(path) + "/";
 }

@@ -17,7 +17,7 @@ constexpr int stallTimeoutMs = 60'000;
 /// A picture that cannot be stored is still shown; it is only downloaded again next time.
 void store(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    paths::folder(QFileInfo(path).path());
     paths::writeAtomically(path, bytes);
 }
 

@@ -5,9 +5,8 @@
 #include <QStandardPaths>
 
 namespace paths {
-namespace {
 
-QString ownerOnly(const QString& path)
+QString folder(const QString& path)
 {
     constexpr auto forOthers =
         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -17,8 +16,6 @@ QString ownerOnly(const QString& path)
     return path;
 }
 
-} // namespace
-
 bool isRelocated()
 {
     return !qEnvironmentVariableIsEmpty("QUILLMARK_HOME");
@@ -26,29 +23,28 @@ bool isRelocated()
 
 QString home()
 {
-    return ownerOnly(isRelocated()
-                         ? QDir(qEnvironmentVariable("QUILLMARK_HOME")).absolutePath()
-                         : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quillmark");
+    return folder(isRelocated() ? QDir(qEnvironmentVariable("QUILLMARK_HOME")).absolutePath()
+                                : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quillmark");
 }
 
 QString preferences()
 {
-    return ownerOnly(home() + "/Preferences");
+    return folder(home() + "/Preferences");
 }
 
 QString library()
 {
-    return ownerOnly(home() + "/Library");
+    return folder(home() + "/Library");
 }
 
 QString documents()
 {
-    return ownerOnly(home() + "/Documents");
+    return folder(home() + "/Documents");
 }
 
 QString caches()
 {
-    return ownerOnly(home() + "/Caches");
+    return folder(home() + "/Caches");
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)

@@ -12,6 +12,9 @@ QString library();
 QString documents();
 QString caches();
 
+/// Makes a folder that only its owner can enter, with any that lead to it, and gives its path.
+QString folder(const QString& path);
+
 /// Whether `QUILLMARK_HOME` is set.
 bool isRelocated();
 

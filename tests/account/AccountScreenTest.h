@@ -18,8 +18,8 @@ protected:
     AccountScreenTest()
     {
         using namespace KWNotification;
-        for (const char* name :
-             {hideLoginPage, registrationFinished, studentBoundAfterSkipping, phoneBound, childSwitched})
+        for (const char* name : {hideLoginPage, registrationFinished, studentBoundAfterSkipping, phoneBound,
+                                 childSwitched, scoreBindingFinished})
             NotificationCenter::observe(name, &observer, [this, name] { posted << name; });
     }
 

@@ -21,6 +21,20 @@ protected:
         signInByClicks(login);
     }
 
+    /// Opens the exam list from the home page once the session has expired, and takes the toast of its failure.
+    void openExamListInANewSession()
+    {
+        service.expireSessions();
+        gui::clickText("更多考试动态");
+        settle();
+        toasts.take();
+    }
+
+    static QString newestTotal(const demo::Pupil& child)
+    {
+        return "总分  " + QString::number(child.school->exams().front().results().of(child));
+    }
+
     /// Opens a blank screen that passes for one of another feature.
     KWViewController* openStandIn(Routes::Screen identity)
     {
@@ -83,8 +97,8 @@ TEST_F(Binding, FromInsideTheApplicationTheBoundChildBecomesCurrent)
     launchSignedIn();
     const std::pair<Routes::Screen, QStringList> roads[] = {
         {Routes::Screen::Home, {"注册时用非法手段跳过绑定学生后，再正常绑定学生"}},
-        {Routes::Screen::ExamList, {"刚刚切换了孩子"}},
-        {Routes::Screen::StudyGuide, {"刚刚切换了孩子"}},
+        {Routes::Screen::ExamList, {"刚刚切换了孩子", "考分模块进入绑定，通知拉取数据"}},
+        {Routes::Screen::StudyGuide, {"刚刚切换了孩子", "考分模块进入绑定，通知拉取数据"}},
         {Routes::Screen::Other, {}},
     };
     int seat = 0;
@@ -102,6 +116,40 @@ TEST_F(Binding, FromInsideTheApplicationTheBoundChildBecomesCurrent)
     }
 }
 
+TEST_F(Binding, AChildBoundFromTheExamListBecomesCurrentAndFillsTheList)
+{
+    launchSignedIn();
+    // The school has taken the children away, and the next session has none.
+    service.accounts()[sample::parent].children.clear();
+    openExamListInANewSession();
+    top<KWMineRegisterBindingStudentViewController>();
+
+    const demo::Pupil& child = service.schools()[1].pupils()[3];
+    describePupil(child.name, child.testTicket);
+    submit();
+    EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
+    gui::waitForText(newestTotal(child));
+    EXPECT_EQ(topScreen()->title(), child.name + "的考试动态");
+    expectCurrentChild(child);
+    EXPECT_EQ(account().bindingStudentName, child.name);
+    EXPECT_THAT(gui::texts(topScreen()).join(' ').toStdString(),
+                Not(HasSubstr(service.sampleChild().school->exams().front().date.toString(Qt::ISODate).toStdString())));
+}
+
+TEST_F(Binding, APhoneBoundFromTheExamListFillsTheList)
+{
+    launchSignedIn({"linjianguo", sample::parent.password, sample::parent.userId});
+    service.accounts()[sample::parent].phoneNumber.clear();
+    openExamListInANewSession();
+    top<KWMineBindingTelephoneNumberViewController>();
+
+    provePhone(newPhone);
+    submit();
+    EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
+    gui::waitForText(newestTotal(service.sampleChild()));
+    EXPECT_THAT(posted, ElementsAre("刚绑定完手机", "考分模块进入绑定，通知拉取数据"));
+}
+
 TEST_F(Binding, AChildBoundAfterTheScreenWasLeftIsAnnouncedAllTheSame)
 {
     launchSignedIn();
@@ -110,7 +158,7 @@ TEST_F(Binding, AChildBoundAfterTheScreenWasLeftIsAnnouncedAllTheSame)
     describePupil(namesake(0).name, namesake(0).testTicket);
     submitAndLeave(bindEndpoint);
     expectCurrentChild(namesake(0));
-    EXPECT_THAT(posted, ElementsAre("刚刚切换了孩子"));
+    EXPECT_THAT(posted, ElementsAre("刚刚切换了孩子", "考分模块进入绑定，通知拉取数据"));
     EXPECT_EQ(topScreen(), opener);
 }
 

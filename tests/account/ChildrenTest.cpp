@@ -80,6 +80,28 @@ TEST_F(Children, ASwitchMovesEverythingToTheChosenChildAndOutlastsTheSession)
     expectCurrentChild(second);
 }
 
+TEST_F(Children, AChildChosenInThePersonalCentreKeepsItsScoresAfterTheSessionExpires)
+{
+    launchSignedIn();
+    selectTab(Routes::Tab::Me);
+    tap("添加/切换");
+    tap("林晓晴");
+    goBack();
+    EXPECT_TRUE(gui::showsText("林晓晴", topScreen()));
+
+    service.expireSessions();
+    service.clearRequests();
+    selectTab(Routes::Tab::Child);
+    tap("更多考试动态");
+    gui::waitForText("林晓晴的考试动态");
+    const auto newest = [](const demo::Pupil& child) -> const demo::Exam& { return child.school->exams().front(); };
+    const QStringList shown = gui::texts(topScreen());
+    EXPECT_THAT(shown, Contains("总分  " + QString::number(newest(second).results().of(second))));
+    EXPECT_THAT(shown.join(' ').toStdString(), Not(HasSubstr(newest(first).date.toString(Qt::ISODate).toStdString())));
+    EXPECT_EQ(sentTo(tokenEndpoint), (Parameters{{"studentId", second.id}}));
+    expectCurrentChild(second);
+}
+
 TEST_F(Children, OnlyTheTokenRequestDecidesWhetherASwitchStands)
 {
     openScreen();

@@ -108,10 +108,12 @@ TEST_F(LoginScreen, SaysWhyASignInFailedAndStays)
     service.once(accountInfoEndpoint).setMember("candidateDetail", QJsonValue::Undefined);
     expectToast(sample::parent, "服务器吓cry了！呆会儿试试吧");
 
-    for (const int code : {9901, 9902}) {
-        service.once(sessionEndpoint).failWith(code);
-        signInByClicks();
-        EXPECT_EQ(confirmAlert(), KWNetWorkError{.errorCode = code}.localizedDescription());
+    const std::pair<demo::Login, QString> refusals[]{
+        {{"13900000000", sample::parent.password, ""}, "账号不存在，请检查后重新输入"},
+        {{sample::parent.name, "wrong", ""}, "密码错误，请重新输入"}};
+    for (const auto& [login, text] : refusals) {
+        signInByClicks(login);
+        EXPECT_EQ(confirmAlert(), text);
     }
     EXPECT_EQ(toasts.texts().size(), 4);
 }

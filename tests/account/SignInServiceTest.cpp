@@ -140,7 +140,7 @@ TEST_F(SignInServiceTest, ARefusedSignInLeavesTheFormerAccountAndItsSession)
         {withoutChild, [](demo::Fault& fault) { fault.setMember("roleType", 1); }, std::nullopt, true},
         {otherParent, [](demo::Fault& fault) { fault.setMember("userId", QJsonValue::Undefined); }, std::nullopt},
         {otherParent, [](demo::Fault& fault) { fault.failWith(3001); }, 3001},
-        {{otherParent.name, "", ""}, asItIs, demo::code::refused},
+        {{otherParent.name, "", ""}, asItIs, demo::code::wrongPassword},
     };
     signIn();
     const KWAccount before = account();

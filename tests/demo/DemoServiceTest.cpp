@@ -43,7 +43,8 @@ protected:
 
 TEST_F(DemoServiceTest, AnswersEachKindOfAccount)
 {
-    EXPECT_EQ(signIn({sample::parent.name, "wrong", ""})["code"].integer(), code::refused);
+    EXPECT_EQ(signIn({sample::parent.name, "wrong", ""})["code"].integer(), code::wrongPassword);
+    EXPECT_EQ(signIn({"13900000000", sample::parent.password, ""})["code"].integer(), code::unknownAccount);
     EXPECT_EQ(get(accountInfo)["code"].integer(), 3001);
 
     for (const auto& [login, code, role] : {std::tuple{sample::parent, 0, 2},

@@ -3,6 +3,7 @@
 #include "app/KWNotifications.h"
 #include "launch/KWTabBarController.h"
 #include "launch/KWTutorialView.h"
+#include "net/KWNetworkUtil.h"
 #include "platform/ImageCache.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
@@ -190,8 +191,13 @@ TEST_F(Launch, ANotificationOpensItsScreenForASignedInParentOnly)
         EXPECT_THAT(stack()->viewControllers(), SizeIs(1)) << nowhere;
     }
 
+    service.clearRequests();
     launch(webPage);
     EXPECT_EQ(top<KWWebViewController>()->urlStr, service.url("/banner.html"));
+    // Web pages have cookies of their own: the session stays with the application's requests.
+    ASSERT_TRUE(waitUntil([this] { return !service.requests("/banner.html").isEmpty(); }));
+    EXPECT_TRUE(service.lastRequest("/banner.html").cookie("qvk-session-id").isEmpty());
+    EXPECT_FALSE(KWNetworkUtil::sessionCookie().isEmpty());
 }
 
 TEST_F(Launch, EachJumpModeMakesItsScreenForTheSourcesThatHaveIt)

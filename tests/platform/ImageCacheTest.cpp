@@ -3,6 +3,8 @@
 #include "platform/Paths.h"
 #include "support/Testing.h"
 
+#include <QFile>
+
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -42,6 +44,8 @@ TEST_F(ImageCacheTest, DownloadsOnceAndServesLaterRunsFromDiskUntilCleared)
     EXPECT_EQ(alongside, QSize(40, 30));
     EXPECT_EQ(service.lastRequest().target, "/sheets/%E7%AC%AC%201%20%E9%A2%98%2B.png");
     EXPECT_FALSE(cache.imageInMemory(address).isNull());
+    EXPECT_FALSE(QFile::permissions(folder) &
+                 (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
     ImageCache nextRun(folder);
     EXPECT_EQ(fetch(nextRun, address).size(), QSize(40, 30));

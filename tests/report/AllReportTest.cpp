@@ -157,3 +157,18 @@ TEST(AllReport, AdvisesByTheTotalsStandingWhenNoSubjectStandsOut)
         EXPECT_THAT(model.examJudge, AllOf(Says(advice), ClosesWith("期待他下次考试取得进步！")));
     }
 }
+
+TEST(AllReport, ReadsAMistypedDeepReportAsMissingFigures)
+{
+    const auto viewModel = report(exam(0.6, {{"语文", 0.6, 75}}, 72.1), {},
+                                  R"({"grade": "many", "sameLevel": [70], "canRaise": "some", "gradeMaxScore": "top",
+                                      "classMaxScore": null})");
+
+    const KWQAAllReportModel& model = viewModel.model;
+    EXPECT_EQ(model.totalScoreLevel,
+              "你孩子的成绩为72.1分，位于年级中的60-79分数段，还有0名小伙伴在此分数段与他并肩作战。"
+              "\n优秀的人总是少数，要超越同样优秀的对手要付出更多！\n");
+    EXPECT_EQ(model.sameGroupScoreStr, "0");
+    EXPECT_EQ(model.moveUpForTwentyScore, -1);
+    EXPECT_FALSE(model.gradeMaxScore || model.classMaxScore);
+}

@@ -197,3 +197,18 @@ TEST_F(ReportScreen, SharesTheWholePageWithoutItsButtons)
     EXPECT_EQ(addedHeight(), frame - 54);
     EXPECT_THAT(text, ClosesWith("Quillmark单科分析报告。"));
 }
+
+TEST_F(ReportScreen, DropsStatisticsThatOutliveTheChild)
+{
+    service.once(statistics).hang();
+    openSegment(1);
+    waitUntilHeld(statistics);
+    ASSERT_TRUE(gui::isLoading());
+
+    switchToChild(1);
+    deliverHeld(statistics);
+    EXPECT_FALSE(gui::isLoading());
+    EXPECT_THAT(questionTypes(), Not(Contains("作文")));
+    EXPECT_EQ(KWQASingleReportStatusModel::count(), 0);
+    EXPECT_EQ(KWQASingleReportDetailModel::count(), 0);
+}

@@ -10,29 +10,6 @@ namespace {
 
 using ViewModel = KWQASingleReportViewModel;
 
-KWSubjectScoreModel maths(double realScore, double beaten, double fullMarks = 100, double classAvg = 80)
-{
-    KWSubjectScoreModel score;
-    score.subject = "数学";
-    score.realScore = realScore;
-    score.score = fullMarks;
-    score.gradeDefeatPercent = beaten;
-    score.classAvg = classAvg;
-    return score;
-}
-
-/// The papers are called "0", "1", …
-QList<KWSubjectScoreModel> history(const QList<double>& shares)
-{
-    QList<KWSubjectScoreModel> scores;
-    for (const double share : shares) {
-        scores << maths(80, share);
-        scores.last().paperId = QString::number(scores.size() - 1);
-        scores.last().time = "2026-11-10T09:00:00.000+0800";
-    }
-    return scores;
-}
-
 ViewModel withStatistics(const QByteArray& details, const QByteArray& questions)
 {
     ViewModel viewModel = ViewModel::viewModelWithPaperId("p", "数学");
@@ -166,4 +143,16 @@ TEST(SingleReportJudges, OpenWithWhereMostPointsWereLost)
             std::tie(lost[0], lost[1], lost[2]);
         EXPECT_THAT(getLostPointAnalyticJudge(maths(80, share), losses), BeginsWith(opening));
     }
+}
+
+TEST(SingleReport, ReadsMistypedStatisticsAsMissingFigures)
+{
+    const ViewModel viewModel =
+        withStatistics(R"([{"questionType": 7, "score": "ten", "realScore": null}, 3])",
+                       R"([{"name": ["第1题"], "score": "4", "realScore": {}}, "第2题", null])");
+
+    EXPECT_THAT(viewModel.allQuestionQuestionAndLostPointDic, FieldsAre("0分", "0分", "0分"));
+    EXPECT_THAT(viewModel.questionNames, ElementsAre(""));
+    EXPECT_THAT(viewModel.mineScorePercent, Each(0));
+    EXPECT_THAT(viewModel.model.lostPointAnalyticJudge, ClosesWith("快去试试吧！"));
 }

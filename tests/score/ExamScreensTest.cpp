@@ -190,3 +190,25 @@ TEST_F(TeacherComments, ThankingMarksOnlyThatCommentAndOnlyWhenTheServiceTookIt)
     ASSERT_TRUE(teacher);
     EXPECT_EQ(gui::textOf(name), teacher->name + "   " + teacher->subject);
 }
+
+TEST_F(TeacherComments, TakeNoRoomWithoutCommentsAndToastWhyTheyCouldNotBeRead)
+{
+    launchSignedIn();
+    const KWExamModel exam = KWScoreRankService::fetchNewestExam().value();
+
+    service.once("GET /v1/exams/:exam/comments").failWith(1);
+    open(new KWScoreQueryDetailViewController(exam));
+    EXPECT_FALSE(gui::isShown("commentView"));
+    EXPECT_THAT(toasts.texts(), testing::IsEmpty());
+    goBack();
+
+    service.once("GET /v1/exams/:exam/comments").failWith(20001, "评语正在审核");
+    open(new KWScoreQueryDetailViewController(exam));
+    EXPECT_FALSE(gui::isShown("commentView"));
+    EXPECT_EQ(toasts.take(), "评语正在审核");
+    goBack();
+
+    open(new KWScoreQueryDetailViewController(exam));
+    EXPECT_TRUE(gui::isShown("commentView"));
+    EXPECT_THAT(toasts.texts(), ElementsAre("评语正在审核"));
+}

@@ -103,6 +103,9 @@ TEST_F(Tour, AccountBindings)
     selectTab(Routes::Tab::Me);
     gui::clickText("添加/切换");
     picture<KWChildsViewController>("one-child");
+    gui::click("addButton");
+    picture<KWMineRegisterBindingStudentViewController>("add-child");
+    goBack();
     goBack();
     gui::click("avatarButton");
     gui::clickText("修改密码");

@@ -39,6 +39,8 @@ TEST_F(Tour, ReportOfASchoolThatHidesRanks)
     open(new ReportScreen(ForJump()));
     gui::waitForText("年级排名 已隐藏");
     picture<ReportScreen>("hidden-ranks");
+    gui::clickText("数学", gui::find("segmentedControl"));
+    picture<ReportScreen>("hidden-ranks-subject");
 }
 
 TEST_F(Tour, ReportsWithoutData)

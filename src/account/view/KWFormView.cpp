@@ -7,7 +7,7 @@ constexpr int titleSize = 15;
 
 } // namespace
 
-KWFormView::KWFormView(const QList<Row>& rows)
+KWFormView::KWFormView(const QList<Row>& rows, int separatorRightInset)
     : View(theme::white)
 {
     int titleWidth = 0;
@@ -19,7 +19,7 @@ KWFormView::KWFormView(const QList<Row>& rows)
         View* line = box(row({.margins = {titleInset, 1, 5, 1}, .spacing = 5, .align = Align::Fill},
                              {withWidth(label(theme::detail, titleSize, title), titleWidth), flex(control)}));
         if (!lines.empty())
-            line->setTopLineWithColor(theme::separator, 0.5, titleInset);
+            line->setTopLineWithColor(theme::separator, 0.5, titleInset, separatorRightInset);
         lines.push_back(withHeight(line, rowHeight));
     }
     column(this, lines);

@@ -13,7 +13,8 @@ public:
 
     static constexpr int rowHeight = 50;
 
-    explicit KWFormView(const QList<Row>& rows);
+    /// The lines between rows start under the titles and stop `separatorRightInset` short of the right edge.
+    explicit KWFormView(const QList<Row>& rows, int separatorRightInset = 0);
 };
 
 /// A field without a clear button.

@@ -1,5 +1,6 @@
 #include "account/view/KWFormViewController.h"
 
+#include "app/Routes.h"
 #include "platform/Lifetime.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int shortestPassword = 6;
 
-LayoutItem linkRow(const QList<Button*>& links)
+LayoutItem linkRow(const QList<Button*>& links, int leftGap)
 {
     if (links.size() != 2)
         return row({.justify = Align::Center}, LayoutItems(links.begin(), links.end()));
@@ -17,8 +18,8 @@ LayoutItem linkRow(const QList<Button*>& links)
     // The divider keeps to the middle of the screen, however long the two titles are.
     View* cutView = verticalHairline(theme::hint);
     KW_NAME_VIEWS(cutView);
-    return row({.spacing = 12},
-               {flex(row({stretch(), links.first()})), withHeight(cutView, 13), flex(row({links.last(), stretch()}))});
+    return row({flex(row({stretch(), links.first(), gap(leftGap)})), withHeight(cutView, 13),
+                flex(row({gap(12), links.last(), stretch()}))});
 }
 
 } // namespace
@@ -32,10 +33,10 @@ KWFormViewController::KWFormViewController(const QString& title, Button* redButt
     onTap(redButton, [this] { redButtonAction(); });
 }
 
-void KWFormViewController::setUpViews(LayoutItem form, const QList<Button*>& links)
+void KWFormViewController::setUpViews(LayoutItem form, const QList<Button*>& links, int leftLinkGap)
 {
-    column(contentView,
-           {std::move(form), padded(redButton, {theme::margin, 30, theme::margin, 18}), linkRow(links), stretch()});
+    column(contentView, {std::move(form), padded(redButton, {theme::margin, 30, theme::margin, 18}),
+                         linkRow(links, leftLinkGap), stretch()});
 }
 
 void KWFormViewController::endEditingOnReturn(const QList<TextField*>& fields)
@@ -81,6 +82,12 @@ KWViewController* KWFormViewController::screenBelow() const
 {
     const KWNavigationController* stack = navigationController();
     return stack ? stack->viewControllerBelow(this) : nullptr;
+}
+
+bool KWFormViewController::isAboveScoreList() const
+{
+    const Routes::Screen below = routes().identify(screenBelow());
+    return below == Routes::Screen::ExamList || below == Routes::Screen::StudyGuide;
 }
 
 KWSuccess<> KWFormViewController::stopWaiting()

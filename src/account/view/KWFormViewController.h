@@ -15,8 +15,9 @@ protected:
 
     virtual void redButtonAction() = 0;
 
-    /// Lays out the form, the button under it, and under that the links with a divider between them.
-    void setUpViews(LayoutItem form, const QList<Button*>& links = {});
+    /// Lays out the form, the button under it, and under that the links with a divider between them. Two links
+    /// stand either side of a divider in the middle, the first `leftLinkGap` from it and the second 12.
+    void setUpViews(LayoutItem form, const QList<Button*>& links = {}, int leftLinkGap = 12);
     /// Makes the return key of these fields end the editing.
     void endEditingOnReturn(const QList<TextField*>& fields);
     static Button* linkButton(const QString& title);
@@ -31,6 +32,8 @@ protected:
 
     /// Null for the root of a stack.
     KWViewController* screenBelow() const;
+    /// Whether the screen below is a list of scores that waits for this binding to fetch again.
+    bool isAboveScoreList() const;
 
     // Callbacks for the request that the loading view waits for.
 

@@ -23,7 +23,8 @@ KWMineAddIdentityViewController::KWMineAddIdentityViewController(const Kind& kin
     Label* childNameView = label(theme::title, 15, childName());
     KW_NAME_VIEWS(childNameView);
     childNameView->setInsets({11, 0, 0, 0});
-    setUpViews(padded(new KWFormView({{"孩子姓名", childNameView}, {kind.rowTitle, textField}}), {0, 15, 0, 0}));
+    auto* form = new KWFormView({{"孩子姓名", childNameView}, {kind.rowTitle, textField}}, theme::margin);
+    setUpViews(padded(form, {0, 15, 0, 0}));
 }
 
 void KWMineAddIdentityViewController::redButtonAction()

@@ -84,9 +84,11 @@ void KWMineBindingTelephoneNumberViewController::activate()
 
 void KWMineBindingTelephoneNumberViewController::bind()
 {
-    const auto bound = [stopWaiting = stopWaiting(), finish = finish()] {
+    const auto bound = [stopWaiting = stopWaiting(), finish = finish(), isAboveScoreList = isAboveScoreList()] {
         stopWaiting();
         NotificationCenter::post(KWNotification::phoneBound);
+        if (isAboveScoreList)
+            NotificationCenter::post(KWNotification::scoreBindingFinished);
         finish();
     };
     KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(

@@ -12,7 +12,8 @@ KWMineForegetPasswordViewController::KWMineForegetPasswordViewController()
     , findPasswordButton(linkButton("找回密码有疑问？"))
 {
     KW_NAME_VIEWS(findPasswordButton);
-    setUpViews(padded(phoneAndCodeForm(), {0, 15, 0, 5}), {findValidatorButton, findPasswordButton});
+    // The full-width question mark that ends the first link leaves a blank of its own before the divider.
+    setUpViews(padded(phoneAndCodeForm(), {0, 15, 0, 5}), {findValidatorButton, findPasswordButton}, 5);
 
     const QList<TextField*> fields{phoneNumberTextField, validatorTextField};
     endEditingOnReturn(fields);
@@ -34,6 +35,7 @@ void KWMineForegetPasswordViewController::redButtonAction()
     showLoadingView();
     const auto validated = whileAlive(this, [this](const QString& phoneToken) {
         hideLoadingView();
+        endEditing();
         push(new KWMineResetPasswordViewController(phoneToken));
     });
     KWRegisterService::forgetPasswordValidatePhoneWithPhoneNumber(

@@ -45,7 +45,7 @@ struct Road {
     bool pops = true;
 };
 
-Road roadFrom(const KWViewController* below)
+Road roadFrom(const KWViewController* below, bool isAboveScoreList)
 {
     using namespace KWNotification;
     if (qobject_cast<const KWMineRegisterViewController*>(below)) {
@@ -59,11 +59,11 @@ Road roadFrom(const KWViewController* below)
     if (qobject_cast<const KWChildsViewController*>(below))
         return {.title = "添加孩子", .makesChildCurrent = false};
 
-    const Routes::Screen screen = routes().identify(below);
-    if (screen == Routes::Screen::Home)
+    // The list below asked for this binding, and fetches again for the new child.
+    if (isAboveScoreList)
+        return {.notifications = {childSwitched, scoreBindingFinished}};
+    if (routes().identify(below) == Routes::Screen::Home)
         return {.notifications = {studentBoundAfterSkipping}};
-    if (screen == Routes::Screen::ExamList || screen == Routes::Screen::StudyGuide)
-        return {.notifications = {childSwitched}};
     return {};
 }
 
@@ -100,14 +100,14 @@ KWMineRegisterBindingStudentViewController::KWMineRegisterBindingStudentViewCont
 
 void KWMineRegisterBindingStudentViewController::viewDidLoad()
 {
-    const Road road = roadFrom(screenBelow());
+    const Road road = roadFrom(screenBelow(), isAboveScoreList());
     setTitle(road.title);
     redButton->setTitle(road.buttonTitle);
 }
 
 void KWMineRegisterBindingStudentViewController::viewDidAppear()
 {
-    if (roadFrom(screenBelow()).forcesHelp)
+    if (roadFrom(screenBelow(), isAboveScoreList()).forcesHelp)
         readAlertActionWithIsForce(true);
 }
 
@@ -158,7 +158,7 @@ void KWMineRegisterBindingStudentViewController::matchesArrived(const QList<KWSt
 
 void KWMineRegisterBindingStudentViewController::bindStudent(const QString& studentId)
 {
-    const Road road = roadFrom(screenBelow());
+    const Road road = roadFrom(screenBelow(), isAboveScoreList());
     // The account has its child even when the screen has been left, so the others are told in any case.
     const auto bound = [road, stopWaiting = stopWaiting(), finish = finish()] {
         stopWaiting();

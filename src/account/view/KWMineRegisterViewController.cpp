@@ -60,6 +60,7 @@ void KWMineRegisterViewController::redButtonAction()
     showLoadingView();
     const auto registered = whileAlive(this, [this] {
         hideLoadingView();
+        endEditing();
         push(new KWMineRegisterBindingStudentViewController);
     });
     KWRegisterService::registerWithPhoneNumber(phoneNumberTextField->text(), passwordTextField->text(),

@@ -16,7 +16,7 @@ QString timeText(const QString& timestamp)
 
 KWNoticeCenterTableViewCell::KWNoticeCenterTableViewCell(const KWNotice& notice)
     : unreadImageView(imageView("list_message_bg_default"))
-    , contentLabel(paragraph(theme::secondary, 16, notice.title, 3))
+    , contentLabel(paragraph(theme::secondary, 16, notice.title))
     , timeLabel(label(theme::hint, 12, timeText(notice.timestamp)))
 {
     KW_NAME_VIEWS(unreadImageView, contentLabel, timeLabel);

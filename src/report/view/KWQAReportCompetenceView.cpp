@@ -34,8 +34,8 @@ KWQAReportCompetenceView::KWQAReportCompetenceView()
     , leftButton(arrowButton("analytic_icon_left_default", "analytic_icon_left_disabled"))
     , rightButton(arrowButton("analytic_icon_right_default", "analytic_icon_right_disabled"))
     , conclusionLabel(judgeText())
-    , historyView(box(column({chartArea(lineChartView, 165), gap(6),
-                              row({.spacing = 25, .justify = Align::Center}, {leftButton, rightButton}), gap(18),
+    , historyView(box(column({chartArea(lineChartView, 165),
+                              row({.spacing = 25, .justify = Align::Center}, {leftButton, rightButton}), gap(24),
                               inset(conclusionLabel)})))
 {
     KW_NAME_VIEWS(lineChartView, leftButton, rightButton, conclusionLabel, historyView);

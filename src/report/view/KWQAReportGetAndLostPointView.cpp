@@ -20,7 +20,7 @@ public:
             cellLabel->setAdjustsFontSizeToFitWidth(true);
             return flex(cellLabel, percentOfWidth);
         };
-        row(this, {cell(type, 40), cell(points.total, 23), cell(points.lost, 22), cell(points.get, 15)});
+        row(this, {cell(type, 40), cell(points.total, 23), cell(points.lost, 23), cell(points.get, 14)});
         setFixedHeight(44);
         if (hasLine)
             setTopLineWithColor(theme::separator);

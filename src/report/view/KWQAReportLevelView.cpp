@@ -27,7 +27,7 @@ KWQAReportLevelView::KWQAReportLevelView()
     column(this, {.margins = {0, 45, 0, 32}},
            {row({.spacing = 10, .justify = Align::Center}, {markerImageView, mineScoreLabel}), gap(20),
             chartArea(barChartView, 142), gap(24),
-            inset(row({.spacing = 30}, {gradeMaxScoreLabel, classMaxScoreLabel})), gap(8), inset(judgeLabel)});
+            inset(row({.spacing = 30}, {gradeMaxScoreLabel, classMaxScoreLabel})), gap(3), inset(judgeLabel)});
 }
 
 void KWQAReportLevelView::renderViewWithViewModel(const KWQAAllReportViewModel& viewModel)

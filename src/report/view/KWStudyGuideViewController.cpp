@@ -29,7 +29,7 @@ KWStudyGuideViewController::KWStudyGuideViewController()
     , scrollView(new Pager({wqCollectionView, qaExamTableView}))
 {
     KW_NAME_VIEWS(segControl, wqCollectionView, qaExamTableView, scrollView);
-    pin(navigationBar, withSize(segControl, 170, 30));
+    pin(navigationBar, withSize(segControl, 150, 30));
     rightBarButton()->setImage("record_icon_default");
     fill(contentView, scrollView);
 

@@ -15,7 +15,7 @@ public:
     {
         const float chance = figures::floatValue(point.chance);
         const float worth = chance == 0 ? 0 : figures::floatValue(point.score) / chance;
-        Label* leftLabel = paragraph(theme::body, 14, point.name, 3);
+        Label* leftLabel = paragraph(theme::body, 14, point.name);
         Label* centerLabel = label(theme::body, 14, format::fill("%.1f%%", chance * 100).remove(".0"));
         Label* rightLabel = label(theme::body, 14, format::fill("%.0f分", worth));
         KW_NAME_VIEWS(leftLabel, centerLabel, rightLabel);
@@ -33,11 +33,10 @@ KWWeakKnowledgeViewController::KWWeakKnowledgeViewController(const QList<KWKnowl
     : KWViewController(modelArr.isEmpty() ? QString() : format::fill("%@薄弱知识点", modelArr.last().subject))
 {
     Label* headerLeftLabel = label(theme::title, 14, format::fill("薄弱知识点(%lu)个", modelArr.size()));
-    View* headerView =
-        box(row({.margins = {theme::margin, 0, theme::margin, 0}},
-                {headerLeftLabel, stretch(), label(theme::title, 14, "考试概率"),
-                 withWidth(row({stretch(), label(theme::title, 14, "中/高考占比")}), columnSpacing + figureWidth)}),
-            theme::white);
+    View* headerView = box(row({.margins = {theme::margin, 0, theme::margin, 0}},
+                               {headerLeftLabel, stretch(), label(theme::title, 14, "考试概率"), gap(columnSpacing),
+                                label(theme::title, 14, "中/高考占比")}),
+                           theme::white);
     auto* tableView = new KWTableView(KWTableView::Style::Grouped);
     KW_NAME_VIEWS(headerLeftLabel, headerView, tableView);
 

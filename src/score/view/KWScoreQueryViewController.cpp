@@ -64,6 +64,8 @@ void KWScoreQueryViewController::rightBarButtonPressed()
 
 void KWScoreQueryViewController::getLocalData()
 {
+    // A binding made on top of this screen may have changed the child.
+    setTitle(format::fill("%@的考试动态", scoreSheet::childName()));
     std::vector<TableSection> sections;
     for (const KWExamModel& exam : KWScoreRankService::fetchAllExamInfo())
         sections.push_back(sectionFor(exam));

@@ -38,7 +38,8 @@ TableSection headedSection(const QString& title, std::function<KWTableViewCell*(
 {
     return {.rowCount = 1 + int(std::size(rows)),
             .cell = [=](int row) { return row == 0 ? figureCell(markedTitle(title)) : figureRow(row - 1); },
-            .headerHeight = cardGap};
+            .headerHeight = 0,
+            .footerHeight = cardGap};
 }
 
 RichLabel* valueLabel(const RichText& text)
@@ -54,7 +55,6 @@ KWSimulationTableView::KWSimulationTableView()
     : KWTableView(Style::Grouped)
 {
     setRowHeight(scoreLook::rowHeight);
-    setSectionFooterHeight(0);
     setSections({headedSection("最近一次考试成绩", [this](int row) { return realCell(row); }),
                  headedSection("模拟成绩", [this](int row) { return simulatedCell(row); })});
 }

@@ -27,7 +27,7 @@ public:
         ImageView* forwardImageView = imageView("list_icon_more_default");
         KW_NAME_VIEWS(titleImageView, titleLabel, contentLabel, forwardImageView);
         row(this, {.margins = {theme::margin, 0, theme::margin, 0}, .spacing = 15},
-            {titleImageView, flex(column({.spacing = 8}, {titleLabel, contentLabel})), forwardImageView});
+            {titleImageView, flex(column({.spacing = 10}, {titleLabel, contentLabel})), forwardImageView});
         setBottomLineWithColor(theme::border, 0.5, theme::margin);
     }
 };

@@ -23,7 +23,7 @@ public:
         , nameLabel(label(theme::title, 15, format::fill("%@   %@", comment.teacherName, comment.subject)))
         , thankButton(textButton("  感谢", theme::accent, 12))
     {
-        Label* contentLabel = paragraph(theme::detail, 12, comment.content, 4);
+        Label* contentLabel = paragraph(theme::detail, 12, comment.content);
         KW_NAME_VIEWS(avatarImageView, nameLabel, contentLabel, thankButton);
         avatarImageView->load(comment.teacherAvatar,
                               KWUtility::getPracticeSubjectImageNameWithSubjectName(comment.subject));

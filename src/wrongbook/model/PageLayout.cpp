@@ -130,7 +130,8 @@ private:
         if (size.height() <= overlap)
             return;
         const bool isWide = size.width() == widestPicture;
-        if (isWide && cutLimit - position < overlap)
+        // A first piece would be too short to show anything, or would have to grow upwards.
+        if (isWide && position + size.height() > bottomLimit && cutLimit - position < overlap)
             beginPage();
 
         const double pixelsPerPoint = pixels.width() / size.width();

@@ -26,6 +26,8 @@ public:
     QByteArray finish();
 
 private:
+    /// Of that pixel size; of the stationery's own for 0.
+    QFont textFont(int size) const;
     void paint(const pageLayout::NewPage&);
     void paint(const pageLayout::Text& step);
     void paint(const pageLayout::Rule& step);
@@ -35,6 +37,8 @@ private:
 
     const Stationery& stationery;
     const ImagePrefetcher::Images& pictures;
+    /// Every character that has been drawn.
+    QString drawnText;
     // A writer on a file would report success even on a full disk.
     QBuffer buffer;
     QPdfWriter writer{&buffer};

@@ -1,0 +1,319 @@
+#include "support/gui/AppTest.h"
+
+#include "platform/Format.h"
+#include "platform/ImageCache.h"
+#include "platform/Paths.h"
+#include "report/view/KWStudyGuideViewController.h"
+#include "score/model/KWExamModel.h"
+#include "ui/JTAImagesAlbumView.h"
+#include "ui/KWTableView.h"
+#include "ui/ZoomableImageView.h"
+#include "wrongbook/model/ExportFiles.h"
+#include "wrongbook/model/KWWrongQuestionService.h"
+#include "wrongbook/view/KWExportFinishViewController.h"
+#include "wrongbook/view/KWExportWrongQuestionViewController.h"
+#include "wrongbook/view/KWPDFHistoryViewController.h"
+#include "wrongbook/view/KWWrongQuestionDetailViewController.h"
+#include "wrongbook/view/KWWrongQuestionListViewController.h"
+
+#include <QDir>
+#include <QProcess>
+
+using namespace testing;
+
+namespace {
+
+constexpr auto practice = "仅导错题，不导答案（用于练习）";
+constexpr auto review = "导出错题和答案（用于复习）";
+constexpr auto pictures = "/pic/*path";
+
+/// What a command prints, and whether it ended well.
+std::pair<bool, QString> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(60'000);
+    return {ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+QString textOfPdf(const QString& path)
+{
+    return run("pdftotext", {"-layout", path, "-"}).second;
+}
+
+QString read(const QString& path)
+{
+    return QString::fromUtf8(paths::read(path));
+}
+
+class WrongBook : public AppTest {
+protected:
+    void SetUp() override { launchSignedIn(); }
+
+    KWWrongQuestionListViewController* openFolder(const QString& subject)
+    {
+        gui::clickText("学习指导");
+        top<KWStudyGuideViewController>();
+        gui::clickText(subject, gui::find("wqCollectionView"));
+        return top<KWWrongQuestionListViewController>();
+    }
+
+    /// The subject's semesters, newest first, as stored.
+    static QList<SemesterQuestions> semesters(const QString& subject)
+    {
+        return KWWrongQuestionService::fetchQuestionListFromDBWithSubject(subject);
+    }
+
+    QString pathOf(const SemesterQuestions& semester, bool withAnswers)
+    {
+        return exportFiles::pathFor(semester.first().subject, semester.first().semesterName,
+                                    account().bindingStudentName, withAnswers);
+    }
+
+    /// Changes every question that the service sends.
+    void editQuestions(const std::function<void(QJsonObject& question)>& edit)
+    {
+        service.always("/v1/wrong-items").transformData([edit](const QJsonValue& data) {
+            QJsonObject object = data.toObject();
+            QJsonArray questions;
+            for (const QJsonValue& each : object["questions"].toArray()) {
+                QJsonObject question = each.toObject();
+                edit(question);
+                questions.append(question);
+            }
+            object["questions"] = questions;
+            return object;
+        });
+    }
+
+    /// Chooses the semester's row on the export screen and one of the menu's buttons.
+    void exportRow(int row, const QString& choice)
+    {
+        auto* table = gui::find<KWTableView>("tableView", top<KWExportWrongQuestionViewController>());
+        gui::click(gui::findAll("checkImageView", table).at(row));
+        gui::click("exportButton");
+        gui::clickText(choice);
+    }
+};
+
+} // namespace
+
+TEST_F(WrongBook, ExportsASemesterWithAndWithoutAnswersAndKeepsTheFilesInTheHistory)
+{
+    const LogRecorder log;
+    openFolder("数学");
+    const QList<SemesterQuestions> maths = semesters("数学");
+    ASSERT_GE(maths.size(), 2);
+    gui::click("rightBarButton");
+    EXPECT_EQ(top<KWExportWrongQuestionViewController>()->title(), "数学错题本");
+    EXPECT_THAT(gui::texts(gui::find("tableView")),
+                ElementsAre("选择导出学期", format::fill("%@  %ld道错题", maths[0][0].semesterName, maths[0].size()),
+                            format::fill("%@  %ld道错题", maths[1][0].semesterName, maths[1].size()), _));
+
+    gui::click("exportButton");
+    gui::clickText(practice);
+    EXPECT_EQ(toasts.take(), "请先选择一个学期");
+
+    exportRow(0, review);
+    gui::clickText("查看");
+    const QString reviewPath = pathOf(maths[0], true);
+    EXPECT_EQ(top<KWExportFinishViewController>()->title(), QFileInfo(reviewPath).fileName());
+    EXPECT_TRUE(run("qpdf", {"--check", reviewPath}).first);
+    const QString reviewText = textOfPdf(reviewPath);
+    EXPECT_THAT(reviewText.toStdString(), HasSubstr((maths[0][0].semesterName + "数学错题本").toStdString()));
+    EXPECT_THAT(QString(reviewText).remove(' ').toStdString(), HasSubstr("第1页"));
+    EXPECT_THAT(reviewText.toStdString(), HasSubstr("学霸答案"));
+    goBack();
+
+    exportRow(1, practice);
+    gui::clickText("查看");
+    const QString practicePath = pathOf(maths[1], false);
+    const QString practiceText = textOfPdf(practicePath);
+    EXPECT_THAT(practiceText.toStdString(), HasSubstr((maths[1][0].semesterName + "数学错题本").toStdString()));
+    EXPECT_THAT(practiceText.toStdString(), Not(HasSubstr("我的答案")));
+    for (const KWWQQuestionModel& question : maths[1])
+        EXPECT_THAT(practiceText.toStdString(), HasSubstr(question.shortName.toStdString()));
+    goBack();
+
+    gui::click("rightBarButton");
+    auto* history = top<KWPDFHistoryViewController>();
+    EXPECT_THAT(gui::texts(history),
+                IsSupersetOf({QFileInfo(practicePath).fileName(), QFileInfo(reviewPath).fileName()}));
+    EXPECT_EQ(gui::texts(history).indexOf(QFileInfo(practicePath).fileName()) <
+                  gui::texts(history).indexOf(QFileInfo(reviewPath).fileName()),
+              true)
+        << "the newest first";
+    gui::click(gui::findAll("openButton", history).at(1));
+    EXPECT_EQ(topScreen()->title(), QFileInfo(reviewPath).fileName());
+    goBack();
+
+    auto* table = gui::find<KWTableView>("tableView", history);
+    gui::clickAt(table->cellForRow(0, 0), {100, 30}, Qt::RightButton);
+    gui::clickText("删除");
+    EXPECT_FALSE(QFile::exists(practicePath));
+    EXPECT_EQ(table->numberOfRows(0), 1);
+    gui::click(history->rightBarButton());
+    EXPECT_FALSE(QFile::exists(reviewPath));
+    EXPECT_EQ(table->numberOfRows(0), 0);
+
+    EXPECT_THAT(log.events().filter("export"),
+                ElementsAre("click_study_direction_errors_collection_single_export",
+                            "click_study_direction_errors_collection_single_export_practice",
+                            "click_study_direction_errors_collection_single_export_review",
+                            "click_study_direction_errors_collection_single_export_practice",
+                            "click_study_direction_errors_collection_single_export_history"));
+}
+
+TEST_F(WrongBook, AnExportThatFailsOrIsCancelledWhileFetchingLeavesTheEarlierFile)
+{
+    // Not even the list gets the pictures, so that none is at hand.
+    service.always(pictures).answerBytes("missing", 404, "text/plain");
+    openFolder("数学");
+    const SemesterQuestions newest = semesters("数学").first();
+    const QString path = pathOf(newest, false);
+    ASSERT_TRUE(paths::writeAtomically(path, "the earlier export"));
+    gui::click("rightBarButton");
+
+    exportRow(0, practice);
+    EXPECT_EQ(toasts.take(), "导出失败") << "a file without pages is no export";
+    EXPECT_FALSE(gui::showsText("正在导出"));
+    EXPECT_EQ(read(path), "the earlier export");
+
+    service.clearFaults();
+    service.always(pictures).hang();
+    exportRow(0, practice);
+    waitUntilHeld(pictures);
+    gui::clickText("取消");
+    settle();
+    EXPECT_FALSE(gui::showsText("正在导出"));
+    service.clearFaults();
+    service.release();
+    settle();
+    EXPECT_EQ(read(path), "the earlier export");
+    EXPECT_FALSE(gui::showsText("查看"));
+
+    exportRow(0, practice);
+    gui::findText("查看");
+    EXPECT_TRUE(read(path).startsWith("%PDF"));
+    EXPECT_TRUE(run("qpdf", {"--check", path}).first);
+    EXPECT_THAT(QDir(paths::documents()).entryList(QDir::Files), ElementsAre(QFileInfo(path).fileName()))
+        << "no temporary file is left behind";
+}
+
+TEST_F(WrongBook, AFileThatCannotBeWrittenIsAFailedExport)
+{
+    // A name longer than a file system allows.
+    const QString semester = QString("很长的学期名").repeated(20);
+    editQuestions([&](QJsonObject& question) { question["semesterName"] = semester; });
+    openFolder("数学");
+    gui::click("rightBarButton");
+    exportRow(0, practice);
+    EXPECT_EQ(toasts.take(), "导出失败");
+    EXPECT_FALSE(gui::showsText("查看"));
+    EXPECT_THAT(QDir(paths::documents()).entryList(QDir::Files), IsEmpty());
+}
+
+TEST_F(WrongBook, FindsThePicturesWhoseAddressesNeedEscaping)
+{
+    editQuestions([](QJsonObject& question) { question["picture"] = question["picture"].toString() + "?试卷 原卷=1"; });
+    openFolder("物理");
+    const SemesterQuestions newest = semesters("物理").first();
+    ASSERT_TRUE(newest.first().picture.contains(' '));
+    gui::click("rightBarButton");
+    exportRow(0, practice);
+    gui::clickText("查看");
+
+    const QString text = textOfPdf(pathOf(newest, false));
+    for (const KWWQQuestionModel& question : newest)
+        EXPECT_THAT(text.toStdString(), HasSubstr(question.shortName.toStdString()));
+}
+
+TEST_F(WrongBook, TheDetailStepsThroughTheSemesterAndOpensOnlyPicturesThatAreThere)
+{
+    // The child leaves the written answers blank.
+    editQuestions([](QJsonObject& question) {
+        if (question["type"] == 1)
+            question.remove("myAnswer");
+    });
+    openFolder("数学");
+    const SemesterQuestions newest = semesters("数学").first();
+    gui::clickText(newest[0].shortName);
+    auto* detail = top<KWWrongQuestionDetailViewController>();
+    EXPECT_EQ(detail->title(), "数学错题本");
+    EXPECT_EQ(gui::textOf(gui::find("positionLabel")), format::fill("%lu/%lu", 1, newest.size()));
+    EXPECT_FALSE(gui::find("leftButton")->isEnabled());
+    gui::click("rightButton");
+    EXPECT_EQ(gui::textOf(gui::find("positionLabel")), format::fill("%lu/%lu", 2, newest.size()));
+    EXPECT_THAT(gui::texts(gui::find("titleView")), Contains(newest[1].shortName));
+    gui::click("leftButton");
+    EXPECT_THAT(gui::texts(gui::find("titleView")), Contains(newest[0].shortName));
+    goBack();
+
+    // Only the question and the top student's answer can open.
+    const auto blank = std::ranges::find_if(newest, [](const KWWQQuestionModel& question) {
+        return question.type == AnswerType::Pictures && question.myAnswer.isEmpty();
+    });
+    ASSERT_NE(blank, newest.end());
+    gui::clickText(blank->shortName);
+    top<KWWrongQuestionDetailViewController>();
+    gui::click("imageView", gui::find("myAnswerView"));
+    EXPECT_FALSE(gui::isShown<JTAImagesAlbumView>());
+    gui::click("imageView", gui::find("correctAnswerView"));
+    auto* album = gui::find<JTAImagesAlbumView>();
+    QStringList pages;
+    for (QWidget* page : album->rootScrollView->pages())
+        pages << static_cast<ZoomableImageView*>(page)->address();
+    EXPECT_THAT(pages, ElementsAre(blank->picture, blank->topAnswers().first()));
+    EXPECT_EQ(album->currentIndex(), 1);
+}
+
+TEST_F(WrongBook, TheListShowsTheSemestersNewestFirstAndStoresTheHeightsOfThePictures)
+{
+    auto* list = openFolder("物理");
+    EXPECT_EQ(list->title(), "物理错题本");
+    const QList<SemesterQuestions> physics = semesters("物理");
+    ASSERT_GE(physics.size(), 2);
+    QStringList headers;
+    for (const SemesterQuestions& semester : physics)
+        headers << format::fill("%@  %ld道错题", semester.first().semesterName, semester.size());
+    auto* table = gui::find<KWTableView>("tableView", list);
+    EXPECT_EQ(table->numberOfSections(), physics.size());
+    EXPECT_EQ(gui::texts(list).value(1), headers[0]) << "under the title";
+    gui::findText(headers[1], list);
+
+    const KWWQQuestionModel first = physics[0][0];
+    const QImage picture = ImageCache::shared().imageInMemory(first.picture);
+    ASSERT_FALSE(picture.isNull());
+    const double height = double(picture.height()) / picture.width() * (theme::screenWidth - 28);
+    EXPECT_DOUBLE_EQ(KWWQQuestionModel::objectWithId(first.Id)->cellImageHeight, height);
+    gui::findText(first.shortName, list);
+    EXPECT_EQ(table->cellForRow(0, 0)->height(), qRound(height) + 55);
+}
+
+TEST_F(WrongBook, AFolderLosesItsDotOnceOpenedAndAListWithoutQuestionsSaysWhy)
+{
+    gui::clickText("学习指导");
+    QWidget* grid = gui::find("wqCollectionView");
+    EXPECT_EQ(gui::findAll("dotImageView", grid).size(), KWWQSubjectsModel::listAllObjects().size());
+    EXPECT_EQ(gui::textOf(gui::find("examNumLabel", grid)), QString::number(KWExamModel::count()));
+
+    center().networkState = NetworkState::NotReachable;
+    service.always("/v1/wrong-items").drop();
+    gui::clickText("语文", grid);
+    auto* list = top<KWWrongQuestionListViewController>();
+    EXPECT_EQ(toasts.take(), "请检查网络");
+    EXPECT_EQ(gui::findAll("noWifiView", list).size(), 1);
+    EXPECT_FALSE(list->findChild<QWidget*>("tableView")->isVisible());
+    goBack();
+    EXPECT_FALSE(KWWQSubjectsModel::firstWithCriteria("where subject = ?", {"语文"})->showFlag);
+    EXPECT_EQ(gui::findAll("dotImageView", gui::find("wqCollectionView")).size(),
+              KWWQSubjectsModel::listAllObjects().size() - 1);
+
+    center().networkState = NetworkState::WiFi;
+    service.clearFaults();
+    service.always("/v1/wrong-items").answerData(QJsonObject{{"questions", QJsonArray()}});
+    gui::clickText("数学", gui::find("wqCollectionView"));
+    EXPECT_TRUE(gui::showsText("还没有标记过错题哦！", top<KWWrongQuestionListViewController>()));
+    EXPECT_FALSE(gui::isShown("noWifiView"));
+}
