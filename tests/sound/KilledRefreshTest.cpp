@@ -135,9 +135,8 @@ TEST_F(KilledRefreshTest, ARestartFindsASoundDatabaseWithTheOldHistoryOrTheNewOn
         environment.insert("SOUND_CHILD_HOME", home.path());
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_filter=RefreshingChild.DISABLED_RefreshesUntilKilled", "--gtest_also_run_disabled_tests"});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=KilledRefreshTest.ARestartFindsASoundDatabaseWithTheOldHistoryOrTheNewOneWhole"});
         QByteArray output;
         ASSERT_TRUE(waitUntil([&] {
             output += child.readAllStandardOutput();
