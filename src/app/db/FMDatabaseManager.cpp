@@ -25,6 +25,17 @@ bool connectTo(const QString& path)
     });
 }
 
+/// A file that turns out to be damaged only once it is read is put aside too, as soon as no transaction is open on
+/// it, so that the next writes start it anew instead of failing for good.
+void startAnewIfDamaged()
+{
+    if (!connection || !connection->isCorrupt() || connection->isWithinTransaction())
+        return;
+    const QString path = openPath;
+    FMDatabaseManager::close();
+    connectTo(path);
+}
+
 } // namespace
 
 bool FMDatabaseManager::open(const QString& path)
@@ -61,6 +72,7 @@ QString FMDatabaseManager::path()
 
 bool FMDatabaseManager::inTransaction(const std::function<void()>& work)
 {
+    startAnewIfDamaged();
     if (connection)
         return connection->inTransaction(work);
     work();
@@ -69,6 +81,7 @@ bool FMDatabaseManager::inTransaction(const std::function<void()>& work)
 
 SqliteConnection* FMDatabaseManager::connectionFor(const Table& table)
 {
+    startAnewIfDamaged();
     return tables.contains(&table) ? connection.get() : nullptr;
 }
 

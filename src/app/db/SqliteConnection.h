@@ -27,6 +27,7 @@ public:
 
     /// Whether a statement has found the file to be damaged, or no database at all.
     bool isCorrupt() const { return m_isCorrupt; }
+    bool isWithinTransaction() const { return isInTransaction; }
 
 private:
     sqlite3_stmt* prepared(const QByteArray& sql);

@@ -1,0 +1,59 @@
+#include "FirstFrame.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+qint64 wallClockNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+} // namespace
+
+long residentKilobytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+FirstFrame::FirstFrame(std::function<bool(QWidget*)> accepts)
+    : accepts(std::move(accepts))
+{
+    qApp->installEventFilter(this);
+}
+
+bool FirstFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !isPainted && watched->isWidgetType() &&
+        accepts(static_cast<QWidget*>(watched))) {
+        isPainted = true;
+        // The frame is done once the paint has been handled and the window flushed, after this event.
+        QTimer::singleShot(0, this, [this] { report(); });
+    }
+    return false;
+}
+
+void FirstFrame::report()
+{
+    const qint64 start = qEnvironmentVariableIsSet("QUILLMARK_BENCH_START")
+                             ? qEnvironmentVariable("QUILLMARK_BENCH_START").toLongLong()
+                             : wallClockNanoseconds();
+    std::printf("launch_ms %.1f\nrss_kb %ld\n", double(wallClockNanoseconds() - start) / 1e6, residentKilobytes());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
