@@ -33,17 +33,3 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
     return RUN_ALL_TESTS();
 }
-
-#ifdef __SANITIZE_ADDRESS__
-// The web engine frees objects through their base type.
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
-
-// These keep their globals to the end, and Qt Network the remains of a request that the process's end cut short.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:libQt6Network\n";
-}
-#endif
