@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,12 +12,14 @@ namespace format {
 namespace {
 
 // QString::number rounds exact ties up; to_chars rounds them to even, as C does.
-QString written(double value, std::chars_format style, int precision)
+// Without a precision, the shortest text that reads back as the same value.
+QString written(double value, std::chars_format style, std::optional<int> precision = {})
 {
     if (!std::isfinite(value))
         return {};
     char buffer[400];
-    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value, style, precision);
+    const auto [end, error] = precision ? std::to_chars(std::begin(buffer), std::end(buffer), value, style, *precision)
+                                        : std::to_chars(std::begin(buffer), std::end(buffer), value, style);
     if (error != std::errc())
         return {};
     const QString text = QString::fromLatin1(buffer, end - buffer);
@@ -59,7 +62,18 @@ QString percent(double fraction, int decimals)
 
 QString number(double value)
 {
-    return written(value, std::chars_format::general, 16);
+    // The shortest digits that read back as the same value, so that 72.1 from a reply shows as "72.1" and not as
+    // its 16-digit expansion; a value that needs all 17 digits, or an exponent, keeps the 16-digit form.
+    const QString shortest = written(value, std::chars_format::scientific);
+    if (shortest.isEmpty())
+        return {};
+    const qsizetype exponentAt = shortest.indexOf('e');
+    const int exponent = shortest.sliced(exponentAt + 1).toInt();
+    const auto mantissa = QStringView(shortest).first(exponentAt);
+    const auto digits = std::count_if(mantissa.begin(), mantissa.end(), [](QChar c) { return c.isDigit(); });
+    if (digits > 16 || exponent < -4 || exponent >= 16)
+        return written(value, std::chars_format::general, 16);
+    return written(value, std::chars_format::fixed);
 }
 
 QString number(float value)

@@ -19,6 +19,11 @@ TEST(Format, NumbersRoundAsCDoesAndNeverShowWhatIsNotFinite)
         {format::number(85.3f), "85.3"},
         {format::number(85.0), "85"},
         {format::number(1450000000000.0), "1450000000000"},
+        {format::number(72.1), "72.1"},
+        {format::number(-0.05), "-0.05"},
+        {format::number(3 - 0.8), "2.2"},
+        {format::number(0.1 + 0.2), "0.3"},
+        {format::number(1e-7), "1e-07"},
         {format::number(std::optional<double>(), "--"), "--"},
     };
     for (const auto& [actual, expected] : cases)
