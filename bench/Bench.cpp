@@ -179,6 +179,22 @@ public:
     std::unique_ptr<AppDelegate> delegate;
 };
 
+/// The application in this process, signed in as the sample parent and with the wrong-question book stored; null
+/// when the sign-in fails.
+std::unique_ptr<App> signedInApp()
+{
+    pointAtService();
+    if (!signIn())
+        return nullptr;
+    auto app = std::make_unique<App>();
+    bool listed = false;
+    KWWrongQuestionService::getSubjectsListSuccess([&] { listed = true; },
+                                                   [&](const KWNetWorkError&) { listed = true; });
+    std::ignore = waitUntil([&] { return listed; }, 60s);
+    app->settle();
+    return app;
+}
+
 /// Opens the screen once, so that it has stored its data, then as often as asked. The median, in milliseconds.
 double openTime(App& app, const mainScreens::Route& route, int times)
 {
@@ -197,13 +213,7 @@ double openTime(App& app, const mainScreens::Route& route, int times)
 
 int prepare()
 {
-    pointAtService();
-    if (!signIn())
-        return 1;
-    App app;
-    KWWrongQuestionService::getSubjectsListSuccess({}, {});
-    app.settle();
-    return 0;
+    return signedInApp() ? 0 : 1;
 }
 
 int launch()
@@ -226,12 +236,10 @@ int launch()
 
 int open()
 {
-    pointAtService();
-    if (!signIn())
+    const std::unique_ptr<App> signedIn = signedInApp();
+    if (!signedIn)
         return 1;
-    App app;
-    KWWrongQuestionService::getSubjectsListSuccess({}, {});
-    app.settle();
+    App& app = *signedIn;
     double slowest = 0;
     for (const mainScreens::Route& route : mainScreens::routes()) {
         try {
@@ -280,12 +288,10 @@ QList<double> scrollFrames(App& app, int frames)
 
 int scroll()
 {
-    pointAtService();
-    if (!signIn())
+    const std::unique_ptr<App> signedIn = signedInApp();
+    if (!signedIn)
         return 1;
-    App app;
-    KWWrongQuestionService::getSubjectsListSuccess({}, {});
-    app.settle();
+    App& app = *signedIn;
     QList<double> all;
     for (const mainScreens::Route& route : mainScreens::routes()) {
         if (!QStringList{"exams", "report", "notices", "wrong_questions"}.contains(route.name))
@@ -343,15 +349,10 @@ double stallDuring(const QString& name, const std::function<void(std::function<v
 
 int stall()
 {
-    pointAtService();
-    if (!signIn())
+    const std::unique_ptr<App> signedIn = signedInApp();
+    if (!signedIn)
         return 1;
-    App app;
-    bool listed = false;
-    KWWrongQuestionService::getSubjectsListSuccess([&] { listed = true; },
-                                                   [&](const KWNetWorkError&) { listed = true; });
-    std::ignore = waitUntil([&] { return listed; }, 60s);
-    app.settle();
+    App& app = *signedIn;
 
     double longest = 0;
     longest = std::max(longest, stallDuring("score_refresh", [](auto done) {
@@ -397,12 +398,10 @@ int stall()
 
 int growth()
 {
-    pointAtService();
-    if (!signIn())
+    const std::unique_ptr<App> signedIn = signedInApp();
+    if (!signedIn)
         return 1;
-    App app;
-    KWWrongQuestionService::getSubjectsListSuccess({}, {});
-    app.settle();
+    App& app = *signedIn;
     const QList<mainScreens::Route> routes = mainScreens::routes();
     const auto round = [&] {
         for (const mainScreens::Route& route : routes) {
