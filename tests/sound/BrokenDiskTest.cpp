@@ -1,21 +1,39 @@
+#include "app/KWIMService.h"
+#include "app/KWNotice.h"
 #include "app/db/FMDatabaseManager.h"
+#include "demo/messaging/Notices.h"
+#include "platform/Paths.h"
+#include "report/view/KWStudyGuideViewController.h"
 #include "score/model/KWScoreRankService.h"
+#include "score/model/ScoreSheet.h"
+#include "score/view/KWScoreQueryViewController.h"
 #include "sound/StoredData.h"
 #include "support/gui/AppTest.h"
 #include "ui/Image.h"
 #include "ui/Theme.h"
 #include "wrongbook/model/BookExporter.h"
+#include "wrongbook/model/ExportFiles.h"
 #include "wrongbook/model/KWWrongQuestionService.h"
+#include "wrongbook/view/KWExportWrongQuestionViewController.h"
+#include "wrongbook/view/KWWrongQuestionListViewController.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
+
+using testing::Contains;
+using testing::ElementsAre;
 
 namespace {
 
 constexpr auto fullScore = "GET /mapi/v1/score/full-score";
+/// What a refresh that could not store its reply says, as any failure without a code of the service does.
+constexpr auto serverTrouble = "服务器吓cry了！呆会儿试试吧";
 
 QStringList storedExamIds()
 {
@@ -148,6 +166,162 @@ TEST_F(FullDiskTest, AnExportReportsFailureAndLeavesNoFile)
     }
     EXPECT_FALSE(*saved);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+/// The data folder on a small disk of its own, which can be made read-only. Only root can mount one; the disk goes when
+/// the fixture does, whatever the test's outcome.
+class DataDisk {
+protected:
+    DataDisk()
+        : folder(QFile::encodeName(paths::home()))
+    {
+        if (mount("quillmark-test", folder.constData(), "tmpfs", flags, "size=32m,mode=0700") == 0)
+            isMounted = true;
+        else
+            failure = std::strerror(errno);
+    }
+    ~DataDisk()
+    {
+        if (isMounted)
+            umount2(folder.constData(), MNT_DETACH);
+    }
+    Q_DISABLE_COPY_MOVE(DataDisk)
+
+    /// Empty, or why the disk cannot be changed.
+    QString remount(unsigned long readOnly)
+    {
+        return mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | flags | readOnly, nullptr) == 0
+                   ? QString()
+                   : std::strerror(errno);
+    }
+
+    /// Why no disk could be mounted.
+    QString failure;
+
+private:
+    static constexpr unsigned long flags = MS_NOSUID | MS_NODEV | MS_NOEXEC;
+
+    QByteArray folder;
+    bool isMounted = false;
+};
+
+/// The application with its data on a disk that turns read-only once something has been stored.
+class ReadOnlyDiskTest : protected DataDisk, public AppTest {
+protected:
+    void SetUp() override
+    {
+        if (!failure.isEmpty())
+            GTEST_SKIP() << "no disk of its own can be mounted on the data folder (" << failure.toStdString()
+                         << "); only root can do that";
+    }
+
+    /// Ends the application, for a disk with a file open for writing cannot turn read-only.
+    void makeReadOnly()
+    {
+        quit();
+        FMDatabaseManager::close();
+        const QString refusal = remount(MS_RDONLY);
+        ASSERT_TRUE(refusal.isEmpty()) << "the disk does not turn read-only: " << refusal.toStdString();
+    }
+
+    void makeWritable()
+    {
+        quit();
+        FMDatabaseManager::close();
+        const QString refusal = remount(0);
+        ASSERT_TRUE(refusal.isEmpty()) << "the disk does not turn writable: " << refusal.toStdString();
+    }
+
+    void openWrongQuestions(const QString& subject)
+    {
+        gui::clickText("学习指导");
+        top<KWStudyGuideViewController>();
+        gui::clickText(subject, gui::find("wqCollectionView"));
+        top<KWWrongQuestionListViewController>();
+    }
+
+    /// Whether a pull of the notice box reports success.
+    static std::optional<bool> syncNotices()
+    {
+        std::optional<bool> isSynced;
+        KWIMService::pullHistoryMessageWithSuccessBlock([&] { isSynced = true; }, [&] { isSynced = false; });
+        std::ignore = waitUntil([&] { return isSynced.has_value(); });
+        return isSynced;
+    }
+
+    void backToHome()
+    {
+        stack()->popToRootViewController(false);
+        selectTab(Routes::Tab::Child);
+    }
+};
+
+TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDataStillShows)
+{
+    launchSignedIn();
+    openWrongQuestions("数学");
+    const SemesterQuestions semester = KWWrongQuestionService::fetchQuestionListFromDBWithSubject("数学").value(0);
+    ASSERT_FALSE(semester.isEmpty());
+    const QString earlierExport = exportFiles::pathFor(semester.first().subject, semester.first().semesterName,
+                                                       account().bindingStudentName, false);
+    ASSERT_TRUE(paths::writeAtomically(earlierExport, "the earlier export"));
+    backToHome();
+    const QString database = FMDatabaseManager::path();
+    const ExamList exams = KWScoreRankService::fetchAllExamInfo();
+    ASSERT_GE(exams.size(), 2);
+    ASSERT_EQ(KWNotice::count(), demo::sampleNoticeCount);
+    const QString stored = storedData(database);
+
+    // Each would change what is stored: the newest exam is gone from the history, and a notice is new.
+    service.always(fullScore).transformData([](const QJsonValue& data) {
+        QJsonArray history = data.toArray();
+        history.removeFirst();
+        return history;
+    });
+    demo::sendNotice(service, "下周一停课");
+    ASSERT_NO_FATAL_FAILURE(makeReadOnly());
+    launch();
+
+    EXPECT_THAT(requestedPaths(), Contains(QString(fullScore).section(' ', 1)));
+    EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[0])));
+    gui::clickText("更多考试动态");
+    top<KWScoreQueryViewController>();
+    EXPECT_EQ(toasts.take(), serverTrouble);
+    EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[0], " ")));
+    EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[1], " ")));
+
+    EXPECT_EQ(syncNotices(), false);
+    backToHome();
+    selectTab(Routes::Tab::Me);
+    gui::clickText("通知中心");
+    settle();
+    EXPECT_EQ(gui::findAll("contentLabel").size(), demo::sampleNoticeCount);
+    EXPECT_FALSE(gui::showsText("下周一停课"));
+
+    backToHome();
+    openWrongQuestions("数学");
+    EXPECT_EQ(toasts.take(), serverTrouble) << "the subjects";
+    EXPECT_EQ(toasts.take(), serverTrouble) << "the questions";
+    gui::click("rightBarButton");
+    auto* table = gui::find("tableView", top<KWExportWrongQuestionViewController>());
+    gui::click(gui::findAll("checkImageView", table).at(0));
+    gui::click("exportButton");
+    gui::clickText("仅导错题，不导答案（用于练习）");
+    EXPECT_EQ(toasts.take(), "导出失败");
+    EXPECT_FALSE(gui::showsText("100%"));
+    EXPECT_FALSE(gui::showsText("查看"));
+    EXPECT_EQ(paths::read(earlierExport), "the earlier export");
+    EXPECT_THAT(QDir(paths::documents()).entryList(QDir::Files), ElementsAre(QFileInfo(earlierExport).fileName()));
+
+    ASSERT_NO_FATAL_FAILURE(makeWritable());
+    EXPECT_EQ(integrityOf(database), "ok");
+    EXPECT_EQ(storedData(database), stored);
+    // Only the disk stood in the way.
+    launch();
+    EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[1])));
+    EXPECT_EQ(KWExamModel::count(), exams.size() - 1);
+    EXPECT_EQ(syncNotices(), true);
+    EXPECT_EQ(KWNotice::count(), demo::sampleNoticeCount + 1);
 }
 
 } // namespace

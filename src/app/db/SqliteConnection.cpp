@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -42,6 +43,15 @@ SqliteConnection::SqliteConnection(const QString& path)
     // SQLite gives its journal files the permissions of the database file.
     QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // On a read-only disk SQLite falls back to reading, but cannot make the files of the write-ahead log, without which
+    // it reads nothing either. Nobody can change the file there, so it is read as a file that does not change.
+    if (sqlite3_db_readonly(handle, "main") == 1 &&
+        sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_CANTOPEN) {
+        sqlite3_close(handle);
+        const QByteArray unchanging = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+        sqlite3_open_v2(unchanging.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
+    }
     execute("pragma journal_mode = wal");
     execute("pragma synchronous = normal");
 }
