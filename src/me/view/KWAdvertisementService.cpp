@@ -37,6 +37,13 @@ private:
     qreal scale = 1;
 };
 
+// Decoding the full-screen picture is the slowest step of a launch, so it runs on a worker while the screens are built.
+KWAdvertisementService::KWAdvertisementService()
+{
+    if (isShownAtThisLaunch())
+        decoding = std::async(std::launch::async, &AdvertisementStore::getAdvertisementImage);
+}
+
 KWAdvertisementService::~KWAdvertisementService()
 {
     delete imageView;
@@ -44,9 +51,9 @@ KWAdvertisementService::~KWAdvertisementService()
 
 void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAction)
 {
-    if (preferences::value(AppConfig::lastLaunchedVersionKey).text() != AppConfig::version())
+    if (!isShownAtThisLaunch())
         return;
-    const QImage picture = AdvertisementStore::getAdvertisementImage();
+    const QImage picture = decoding.valid() ? decoding.get() : AdvertisementStore::getAdvertisementImage();
     if (picture.isNull())
         return;
     imageView = new PictureView(picture);
@@ -74,6 +81,11 @@ void KWAdvertisementService::fadeAway()
     fading.start(
         500ms, [this](qreal progress) { imageView->setFadeProgress(progress); }, [this] { removeView(imageView); },
         QEasingCurve::InOutQuad);
+}
+
+bool KWAdvertisementService::isShownAtThisLaunch()
+{
+    return preferences::value(AppConfig::lastLaunchedVersionKey).text() == AppConfig::version();
 }
 
 KWViewController* KWAdvertisementService::advertisememtTapAction()
