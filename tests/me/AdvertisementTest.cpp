@@ -1,11 +1,13 @@
 #include "demo/BootPage.h"
 #include "launch/KWTabBarController.h"
 #include "me/view/KWNoticeCenterViewController.h"
+#include "platform/ImageCodec.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "support/ManualClock.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/Web.h"
+#include "ui/ImageView.h"
 #include "ui/web/KWWebViewController.h"
 
 #include <QFile>
@@ -93,6 +95,23 @@ TEST_F(Advertisement, EveryTapClosesItWhereverItLeads)
     EXPECT_EQ(screensAfterTap(R"({"mode": 10})"), 1);
     EXPECT_EQ(app->controller.tabBarController()->navigationController(Routes::Tab::Child)->viewControllers().size(),
               1);
+}
+
+TEST_F(Advertisement, ShowsTheStoredPictureExactlyAsAPixmapOfItWould)
+{
+    QImage opaque(120, 200, QImage::Format_ARGB32);
+    opaque.fill(QColor(20, 140, 90));
+    QImage translucent = opaque;
+    for (int y = 0; y < 100; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(translucent.scanLine(y)), translucent.width(), qRgba(200, 40, 10, 90));
+    for (const QImage& stored : {opaque, translucent, opaque.convertToFormat(QImage::Format_RGB888)}) {
+        paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(stored));
+        launch();
+        const QImage shown = gui::find<ImageView>("advertisementView")->image().toImage();
+        const QImage expected = QPixmap::fromImage(imageCodec::decode(imageCodec::png(stored))).toImage();
+        EXPECT_EQ(shown.format(), expected.format()) << stored.format();
+        EXPECT_TRUE(shown == expected) << stored.format();
+    }
 }
 
 TEST_F(Advertisement, OnlyAWholeDownloadReplacesThePictureAndOnlyCode1RemovesIt)
