@@ -163,14 +163,16 @@ float totalChange(const KWQAAllReportViewModel& viewModel)
 
 QString examJudge(const KWQAAllReportViewModel& viewModel)
 {
+    // Read from the two exams themselves, which are all that a caller must have set.
     const KWExamModel& exam = viewModel.examModel;
+    const auto beaten = float(beatShare(exam.gradeDefeatPercent));
     QString text = format::fill("你的孩子成绩为%@，", points(exam.realScore));
     text += viewModel.previousExamModel
-                ? bandOf(totalChanges, totalChange(viewModel)).text
+                ? bandOf(totalChanges, beaten - float(beatShare(viewModel.previousExamModel->gradeDefeatPercent))).text
                 : "这是你孩子的学校第一次使用Quillmark平台进行考试，来看看本次考试的详细分析吧。\n";
     text += format::fill("本次考试你的孩子击败了班级中%.1f%%的小伙伴，不过要知道更客观的水平，来看看年级中的情况吧：",
                          float(beatShare(exam.classDefeatPercent)) * 100);
-    return text + bandOf(gradeStandings, float(viewModel.totalGradeDefeatPercent)).text;
+    return text + bandOf(gradeStandings, beaten).text;
 }
 
 QString subjectScoreInfoJudge(const KWExamModel& exam)
