@@ -1,6 +1,7 @@
 #include "net/KWNetWorkError.h"
 
 #include "app/AuthorizationCenter.h"
+#include "app/db/FMDatabaseManager.h"
 
 #include <QHash>
 
@@ -28,8 +29,15 @@ QString hintMessage(qint64 code)
 
 } // namespace
 
+KWNetWorkError KWNetWorkError::notStored(const QString& msg)
+{
+    return {.msg = msg, .isSilent = FMDatabaseManager::isRefusedByDisk()};
+}
+
 QString KWNetWorkError::localizedDescription() const
 {
+    if (isSilent)
+        return {};
     if (!errorCode)
         return AuthorizationCenter::defaultCenter().hasNetwork() ? serverTrouble : "请检查网络";
     if (*errorCode <= lastTableCode)

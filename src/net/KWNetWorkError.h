@@ -22,7 +22,13 @@ struct KWNetWorkError {
     /// The reply's "msg", the transport's description, or a local text.
     QString msg{};
     Json data{};
+    /// The parent has been told already, or needs no telling: nothing is shown.
+    bool isSilent = false;
 
-    /// The text to show.
+    /// The reply arrived but could not be stored. When the disk refused it, the application tells the parent once
+    /// (`KWNotification::storageUnavailable`), and the error is silent.
+    static KWNetWorkError notStored(const QString& msg);
+
+    /// The text to show; empty when the error is silent.
     QString localizedDescription() const;
 };

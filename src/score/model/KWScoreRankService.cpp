@@ -14,7 +14,7 @@ constexpr auto signPath = "/v1/sign/exam";
 
 KWNetWorkError storageError()
 {
-    return {.msg = "成绩保存失败"};
+    return KWNetWorkError::notStored("成绩保存失败");
 }
 
 /// Runs the writes as one transaction and reports how it ended.
