@@ -126,8 +126,35 @@ protected:
         FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWWQSubjectsModel, KWWQExamInfoModel,
                                            KWWQQuestionModel>();
         signIn();
+        NotificationCenter::observe(KWNotification::storageUnavailable, &observer, [this] { ++announcements; });
     }
+
+    /// How often the application has been told that the disk refuses its data, once the events have run.
+    int announced()
+    {
+        std::ignore = waitUntil([this] { return announcements > 0; });
+        drainEvents();
+        return announcements;
+    }
+
+private:
+    QObject observer;
+    int announcements = 0;
 };
+
+TEST_F(FullDiskTest, TheAccountStoreKeepsWhatItHeldAndTellsOfTheFailedWrite)
+{
+    const QString file = paths::preferences() + "/preferences.json";
+    const QByteArray stored = paths::read(file);
+    ASSERT_FALSE(stored.isEmpty());
+    account().nickname = "小林";
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(center().updateAccountLocalStore());
+    }
+    EXPECT_EQ(paths::read(file), stored);
+    EXPECT_EQ(announced(), 1);
+}
 
 TEST_F(FullDiskTest, ARefreshFailsAndKeepsWhatWasStored)
 {
@@ -143,9 +170,6 @@ TEST_F(FullDiskTest, ARefreshFailsAndKeepsWhatWasStored)
         exams.removeFirst();
         return exams;
     });
-    int announcements = 0;
-    QObject observer;
-    NotificationCenter::observe(KWNotification::storageUnavailable, &observer, [&] { ++announcements; });
     const FullDisk disk;
     const Outcome<ExamList, bool> refresh;
     KWScoreRankService::getExamInfosSyncWithSuccess(refresh.success(), refresh.failure());
@@ -153,9 +177,7 @@ TEST_F(FullDiskTest, ARefreshFailsAndKeepsWhatWasStored)
     EXPECT_EQ(storedExamIds(), stored);
     // The application tells of the disk; the refresh's own failure says nothing that blames the service.
     EXPECT_EQ(refresh.error().localizedDescription(), "");
-    EXPECT_TRUE(waitUntil([&] { return announcements > 0; }));
-    drainEvents();
-    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(announced(), 1);
 }
 
 TEST_F(FullDiskTest, AnExportReportsFailureAndLeavesNoFile)
