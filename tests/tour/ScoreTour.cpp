@@ -48,9 +48,39 @@ TEST_F(Tour, ScoresOfTheOtherChild)
     settle();
     stack()->popToRootViewController();
     settle();
-    picture<KWStudentStatusViewController>("other-child");
+    // Her school hides the ranks.
+    picture<KWStudentStatusViewController>("other-child-ranks-hidden");
     gui::clickText("更多考试动态");
     picture<KWScoreQueryViewController>("other-child");
+
+    center().accountPerferenceSetting()->userKeyValue["X-First-In"] = true;
+
+    const KWExamModel exam =
+        KWScoreRankService::fetchExamAnalyticInfoWithExamId(KWScoreRankService::fetchNewestExam()->examId).value();
+    open(new KWScoreQueryDetailViewController(exam));
+    picture<KWScoreQueryDetailViewController>("ranks-hidden");
+    gui::clickText("X档案");
+    gui::clickText("请输入分数");
+    gui::typeKeys(QString::number(int(*exam.realScore) + 30));
+    gui::clickText("确定");
+    picture<KWRankOtherViewController>("ranks-hidden");
+    gui::clickText("班级穿越");
+    picture<KWRankOtherViewController>("classes-ranks-hidden");
+
+    open(new KWAnalyticReportViewController(exam));
+    picture<KWAnalyticReportViewController>("ranks-hidden");
+    gui::clickText("数学", gui::find("segmentedControl"));
+    picture<KWAnalyticReportViewController>("subject-ranks-hidden");
+
+    stack()->popToRootViewController();
+    selectTab(Routes::Tab::Improve);
+    picture<KWImproveViewController>("ranks-hidden");
+
+    pictureView(new KWRankTableView(exam), "ranks-hidden");
+    pictureView(new KWMedalTableView, "ranks-hidden");
+    auto* shareCard = new KWScoreShareTableView;
+    shareCard->configScoreShareWithModel(exam);
+    pictureView(shareCard, "ranks-hidden");
 }
 
 TEST_F(Tour, ScoresOfAnExam)
@@ -127,43 +157,4 @@ TEST_F(Tour, ScoresAsASharedPicture)
     open(new KWScoreQueryDetailViewController(KWScoreRankService::fetchNewestExam().value()));
     gui::click("rightBarButton");
     pictureView(imageView(shared, ImageView::ContentMode::FitWidth), "shared-transcript");
-}
-
-TEST_F(Tour, ScoresOfASchoolThatHidesRanks)
-{
-    launchSignedIn();
-    open(new KWChildsViewController);
-    gui::clickText("林晓晴");
-    settle();
-    stack()->popToRootViewController();
-    settle();
-    center().accountPerferenceSetting()->userKeyValue["X-First-In"] = true;
-    picture<KWStudentStatusViewController>("ranks-hidden");
-
-    const KWExamModel exam =
-        KWScoreRankService::fetchExamAnalyticInfoWithExamId(KWScoreRankService::fetchNewestExam()->examId).value();
-    open(new KWScoreQueryDetailViewController(exam));
-    picture<KWScoreQueryDetailViewController>("ranks-hidden");
-    gui::clickText("X档案");
-    gui::clickText("请输入分数");
-    gui::typeKeys(QString::number(int(*exam.realScore) + 30));
-    gui::clickText("确定");
-    picture<KWRankOtherViewController>("ranks-hidden");
-    gui::clickText("班级穿越");
-    picture<KWRankOtherViewController>("classes-ranks-hidden");
-
-    open(new KWAnalyticReportViewController(exam));
-    picture<KWAnalyticReportViewController>("ranks-hidden");
-    gui::clickText("数学", gui::find("segmentedControl"));
-    picture<KWAnalyticReportViewController>("subject-ranks-hidden");
-
-    stack()->popToRootViewController();
-    selectTab(Routes::Tab::Improve);
-    picture<KWImproveViewController>("ranks-hidden");
-
-    pictureView(new KWRankTableView(exam), "ranks-hidden");
-    pictureView(new KWMedalTableView, "ranks-hidden");
-    auto* shareCard = new KWScoreShareTableView;
-    shareCard->configScoreShareWithModel(exam);
-    pictureView(shareCard, "ranks-hidden");
 }
