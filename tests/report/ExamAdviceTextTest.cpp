@@ -79,7 +79,8 @@ TEST(ExamAdviceText, OpensTheConclusionWordForWord)
             << beaten;
     }
 
-    // Handed only the two exams, in a view model that has compared none or two others.
+    // Handed only the two exams, and a school that shows every rank, in a view model that has compared none or two
+    // others.
     const std::tuple<double, double, QString> handed[] = {
         {0.75, 0.6, better + classLine("81.8") + excellent},
         {0.3, 0.4, worse + classLine("81.8") + middling},
@@ -89,6 +90,7 @@ TEST(ExamAdviceText, OpensTheConclusionWordForWord)
         auto viewModel = KWQAAllReportViewModel::viewModelWithExamId("e");
         viewModel.examModel = exam(beaten);
         viewModel.previousExamModel = exam(before);
+        viewModel.model.setSchool({});
         EXPECT_EQ(AllReportJudges::examJudge(viewModel), "你的孩子成绩为434.5，" + text) << beaten;
         viewModel.compareExams(exam(0.1), exam(0.9));
         EXPECT_EQ(AllReportJudges::examJudge(viewModel), "你的孩子成绩为434.5，" + text) << beaten;
