@@ -317,6 +317,11 @@ TEST(ExamAdviceText, LeavesOutEverySentenceThatAHiddenFigureChooses)
     EXPECT_EQ(hidden.model.subjectsCompareGroupJudge, "年级排名 已隐藏");
     EXPECT_EQ(hidden.model.subjectsCompareMeJudge, "");
 
+    // With both ranks hidden the score's sentence ends at the score.
+    KWSchoolConfigModel hidesRanks = hidesGradeRank;
+    hidesRanks.isShowClassRank = false;
+    EXPECT_EQ(databaseStep(top, exam(0.5), hidesRanks).model.examJudge, "你的孩子成绩为434.5。");
+
     // Where the school shows the grade rank, each of them is there.
     KWQAAllReportViewModel shown = databaseStep(top, exam(0.5));
     shown.setUpNetworkContent(json(deepReport));

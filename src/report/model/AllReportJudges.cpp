@@ -184,6 +184,9 @@ QString examJudge(const KWQAAllReportViewModel& viewModel)
                          float(beatShare(exam.classDefeatPercent)) * 100);
     if (school.isShowGradeRank)
         text += bandOf(gradeStandings, float(viewModel.totalGradeDefeatPercent)).text;
+    // With every rank hidden nothing follows the score, and its sentence ends there.
+    if (text.endsWith(u'，'))
+        text.back() = u'。';
     return text;
 }
 
