@@ -181,10 +181,12 @@ void KWAppController::connectMessaging()
     KWIMService::imConnect();
 }
 
-void KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
+bool KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
 {
-    if (KWIMService::filterMessageWithArray(messages))
+    bool isStored = false;
+    if (KWIMService::filterMessageWithArray(messages, &isStored))
         NotificationCenter::post(KWNotification::refreshBadges);
+    return isStored;
 }
 
 /// A desktop application has no badge on its icon, so the number stands in the window's title.

@@ -44,7 +44,7 @@ private:
     void silentLoginFailed(const KWNetWorkError& error);
     void accountDidSignedIn(const KWAccount& account);
     void accountDidSignedOut(const KWAccount& account);
-    void onSyncMessageRecv(const QList<QueryMsgData>& messages) override;
+    bool onSyncMessageRecv(const QList<QueryMsgData>& messages) override;
     void setIconBadgeNumber(int number);
 
     PhoneWindow& window;
