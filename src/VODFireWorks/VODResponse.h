@@ -12,4 +12,6 @@ struct VODResponse {
     QString transportError{};
     /// The cookies that the reply sets. They are not in the cookie storage until someone puts them there.
     QList<QNetworkCookie> cookies{};
+    /// The adapter gave the request up, sent or not: there is no reply to read, and the request only fails.
+    bool isDropped = false;
 };

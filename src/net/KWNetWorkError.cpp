@@ -30,6 +30,8 @@ QString hintMessage(qint64 code)
 
 QString KWNetWorkError::localizedDescription() const
 {
+    if (isDropped)
+        return {};
     if (!errorCode)
         return AuthorizationCenter::defaultCenter().hasNetwork() ? serverTrouble : "请检查网络";
     if (*errorCode <= lastTableCode)

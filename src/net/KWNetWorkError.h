@@ -22,7 +22,10 @@ struct KWNetWorkError {
     /// The reply's "msg", the transport's description, or a local text.
     QString msg{};
     Json data{};
+    /// The request was dropped, sent or not, because the user or the child changed. Its caller only stops waiting:
+    /// nothing of it is shown, stored or drawn.
+    bool isDropped = false;
 
-    /// The text to show.
+    /// The text to show; none for a dropped request.
     QString localizedDescription() const;
 };
