@@ -4,6 +4,7 @@
 #include "demo/messaging/Notices.h"
 #include "platform/Paths.h"
 #include "report/view/KWStudyGuideViewController.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/model/ScoreSheet.h"
 #include "score/view/KWScoreQueryViewController.h"
@@ -114,8 +115,8 @@ class FullDiskTest : public ServiceTest {
 protected:
     FullDiskTest()
     {
-        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWWQSubjectsModel, KWWQExamInfoModel,
-                                           KWWQQuestionModel>();
+        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWSchoolConfigModel, KWWQSubjectsModel,
+                                           KWWQExamInfoModel, KWWQQuestionModel>();
         signIn();
     }
 };

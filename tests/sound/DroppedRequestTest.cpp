@@ -11,6 +11,7 @@
 #include "score/model/KWScoreRankService.h"
 #include "sound/StoredData.h"
 #include "support/gui/AppTest.h"
+#include "ui/EmptyView.h"
 #include "wrongbook/model/KWWrongQuestionService.h"
 #include "wrongbook/view/KWWrongQuestionListViewController.h"
 
@@ -138,6 +139,17 @@ TEST_F(DroppedRequestTest, EachCallerHearsOnceThatItWasDroppedAndNothingIsStored
     }
 }
 
+/// What the screen shows, but for the notice that it has nothing to show, which it may put up once it stops waiting.
+QStringList shownBesidesEmptyNotices(QWidget* screen)
+{
+    QStringList texts = gui::texts(screen);
+    for (QWidget* notice : gui::findAll<EmptyView>({}, screen)) {
+        for (const QString& text : gui::texts(notice))
+            texts.removeOne(text);
+    }
+    return texts;
+}
+
 /// A screen whose request is held back, and what it shows meanwhile.
 struct Waiting {
     const char* held;
@@ -163,7 +175,7 @@ TEST_F(DroppedScreenRequestTest, AScreenOnlyStopsWaitingAndShowsNothingOfIt)
             KWViewController* shown = open(screen.make());
             waitUntilHeld(screen.held);
             ASSERT_TRUE(gui::isLoading()) << screen.held;
-            const QStringList texts = gui::texts(shown);
+            const QStringList texts = shownBesidesEmptyNotices(shown);
             const qsizetype toastCount = toasts.texts().size();
 
             change.apply();
@@ -171,7 +183,7 @@ TEST_F(DroppedScreenRequestTest, AScreenOnlyStopsWaitingAndShowsNothingOfIt)
             settle();
             EXPECT_FALSE(gui::isLoading()) << screen.held << ", after " << change.name;
             EXPECT_EQ(toasts.texts().size(), toastCount) << screen.held << ", after " << change.name;
-            EXPECT_EQ(gui::texts(shown), texts) << screen.held << ", after " << change.name;
+            EXPECT_EQ(shownBesidesEmptyNotices(shown), texts) << screen.held << ", after " << change.name;
         }
     }
 }
