@@ -16,18 +16,19 @@
 
 namespace {
 
-QList<qint64> storedNoticeVersions()
+// Vectors, for Qt's comparison of two empty lists of numbers hands null to memcmp.
+std::vector<qint64> storedNoticeVersions()
 {
-    QList<qint64> versions;
+    std::vector<qint64> versions;
     for (const KWNotice& notice : KWNotice::listAllObjects())
-        versions.append(notice.version.toLongLong());
+        versions.push_back(notice.version.toLongLong());
     std::ranges::sort(versions);
     return versions;
 }
 
-QList<qint64> upTo(QList<qint64> versions, qint64 last)
+std::vector<qint64> upTo(std::vector<qint64> versions, qint64 last)
 {
-    versions.removeIf([last](qint64 version) { return version > last; });
+    std::erase_if(versions, [last](qint64 version) { return version > last; });
     return versions;
 }
 
@@ -97,9 +98,9 @@ TEST_F(KilledNoticeSyncTest, ARestartFindsEveryNoticeUpToTheStoredVersionAndTheB
 
     launch();
     signInByClicks();
-    const QList<qint64> allNotices = storedNoticeVersions();
+    const std::vector<qint64> allNotices = storedNoticeVersions();
     ASSERT_GT(allNotices.size(), 1000);
-    ASSERT_EQ(storedBoxVersion(), allNotices.last());
+    ASSERT_EQ(storedBoxVersion(), allNotices.back());
     quitAll();
 
     for (const int delay : {0, 30, 60, 90, 120, 150, 200, 300, 500}) {
@@ -131,7 +132,7 @@ TEST_F(KilledNoticeSyncTest, ARestartFindsEveryNoticeUpToTheStoredVersionAndTheB
         launch();
         EXPECT_EQ(storedNoticeVersions(), allNotices) << "killed after " << delay << " ms";
         const qint64 unread = KWNotice::unreadCount();
-        EXPECT_EQ(unread, allNotices.size());
+        EXPECT_EQ(unread, qint64(allNotices.size()));
         EXPECT_EQ(app->window.windowTitle(), QString("Quillmark (%1)").arg(unread))
             << "killed after " << delay << " ms";
         quitAll();
