@@ -22,6 +22,8 @@ struct KWNetWorkError {
     /// The reply's "msg", the transport's description, or a local text.
     QString msg{};
     Json data{};
+    /// Nothing was sent, since the service's address would have carried a password or the session unencrypted.
+    bool refusedInClear = false;
     /// The request was dropped, sent or not, because the user or the child changed. Its caller only stops waiting:
     /// nothing of it is shown, stored or drawn.
     bool isDropped = false;

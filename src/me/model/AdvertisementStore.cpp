@@ -4,6 +4,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Lifetime.h"
 #include "platform/Paths.h"
+#include "platform/PictureDownload.h"
 #include "platform/Preferences.h"
 #include "platform/URLEncode.h"
 
@@ -61,13 +62,13 @@ void AdvertisementStore::download(const QUrl& address)
         if (isComplete(*reply))
             paths::writeAtomically(filePath(), reply->readAll());
     });
-    network->get(QNetworkRequest(address));
+    pictureDownload::limit(network->get(QNetworkRequest(address)));
 }
 
 QImage AdvertisementStore::getAdvertisementImage()
 {
     const QByteArray bytes = paths::read(filePath());
-    return bytes.isEmpty() ? QImage() : imageCodec::decode(bytes);
+    return bytes.isEmpty() ? QImage() : imageCodec::decodeDownloaded(bytes);
 }
 
 std::optional<AdvertisementStore::Target> AdvertisementStore::target()
