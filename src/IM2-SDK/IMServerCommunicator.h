@@ -23,7 +23,8 @@ class IMServerCommunicator {
 public:
     enum class ConnectState { Idle, Connecting, Connected };
     using Fields = QList<std::pair<QString, QString>>;
-    using MessagesSuccess = Callback<const QList<QueryMsgData>&>;
+    /// Answers whether it has kept the messages.
+    using MessagesSuccess = std::function<bool(const QList<QueryMsgData>&)>;
     using ReplySuccess = Callback<const Json&>;
 
     static IMServerCommunicator& sharedInstance();
@@ -56,9 +57,10 @@ public:
 
     // The message box
 
-    /// The highest version that a sync or a query has handed out to this user.
+    /// The highest version that a sync or a query has handed out to this user, and that was kept.
     QString version() const;
     void setVersion(const QString& version);
+    /// The version advances past the messages when `success` has kept them.
     void pullMessage(const MsgRequest& query, MessagesSuccess success, IMTextFailure failure);
     void deleteMessages(const QStringList& msgIds, IMSuccess success, IMTextFailure failure);
     /// For development: posts a message to a test server on this machine, and tells whether one came back.

@@ -82,13 +82,20 @@ void IMServerCommunicator::syncMessages()
 
 void IMServerCommunicator::finishSync(const QList<QueryMsgData>& messages)
 {
-    advanceVersion(messages);
-    if (std::exchange(syncState, SyncState::Idle) == SyncState::RunningAndDue)
-        syncMessages();
+    const int departuresThen = departures;
+    bool isKept = true;
     for (IMMessageDelegate* observer : getObserverArray()) {
         if (observerArray.contains(observer))
-            observer->onSyncMessageRecv(messages);
+            isKept = observer->onSyncMessageRecv(messages) && isKept;
     }
+    // An observer may have made the user leave, and the version is the user's.
+    if (departures != departuresThen)
+        return;
+    // Written only now, so that a version is never stored ahead of the messages it covers.
+    if (isKept)
+        advanceVersion(messages);
+    if (std::exchange(syncState, SyncState::Idle) == SyncState::RunningAndDue)
+        syncMessages();
 }
 
 void IMServerCommunicator::pullMessage(const MsgRequest& query, MessagesSuccess success, IMTextFailure failure)
@@ -104,9 +111,9 @@ void IMServerCommunicator::pullMessage(const MsgRequest& query, MessagesSuccess 
         if (reply->code() != successCode)
             return failure("fail to pull box msg");
         const QList<QueryMsgData> messages = messagesOf(*reply);
-        if (IMSettings::current().canStoreMessages)
+        const bool isKept = success && success(messages);
+        if (departures == departuresThen && isKept && IMSettings::current().canStoreMessages)
             advanceVersion(messages);
-        success(messages);
     };
     post<im2::QueryBoxResponse>(msgBoxUrl + "/msg_box/queryBoxPb", formData,
                                 IMMessages::createQueryBoxRequest(identity.userId, query), &requests, onReply);

@@ -12,6 +12,7 @@ public:
 
     virtual ~VODRequestAdapter() = default;
 
-    /// Runs `completion` at most once, and never before it returns.
+    /// Runs `completion` exactly once, and never before it returns. A request that it gives up fails with a response
+    /// that `isDropped`.
     virtual void perform(const VODRequest& request, Completion completion) = 0;
 };

@@ -14,4 +14,6 @@ struct VODResponse {
     QList<QNetworkCookie> cookies{};
     /// Nothing was sent: the request would have carried a secret over plain HTTP to another machine.
     bool refusedInClear = false;
+    /// The adapter gave the request up, sent or not: there is no reply to read, and the request only fails.
+    bool isDropped = false;
 };

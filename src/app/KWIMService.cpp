@@ -42,15 +42,15 @@ bool isForThisDevice(const QueryMsgData& message)
     return extend.isObject() && extend["accept_device"].value() != otherKindOfDevice;
 }
 
-/// False when a write failed; then none is kept.
+/// False when no database is open or a write failed; then none is kept.
 bool recordAll(const QList<QueryMsgData>& messages)
 {
-    return !canStoreNotices() || FMDatabaseManager::inTransaction([&] {
-        for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
-            if (isForThisDevice(*message))
-                recordMsgContent(*message);
-        }
-    });
+    return canStoreNotices() && FMDatabaseManager::inTransaction([&] {
+               for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+                   if (isForThisDevice(*message))
+                       recordMsgContent(*message);
+               }
+           });
 }
 
 } // namespace
@@ -76,15 +76,19 @@ void pullHistoryMessageWithSuccessBlock(IMSuccess success, Callback<> failure)
 {
     // The version is this child's: what comes after it would leave a gap in another child's database.
     const auto store = [=, database = FMDatabaseManager::path()](const QList<QueryMsgData>& messages) {
-        database == FMDatabaseManager::path() && recordAll(messages) ? success() : failure();
+        const bool isStored = database == FMDatabaseManager::path() && recordAll(messages);
+        isStored ? success() : failure();
+        return isStored;
     };
     client().pullMessage({.fromVersion = KWNotice::pullVersion(), .toVersion = "", .boxType = "NOTICE"}, store,
                          failure);
 }
 
-bool filterMessageWithArray(const QList<QueryMsgData>& messages)
+bool filterMessageWithArray(const QList<QueryMsgData>& messages, bool* stored)
 {
-    recordAll(messages);
+    const bool isStored = recordAll(messages);
+    if (stored)
+        *stored = isStored;
     return std::ranges::any_of(messages, isForThisDevice);
 }
 

@@ -13,8 +13,9 @@ void disconnectIM();
 
 /// Stores the notices that the box has and the current child's database lacks.
 void pullHistoryMessageWithSuccessBlock(IMSuccess success, Callback<> failure);
-/// Records the messages that are meant for this device, the last one first. True when there was any.
-bool filterMessageWithArray(const QList<QueryMsgData>& messages);
+/// Records the messages that are meant for this device, the last one first. True when there was any. `*stored` is set
+/// to whether all that was to be recorded is now in the current child's database.
+bool filterMessageWithArray(const QList<QueryMsgData>& messages, bool* stored = nullptr);
 /// Stores the message if it is a notice with a web page and is not stored yet.
 void recordMsgContent(const QueryMsgData& message);
 

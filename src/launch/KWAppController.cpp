@@ -183,10 +183,12 @@ void KWAppController::connectMessaging()
     KWIMService::imConnect();
 }
 
-void KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
+bool KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
 {
-    if (KWIMService::filterMessageWithArray(messages))
+    bool isStored = false;
+    if (KWIMService::filterMessageWithArray(messages, &isStored))
         NotificationCenter::post(KWNotification::refreshBadges);
+    return isStored;
 }
 
 void KWAppController::tellThatDataCannotBeSaved()

@@ -44,7 +44,7 @@ private:
     void silentLoginFailed(const KWNetWorkError& error);
     void accountDidSignedIn(const KWAccount& account);
     void accountDidSignedOut(const KWAccount& account);
-    void onSyncMessageRecv(const QList<QueryMsgData>& messages) override;
+    bool onSyncMessageRecv(const QList<QueryMsgData>& messages) override;
     void setIconBadgeNumber(int number);
     /// Once in a run: the parent would otherwise take the failed refreshes for the service's fault.
     void tellThatDataCannotBeSaved();

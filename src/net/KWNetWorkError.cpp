@@ -37,7 +37,7 @@ KWNetWorkError KWNetWorkError::notStored(const QString& msg)
 
 QString KWNetWorkError::localizedDescription() const
 {
-    if (isSilent)
+    if (isSilent || isDropped)
         return {};
     if (refusedInClear)
         return insecureAddress;

@@ -26,11 +26,14 @@ struct KWNetWorkError {
     bool refusedInClear = false;
     /// The parent has been told already, or needs no telling: nothing is shown.
     bool isSilent = false;
+    /// The request was dropped, sent or not, because the user or the child changed. Its caller only stops waiting:
+    /// nothing of it is shown, stored or drawn.
+    bool isDropped = false;
 
     /// The reply arrived but could not be stored. When the disk refused it, the application tells the parent once
     /// (`KWNotification::storageUnavailable`), and the error is silent.
     static KWNetWorkError notStored(const QString& msg);
 
-    /// The text to show; empty when the error is silent.
+    /// The text to show; empty when the error is silent or the request was dropped.
     QString localizedDescription() const;
 };

@@ -58,6 +58,8 @@ bool KWNetworkUtil::isSessionExpired(const VODResponse& response)
 KWNetWorkError KWNetworkUtil::filtedErrorWithOriginalResponse(const VODFirework& failed)
 {
     const VODResponse& response = failed.response();
+    if (response.isDropped)
+        return {.msg = "The request was dropped, for the user or the child has changed", .isDropped = true};
     const auto code = replyCode(response);
     if (!code)
         return {.msg = response.transportError, .refusedInClear = response.refusedInClear};

@@ -11,10 +11,11 @@
 ///                        [success](const Json& data) { success(KWTeacher::fromJson(data)); }, failure);
 ///     }
 ///
-/// One of the two callbacks runs, later, unless the user or the child changes first. The request is then *dropped*:
-/// its callbacks are destroyed unrun, and each screen whose `whileAlive` callback was among them takes its loading
-/// view down (see `whenAbandoned`). So neither a service nor a screen ever checks whose reply it holds.
-/// `KWRequestGate` has the rules.
+/// Exactly one of the two callbacks runs, later. When the user or the child changes first, the request is *dropped*:
+/// `failure` is given an error that `isDropped`, which shows no text, and a chain fails with it. The `whileAlive`
+/// callbacks of screens that it reaches don't run; each such screen only takes its loading view down (see
+/// `whenAbandoned`). So neither a service nor a screen ever checks whose reply it holds, and a service that holds state
+/// until its reply only lets it go on a dropped error. `KWRequestGate` has the rules.
 namespace KWRequest {
 
 void get(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure);

@@ -255,8 +255,27 @@ void KWRequestGate::failJobs(State state, VODResponse response)
 
 void KWRequestGate::dropIf(const std::function<bool(const Job&)>& isOutdated)
 {
-    abandon([&] { jobs.remove_if(isOutdated); });
+    for (auto job = jobs.begin(); job != jobs.end();) {
+        const auto next = std::next(job);
+        if (isOutdated(*job))
+            dropped.splice(dropped.end(), jobs, job);
+        job = next;
+    }
+    QMetaObject::invokeMethod(this, &KWRequestGate::failDropped, Qt::QueuedConnection);
     advanceSoon();
+}
+
+// The gate's own steps have nobody else waiting for them.
+void KWRequestGate::failDropped()
+{
+    std::list<Job> failing = std::exchange(dropped, {});
+    abandon([&] {
+        for (const Job& job : failing) {
+            if (!job.isRepair)
+                job.completion(false, {.isDropped = true});
+        }
+        failing.clear();
+    });
 }
 
 void KWRequestGate::dropForNewOwner()

@@ -9,7 +9,8 @@
 /// Every request to the service passes here, so that one child's data never reaches another.
 ///
 /// - A request belongs to the user and the child who were current when it was fired, and is dropped the moment either
-///   changes: nothing of its reply is kept, not even a cookie, and its callbacks are `abandon`ed.
+///   changes: nothing of its reply is kept, not even a cookie. On the next turn it fails as dropped, within `abandon`,
+///   so that whoever waits for it hears so once, and the screens among them only stop waiting.
 /// - The requests that themselves change who is current are known by their paths. Activation, bind-student and
 ///   student-token outlive a change of child once they are sent; session and registration outlive everything.
 /// - While a student-token request runs, no other request is sent and no reply is handed out.
@@ -23,8 +24,8 @@ public:
 
     void perform(const VODRequest& request, Completion completion) override;
 
-    /// Whether no request is waiting or under way.
-    bool isIdle() const { return jobs.empty(); }
+    /// Whether no request is waiting or under way, and none has yet to fail as dropped.
+    bool isIdle() const { return jobs.empty() && dropped.empty(); }
 
 private:
     enum class Kind {
@@ -74,10 +75,12 @@ private:
     void failJobs(State state, VODResponse response);
 
     void dropIf(const std::function<bool(const Job&)>& isOutdated);
+    void failDropped();
     void dropForNewOwner();
     void startAfresh();
 
     std::list<Job> jobs;
+    std::list<Job> dropped;
     quint64 lastId = 0;
     /// The session may be on another child than the account.
     bool childInDoubt = false;

@@ -6,7 +6,7 @@ namespace {
 
 using Objects = QSet<const QObject*>;
 
-/// Set while `abandon` destroys callbacks: their owners, and the ancestors of those.
+/// Set while `abandon` gives callbacks up: their owners, and the ancestors of those.
 thread_local Objects* waitingInVain = nullptr;
 
 class Announcer : public QObject {
@@ -23,21 +23,35 @@ signals:
     void abandoned(const QSet<const QObject*>& objects);
 };
 
-} // namespace
-
-CallbackOwner::~CallbackOwner()
+void noteWaitingInVain(const QObject* owner)
 {
-    if (!waitingInVain)
-        return;
-    for (const QObject* waiting = object; waiting; waiting = waiting->parent())
+    for (const QObject* waiting = owner; waiting; waiting = waiting->parent())
         waitingInVain->insert(waiting);
 }
 
-void abandon(const std::function<void()>& destroyCallbacks)
+} // namespace
+
+bool CallbackOwner::mayRun() const
+{
+    if (!object)
+        return false;
+    if (!waitingInVain)
+        return true;
+    noteWaitingInVain(object);
+    return false;
+}
+
+CallbackOwner::~CallbackOwner()
+{
+    if (waitingInVain)
+        noteWaitingInVain(object);
+}
+
+void abandon(const std::function<void()>& giveUp)
 {
     Objects objects;
     Objects* const outer = std::exchange(waitingInVain, &objects);
-    destroyCallbacks();
+    giveUp();
     waitingInVain = outer;
     emit Announcer::instance().abandoned(objects);
 }

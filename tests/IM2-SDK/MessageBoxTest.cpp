@@ -18,7 +18,12 @@ protected:
     void query(const MsgRequest& request = {.boxType = "NOTICE"})
     {
         client.pullMessage(
-            request, [this](const QList<QueryMsgData>& messages) { events << versionsOf(messages); }, noteText());
+            request,
+            [this](const QList<QueryMsgData>& messages) {
+                events << versionsOf(messages);
+                return keepsMessages;
+            },
+            noteText());
     }
 
     static QString versionsOf(const QList<QueryMsgData>& messages)
@@ -96,6 +101,19 @@ TEST_F(MessageBox, MessagesThatCannotBeTakenStayInTheBox)
     EXPECT_TRUE(nextSync().isEmpty());
     sendNotices(1);
     EXPECT_EQ(versionsOf(nextSync()), "9,8,7");
+    EXPECT_EQ(client.version(), "9");
+
+    // Those that the observer or the caller did not keep come again.
+    keepsMessages = false;
+    sendNotices(1);
+    EXPECT_EQ(versionsOf(nextSync()), "10");
+    query({.fromVersion = "9", .boxType = "NOTICE"});
+    EXPECT_EQ(takeEvents(), QStringList{"10"});
+    EXPECT_EQ(client.version(), "9");
+    keepsMessages = true;
+    sendNotices(1);
+    EXPECT_EQ(versionsOf(nextSync()), "11,10");
+    EXPECT_EQ(client.version(), "11");
 }
 
 TEST_F(MessageBox, RepliesForAUserWhoLeftAreNotHandedOut)

@@ -20,7 +20,11 @@ protected:
     MessagingTest();
     ~MessagingTest() override;
 
-    void onSyncMessageRecv(const QList<QueryMsgData>& messages) override { syncs.append(messages); }
+    bool onSyncMessageRecv(const QList<QueryMsgData>& messages) override
+    {
+        syncs.append(messages);
+        return keepsMessages;
+    }
 
     IMSuccess note(const QString& event);
     /// Notes "code message".
@@ -47,6 +51,8 @@ protected:
     IMServerCommunicator client;
     QStringList events;
     QList<QList<QueryMsgData>> syncs;
+    /// What the observer answers.
+    bool keepsMessages = true;
 
 private:
     QObject listener;

@@ -134,16 +134,38 @@ TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)
     EXPECT_EQ(storedIds(), QStringList({"1old"}));
 }
 
-TEST_F(Records, NothingHappensWithoutADatabaseOrARegistration)
+TEST_F(Records, NothingHappensWithoutADatabase)
 {
     EXPECT_FALSE(Paper().insertOrReplace());
+    EXPECT_FALSE(Paper::removeAll());
     EXPECT_TRUE(Paper::listAllObjects().isEmpty());
+}
 
+TEST_F(Records, WritingAClassThatTheDatabaseWasNotGivenIsAFaultOfTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ASSERT_TRUE(FMDatabaseManager::open(path));
-    QList<Unregistered> records(1);
-    EXPECT_FALSE(Unregistered::saveModelObjectsInArray(records));
-    EXPECT_FALSE(Unregistered::replaceAll(records));
+    const std::pair<const char*, std::function<bool()>> writes[]{
+        {"insert", [] { return Unregistered{.name = "a"}.insertOrReplace(); }},
+        {"save",
+         [] {
+             QList<Unregistered> records(2);
+             return Unregistered::saveModelObjectsInArray(records);
+         }},
+        {"replace",
+         [] {
+             QList<Unregistered> records(1);
+             return Unregistered::replaceAll(records);
+         }},
+        {"remove", [] { return Unregistered::removeWithCriteria("where name = ?", {"a"}); }},
+        {"remove all", &Unregistered::removeAll},
+    };
+    for (const auto& [name, write] : writes) {
+        // Without assertions the write still fails, and says why in the log.
+        EXPECT_DEBUG_DEATH(EXPECT_FALSE(write()), "Unregistered is not registered with the database") << name;
+    }
     EXPECT_EQ(Unregistered::count(), 0);
+    EXPECT_TRUE(Paper().insertOrReplace());
 }
 
 TEST_F(Records, AnOlderTableGainsItsMissingColumns)

@@ -164,7 +164,7 @@ TEST_F(OwnershipTest, RequestsThatChangeWhoIsCurrentOutliveAChangeOfChild)
             waitUntilHeld(path);
             signsOut ? center().logout() : account().setStudentId(secondChild);
             deliverHeld(path);
-            EXPECT_EQ(outcome.wasDropped(), signsOut && !outlivesSignOut) << path.toStdString();
+            EXPECT_EQ(bool(outcome.wasDropped()), signsOut && !outlivesSignOut) << path.toStdString();
         }
     }
 }

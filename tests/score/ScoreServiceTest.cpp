@@ -1,4 +1,5 @@
 #include "ScoreFixtures.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWTeacherService.h"
 
 using namespace KWScoreRankService;
@@ -18,7 +19,8 @@ class ScoreService : public ServiceTest {
 protected:
     ScoreService()
     {
-        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel>();
+        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel,
+                                           KWSchoolConfigModel>();
         signIn();
     }
 

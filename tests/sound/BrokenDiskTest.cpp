@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "report/view/KWStudyGuideViewController.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/model/ScoreSheet.h"
 #include "score/view/KWScoreQueryViewController.h"
@@ -123,8 +124,8 @@ class FullDiskTest : public ServiceTest {
 protected:
     FullDiskTest()
     {
-        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWWQSubjectsModel, KWWQExamInfoModel,
-                                           KWWQQuestionModel>();
+        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWSchoolConfigModel, KWWQSubjectsModel,
+                                           KWWQExamInfoModel, KWWQQuestionModel>();
         signIn();
         NotificationCenter::observe(KWNotification::storageUnavailable, &observer, [this] { ++announcements; });
     }

@@ -1,4 +1,5 @@
 #include "app/db/FMDatabaseManager.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "sound/StoredData.h"
 #include "support/ServiceTest.h"
@@ -39,7 +40,7 @@ protected:
     {
         if (isChild())
             qputenv("QUILLMARK_HOME", qgetenv("SOUND_CHILD_HOME"));
-        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel>();
+        FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWSchoolConfigModel>();
     }
 
     static bool isChild() { return qEnvironmentVariableIsSet("SOUND_CHILD_HOME"); }

@@ -26,8 +26,18 @@ public:
     /// Waits for a callback. True when that was the only one so far, and a success.
     testing::AssertionResult succeeds() const { return endsWith(1, 0); }
     testing::AssertionResult fails() const { return endsWith(0, 1); }
-    /// Whether the callbacks have been destroyed without either having run.
-    bool wasDropped() const { return callCount() == 0 && calls.use_count() == 1; }
+    /// The same, for a failure that says that the request was dropped, once the callbacks have been let go.
+    testing::AssertionResult wasDropped() const
+    {
+        testing::AssertionResult failed = fails();
+        if (!failed)
+            return failed;
+        if (!error().isDropped)
+            return testing::AssertionFailure() << "failed, but not as dropped: " << error().msg.toStdString();
+        if (!waitUntil([this] { return calls.use_count() == 1; }))
+            return testing::AssertionFailure() << "the callbacks are still held";
+        return testing::AssertionSuccess();
+    }
     size_t callCount() const { return calls->successes.size() + calls->failures.size(); }
 
     /// An argument of the success.
@@ -46,7 +56,7 @@ private:
 
     testing::AssertionResult endsWith(size_t successes, size_t failures) const
     {
-        if (waitUntil([this] { return callCount() > 0 || wasDropped(); }) && calls->successes.size() == successes &&
+        if (waitUntil([this] { return callCount() > 0; }) && calls->successes.size() == successes &&
             calls->failures.size() == failures)
             return testing::AssertionSuccess();
 

@@ -85,12 +85,13 @@ QList<SqlRow> Table::query(const QByteArray& sql, const SqlValues& values) const
 
 bool Table::execute(const QByteArray& sql, const SqlValues& values) const
 {
-    return connection() && connection()->execute(sql, values);
+    SqliteConnection* const connection = writer();
+    return connection && connection->execute(sql, values);
 }
 
 std::optional<qint64> Table::insert(qint64 id, SqlValues values) const
 {
-    return execute(insertSql, values << id) ? std::optional(connection()->lastInsertedId()) : std::nullopt;
+    return execute(insertSql, values << id) ? std::optional(writer()->lastInsertedId()) : std::nullopt;
 }
 
 bool Table::update(qint64 id, SqlValues values) const
@@ -110,7 +111,8 @@ bool Table::remove(const QByteArray& criteria, const SqlValues& values) const
 
 bool Table::removeAll() const
 {
-    return connection() && connection()->inTransaction([this] {
+    SqliteConnection* const connection = writer();
+    return connection && connection->inTransaction([this] {
         remove({}, {});
         execute("update sqlite_sequence set seq = 0 where name = ?", {QString(name)});
     });
@@ -119,6 +121,16 @@ bool Table::removeAll() const
 SqliteConnection* Table::connection() const
 {
     return FMDatabaseManager::connectionFor(*this);
+}
+
+SqliteConnection* Table::writer() const
+{
+    SqliteConnection* const connection = this->connection();
+    if (!connection && !FMDatabaseManager::path().isEmpty()) {
+        qCritical("The record class %s is not registered with the database, so it cannot be stored", name.constData());
+        Q_ASSERT_X(false, "Table::writer", "a record class is written that the database was not given");
+    }
+    return connection;
 }
 
 QByteArray Table::checked(const QByteArray& column) const

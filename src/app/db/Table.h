@@ -5,7 +5,8 @@
 class SqliteConnection;
 
 /// The table of one record class in the current student's database: the row id `Id` and an untyped column per field.
-/// While no database is open, or the class is not registered with it, queries find nothing and writes fail.
+/// While no database is open, queries find nothing and writes fail. A class that is not registered with the open
+/// database is a fault of the program: writing it fails too, loudly.
 class Table {
 public:
     /// `indexes` are whole "create index if not exists" statements.
@@ -32,6 +33,8 @@ public:
 
 private:
     SqliteConnection* connection() const;
+    /// The connection for a write. Null, and an error logged, when the class is not registered with the open database.
+    SqliteConnection* writer() const;
     /// The quoted name of a column. Any other name gives a statement that fails.
     QByteArray checked(const QByteArray& column) const;
 
