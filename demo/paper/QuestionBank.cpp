@@ -4,6 +4,8 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 
+#include <cmath>
+
 namespace demo {
 namespace {
 
@@ -35,10 +37,41 @@ Wording wordingOf(const Paper& paper, const Question& question)
         wording.figure = wording.stem.section(']', 0, 0).mid(1);
         wording.stem = wording.stem.section(']', 1);
     }
-    if (question.isObjective)
+    if (question.isObjective) {
         parts.move(0, question.answer[0].unicode() - 'A');
-    (question.isObjective ? wording.options : wording.solution) = parts;
+        wording.options = parts;
+        return wording;
+    }
+    const QStringList lastStep = parts.takeLast().split(" ~ ");
+    wording.solution = parts << lastStep.first();
+    wording.slip = lastStep.value(1);
+    if (wording.slip.isEmpty() && wording.solution.size() < 2)
+        qFatal("An essay that cannot break off: %s", qUtf8Printable(wording.stem));
     return wording;
+}
+
+WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMarks)
+{
+    const QStringList& solution = wording.solution;
+    const int stepCount = int(solution.size());
+    const bool isFull = points >= fullMarks;
+    const bool isEssay = wording.slip.isEmpty();
+    const double share = points / fullMarks;
+    const int rightCount = isFull    ? stepCount
+                           : isEssay ? std::clamp(int(std::round(stepCount * share)), 1, stepCount - 1)
+                                     : std::min(stepCount - 1, int(stepCount * share));
+
+    WrittenAnswer answer;
+    if (points <= 0)
+        return answer;
+    for (int step = 0; step < rightCount; ++step) {
+        // The teacher ticks now and then, and where the points stop.
+        const bool isTicked = !(isEssay && !isFull) && (step % 3 == 2 || step == rightCount - 1);
+        answer.steps.append({solution[step], isTicked ? WrittenAnswer::Tick : WrittenAnswer::None});
+    }
+    if (!isFull && !isEssay)
+        answer.steps.append({wording.slip, rightCount == 0 ? WrittenAnswer::HalfTick : WrittenAnswer::Cross});
+    return answer;
 }
 
 } // namespace demo

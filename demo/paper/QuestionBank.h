@@ -16,11 +16,32 @@ struct Wording {
     QStringList options;
     /// The steps of a written answer.
     QStringList solution;
+    /// What a pupil who goes wrong writes in place of the solution's last step. An essay has none: it is marked as a
+    /// whole.
+    QString slip;
 };
 
 /// From questions/<subject code>.txt. There a line "# <type>", perhaps followed by "junior" or "senior", begins the
 /// questions of a type. Each takes a line: "[figure]stem | part | part …", with "//" for a line break. The parts are
-/// the steps of the solution or else the options, the right one first.
+/// the steps of the solution or else the options, the right one first. A written answer's last step may be followed
+/// by " ~ " and its slip.
 Wording wordingOf(const Paper& paper, const Question& question);
+
+/// A written answer as a pupil put it down, and the mark that the teacher set after each step.
+struct WrittenAnswer {
+    /// A half tick is set after a line that is partly right.
+    enum Mark { None, Tick, HalfTick, Cross };
+    struct Step {
+        QString text;
+        Mark mark = None;
+    };
+    /// Empty for an answer that earned nothing, which was left blank.
+    QList<Step> steps;
+};
+
+/// The pupil writes as many of the solution's steps as the points say. Whoever lost points goes wrong at the end and
+/// writes the slip, which the teacher crosses, or half ticks where it is all that earned points; an essay that lost
+/// points breaks off. Only full marks end in a tick.
+WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMarks);
 
 } // namespace demo

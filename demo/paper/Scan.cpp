@@ -126,6 +126,13 @@ void tick(QPainter& painter, Hand& teacher, const QPointF& at)
     teacher.stroke(painter, {at + QPointF(0, -14), at + QPointF(16, 4), at + QPointF(62, -40)});
 }
 
+/// The tick of a line that is partly right, struck through.
+void halfTick(QPainter& painter, Hand& teacher, const QPointF& at)
+{
+    tick(painter, teacher, at);
+    teacher.stroke(painter, {at + QPointF(30, -36), at + QPointF(44, -12)});
+}
+
 void cross(QPainter& painter, Hand& teacher, const QPointF& at)
 {
     teacher.stroke(painter, {at + QPointF(4, -30), at + QPointF(38, 4)});
@@ -186,9 +193,12 @@ Response ofAnswer(const Paper& paper, const Question& question, const Pupil& pup
     Hand teacher(dice.with(1), redInk, 44);
 
     const double points = paper.points(pupil, question);
-    QStringList steps = wordingOf(paper, question).solution;
-    steps.resize(std::max(1, int(std::ceil(steps.size() * points / question.fullMarks))));
-    const QStringList lines = wrapped(steps.join('\n'), writer.font, textWidth - markingRoom);
+    QList<WrittenAnswer::Step> lines;
+    for (const auto& [text, mark] : writtenAnswer(wordingOf(paper, question), points, question.fullMarks).steps) {
+        const QStringList wraps = wrapped(text, writer.font, textWidth - markingRoom);
+        for (const QString& wrap : wraps)
+            lines.append({wrap, &wrap == &wraps.last() ? mark : WrittenAnswer::None});
+    }
     const int ruleCount = int(lines.size()) + 1;
 
     return sheet(ruleCount * pitch + margin, [&](QPainter& painter) {
@@ -196,12 +206,12 @@ Response ofAnswer(const Paper& paper, const Question& question, const Pupil& pup
         for (int rule = 1; rule <= ruleCount; ++rule)
             painter.drawLine(margin, rule * pitch + 6, sheetWidth - margin, rule * pitch + 6);
         for (int line = 0; line < lines.size(); ++line) {
-            const QPointF end = writer.write(painter, QPointF(margin + 8, (line + 1) * pitch - 6), lines[line]);
-            const bool isLast = line == lines.size() - 1;
-            if (isLast && points < 0.7 * question.fullMarks)
-                cross(painter, teacher, end + QPointF(8, 0));
-            else if (isLast || line % 4 == 2)
-                tick(painter, teacher, end + QPointF(8, 0));
+            const QPointF end = writer.write(painter, QPointF(margin + 8, (line + 1) * pitch - 6), lines[line].text);
+            using Marking = void (*)(QPainter&, Hand&, const QPointF&);
+            static const std::map<WrittenAnswer::Mark, Marking> markings{
+                {WrittenAnswer::Tick, tick}, {WrittenAnswer::HalfTick, halfTick}, {WrittenAnswer::Cross, cross}};
+            if (const auto marking = markings.find(lines[line].mark); marking != markings.end())
+                marking->second(painter, teacher, end + QPointF(8, 0));
         }
         const QPointF corner(sheetWidth - markingRoom - margin, ruleCount * pitch - 8);
         const QPointF end = teacher.write(painter, corner, format::fill("%@分", points));

@@ -14,6 +14,7 @@
 #include "report/model/KWQASingleReportStatusModel.h"
 #include "score/model/KWExamModel.h"
 #include "score/model/KWOtherClassIndexModel.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "wrongbook/model/KWWQExamInfoModel.h"
 #include "wrongbook/model/KWWQQuestionModel.h"
 #include "wrongbook/model/KWWQSubjectsModel.h"
@@ -23,7 +24,7 @@ void registerRecordClasses()
     FMDatabaseManager::registerClasses<KWNotice, KWQQGroup>();
     FMDatabaseManager::registerClasses<KWQAExamInfoModel, KWQASubjectsModel, KWQAQuestionModel>();
     FMDatabaseManager::registerClasses<KWWQSubjectsModel, KWWQExamInfoModel, KWWQQuestionModel>();
-    FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel>();
+    FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWOtherClassIndexModel, KWSchoolConfigModel>();
     FMDatabaseManager::registerClasses<KWKnowledgePointModel, KWQAAllReportModel, KWQASingleReportDetailModel,
                                        KWQASingleReportStatusModel, KWQASingleReportModel>();
     FMDatabaseManager::registerClasses<KWPracticeModel, KWTutorModel>();

@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "launch/AppDelegate.h"
+#include "ui/QtTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(AppConfig::version());
     QApplication::setDesktopFileName("quillmark");
+    installQtTranslation();
 
     const QCommandLineOption notification("notification", R"(Start as from a tapped notification: '{"mode":3}'.)",
                                           "json");

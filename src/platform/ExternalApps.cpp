@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QDesktopServices>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 namespace externalApps {
@@ -22,25 +23,41 @@ bool isInstalled(const QString& desktopEntry)
     return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopEntry).isEmpty();
 }
 
-} // namespace
-
 // QDesktopServices cannot tell: it reports success as soon as the desktop's launcher has started.
-bool canOpen(const QUrl& address)
+bool hasApplicationFor(const QStringList& types)
 {
-    const QString key = "x-scheme-handler/" + address.scheme() + '=';
     for (const QString& list : associationLists()) {
         for (const QString& line : QString::fromUtf8(paths::read(list)).split('\n')) {
-            if (line.startsWith(key) &&
-                std::ranges::any_of(line.mid(key.size()).split(';', Qt::SkipEmptyParts), isInstalled))
+            const QString type = line.section('=', 0, 0);
+            if (line.contains('=') && types.contains(type) &&
+                std::ranges::any_of(line.section('=', 1).split(';', Qt::SkipEmptyParts), isInstalled))
                 return true;
         }
     }
     return false;
 }
 
+} // namespace
+
+bool canOpen(const QUrl& address)
+{
+    return hasApplicationFor({"x-scheme-handler/" + address.scheme()});
+}
+
 bool open(const QUrl& address)
 {
     return canOpen(address) && QDesktopServices::openUrl(address);
+}
+
+bool canOpenFile(const QString& path)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    return type.isValid() && !type.isDefault() && hasApplicationFor(QStringList(type.name()) + type.aliases());
+}
+
+bool openFile(const QString& path)
+{
+    return canOpenFile(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace externalApps

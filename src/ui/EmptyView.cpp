@@ -1,6 +1,7 @@
 #include "ui/EmptyView.h"
 
 #include "ui/ImageView.h"
+#include "ui/KWToast.h"
 #include "ui/Label.h"
 
 #include <map>
@@ -32,11 +33,37 @@ EmptyView::EmptyView(BlankType type)
 }
 
 EmptyView::EmptyView(const Content& content)
+    : EmptyView(new View)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    pin(this,
+    pin(this->content,
         column({.spacing = 11},
                {content.imageName.isEmpty() ? nullptr : imageView(content.imageName),
                 centeredParagraph(content.title, content.titleSize), centeredParagraph(content.description, 14)}),
         {.left = 20, .right = 20, .offset = {0, -50}});
+}
+
+EmptyView::EmptyView(QWidget* notice)
+    : content(notice)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cover(this, content);
+}
+
+void EmptyView::showEvent(QShowEvent* event)
+{
+    updateVisibility();
+    View::showEvent(event);
+}
+
+bool EmptyView::event(QEvent* event)
+{
+    if (event->type() == KWToast::coverChange)
+        updateVisibility();
+    return View::event(event);
+}
+
+void EmptyView::updateVisibility()
+{
+    content->setVisible(!KWToast::covers(this));
 }

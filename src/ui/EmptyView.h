@@ -10,7 +10,8 @@ enum class BlankType {
     NoScoresYet = 9,
 };
 
-/// A picture and a few words, a little above the middle of the view. Taps and drags pass through it.
+/// A picture and a few words, a little above the middle of the view, that say there is nothing to show. Taps and
+/// drags pass through it. Under a progress overlay it stays blank, since nobody knows yet whether there is nothing.
 class EmptyView : public View {
     Q_OBJECT
 
@@ -24,4 +25,15 @@ public:
 
     explicit EmptyView(BlankType type);
     explicit EmptyView(const Content& content);
+    /// A notice of the caller's own, which fills the view.
+    explicit EmptyView(QWidget* notice);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateVisibility();
+
+    QWidget* const content;
 };

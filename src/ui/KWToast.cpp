@@ -6,6 +6,8 @@
 #include "ui/PhoneWindow.h"
 #include "ui/Spinner.h"
 
+#include <QCoreApplication>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -18,6 +20,8 @@ QWidget* hostFor(QWidget* view)
 }
 
 } // namespace
+
+const QEvent::Type KWToast::coverChange = QEvent::Type(QEvent::registerEventType());
 
 KWToast::KWToast(Kind kind)
     : kind(kind)
@@ -75,7 +79,7 @@ void KWToast::hideHUDForView(QWidget* view)
         overlay->dismiss();
 }
 
-bool KWToast::covers(QWidget* view)
+bool KWToast::covers(const QWidget* view)
 {
     return view && (current(view, true) || covers(view->parentWidget()));
 }
@@ -91,15 +95,30 @@ KWToast* KWToast::showOn(QWidget* view, Kind kind, const QString& text)
         window->present(toast, PhoneWindow::Layer::Toast);
     else
         cover(host, toast);
-    if (kind == Kind::Progress && covers(host->window()->focusWidget()))
-        host->window()->setFocus();
+    if (kind == Kind::Progress) {
+        toast->coveredView = host;
+        toast->announceCover();
+        if (covers(host->window()->focusWidget()))
+            host->window()->setFocus();
+    }
     fadeIn(toast, {}, fadeDuration);
     return toast;
 }
 
-KWToast* KWToast::current(QWidget* view, bool progress)
+void KWToast::announceCover() const
 {
-    if (const QWidget* host = hostFor(view)) {
+    if (!coveredView)
+        return;
+    QEvent change(coverChange);
+    for (QWidget* view : coveredView->findChildren<QWidget*>()) {
+        if (view != this && !isAncestorOf(view))
+            QCoreApplication::sendEvent(view, &change);
+    }
+}
+
+KWToast* KWToast::current(const QWidget* view, bool progress)
+{
+    if (const QWidget* host = view ? view : PhoneWindow::keyWindow()) {
         for (KWToast* toast : host->findChildren<KWToast*>(Qt::FindDirectChildrenOnly)) {
             if (toast->isProgress() == progress && !toast->isDismissed)
                 return toast;
@@ -124,6 +143,8 @@ void KWToast::dismiss()
 {
     if (std::exchange(isDismissed, true))
         return;
+    if (isProgress())
+        announceCover();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     fadeOut(
         this, [this] { deleteLater(); }, fadeDuration);

@@ -3,6 +3,9 @@
 #include "View/Base/View.h"
 #include "platform/Clock.h"
 
+#include <QEvent>
+#include <QPointer>
+
 class Label;
 
 /// Short messages and the progress overlay. Without a view they appear over the whole window. A message lets taps
@@ -22,8 +25,11 @@ public:
     /// A view has one at most. Null when there is no view to show it on.
     static KWToast* showMessage(const QString& text, QWidget* toView = nullptr);
     static void hideHUDForView(QWidget* view = nullptr);
-    /// Whether the view lies under a progress overlay, where the keyboard must not reach it either.
-    static bool covers(QWidget* view);
+    /// Whether the view lies under a progress overlay, where the keyboard must not reach it either. Nobody knows yet
+    /// whether a view there has data, so none of them says that it has none.
+    static bool covers(const QWidget* view);
+    /// Sent to every view below the one that a progress overlay covers, when the overlay comes and when it goes.
+    static const QEvent::Type coverChange;
 
     QString text() const;
     void setText(const QString& text);
@@ -36,9 +42,13 @@ private:
     explicit KWToast(Kind kind);
     static KWToast* showOn(QWidget* view, Kind kind, const QString& text);
     static void showBriefly(QWidget* view, Kind kind, const QString& text, std::chrono::milliseconds delay);
-    static KWToast* current(QWidget* view, bool progress);
+    static KWToast* current(const QWidget* view, bool progress);
+
+    /// Tells the views below the covered one that the overlay came or went.
+    void announceCover() const;
 
     Kind kind;
+    QPointer<QWidget> coveredView;
     Label* textLabel;
     Timer hideTimer;
     bool isDismissed = false;

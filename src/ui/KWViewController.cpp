@@ -3,6 +3,7 @@
 #include "platform/Analytics.h"
 #include "platform/Lifetime.h"
 #include "ui/Ancestors.h"
+#include "ui/EmptyView.h"
 #include "ui/KWNavigationController.h"
 #include "ui/KWToast.h"
 
@@ -105,8 +106,7 @@ void KWViewController::showNodataWith(const QString& text)
     Label* notice = paragraph(theme::hint, 17, text, 4);
     notice->setAlignment(Qt::AlignCenter);
     notice->setInsets({theme::margin, 0, theme::margin, 0});
-    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    showNotice(nodataLabel, notice);
+    showNotice(nodataLabel, new EmptyView(notice));
     KW_NAME_VIEWS(nodataLabel);
 }
 

@@ -1,8 +1,64 @@
 #include "ui/SegmentedControl.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
 
 using namespace std::chrono_literals;
+
+/// Fades the row out into the control's background towards one edge, with a chevron pointing past it.
+class SegmentedControl::MoreHint : public QWidget {
+public:
+    static constexpr int width = 36;
+
+    MoreHint(SegmentedControl* control, Qt::Edge edge)
+        : QWidget(control)
+        , control(control)
+        , edge(edge)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void place()
+    {
+        const int x = edge == Qt::LeftEdge ? 0 : control->width() - width;
+        // The control's bottom line stays in sight.
+        setGeometry(x, 0, width, control->height() - 1);
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor background = control->fillColor();
+        if (background.alpha() == 0)
+            background = colorBehind(control);
+        QColor clear = background;
+        clear.setAlpha(0);
+
+        const bool after = edge == Qt::RightEdge;
+        QLinearGradient fade(after ? 0 : width, 0, after ? width : 0, 0);
+        fade.setColorAt(0, clear);
+        fade.setColorAt(0.55, background);
+        fade.setColorAt(1, background);
+        QPainter painter(this);
+        painter.fillRect(rect(), fade);
+
+        const qreal tip = after ? width - 8 : 8;
+        const qreal back = after ? tip - 4 : tip + 4;
+        const qreal middle = control->height() / 2.0;
+        QPainterPath chevron({back, middle - 5});
+        chevron.lineTo(tip, middle);
+        chevron.lineTo(back, middle + 5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(chevron, QPen(control->style.titleColor, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+
+private:
+    SegmentedControl* control;
+    Qt::Edge edge;
+};
 
 const SegmentedControl::Style SegmentedControl::navigationBarStyle{
     .fontSize = 17, .titleColor = theme::hint, .selectedColor = theme::title, .indicatorColor = theme::primary};
@@ -10,7 +66,10 @@ const SegmentedControl::Style SegmentedControl::navigationBarStyle{
 SegmentedControl::SegmentedControl(const Style& style, const QStringList& titles)
     : ScrollView(Qt::Horizontal)
     , style(style)
+    , moreBeforeHint(new MoreHint(this, Qt::LeftEdge))
+    , moreAfterHint(new MoreHint(this, Qt::RightEdge))
 {
+    KW_NAME_VIEWS(moreBeforeHint, moreAfterHint);
     setFixedHeight(45);
     setShowsScrollIndicator(false);
     connect(this, &ScrollView::scrolled, this, qOverload<>(&QWidget::update));
@@ -97,6 +156,10 @@ void SegmentedControl::layoutContent(bool sizesChanged)
     ScrollView::layoutContent(sizesChanged);
     for (int index = 0; sizesChanged && index < segments.size(); ++index)
         segments[index]->setGeometry(segmentRect(index));
+    for (MoreHint* hint : {moreBeforeHint, moreAfterHint})
+        hint->place();
+    moreBeforeHint->setVisible(contentOffset() > 0);
+    moreAfterHint->setVisible(contentOffset() < maximumOffset());
 }
 
 void SegmentedControl::paintEvent(QPaintEvent* event)
@@ -112,7 +175,23 @@ void SegmentedControl::paintEvent(QPaintEvent* event)
                      style.indicatorColor);
 }
 
-void SegmentedControl::resizeEvent(QResizeEvent*)
+void SegmentedControl::resizeEvent(QResizeEvent* event)
 {
+    ScrollView::resizeEvent(event);
     setSelectedIndex(m_selectedIndex);
+}
+
+// A mouse wheel and a touchpad's upright swipe move a row that scrolls sideways, as on a desktop's tab bar; at its
+// ends, and over a row that does not scroll, they go to the page around it.
+void SegmentedControl::wheelEvent(QWheelEvent* event)
+{
+    const QPoint angle = event->angleDelta();
+    const QPoint pixels = event->pixelDelta();
+    if (maximumOffset() == 0 || std::abs(angle.y()) <= std::abs(angle.x()))
+        return ScrollView::wheelEvent(event);
+    const auto sideways = [](const QPoint& delta) { return QPoint(delta.y(), 0); };
+    QWheelEvent turned(event->position(), event->globalPosition(), sideways(pixels), sideways(angle), event->buttons(),
+                       event->modifiers(), event->phase(), event->inverted(), event->source(), event->pointingDevice());
+    ScrollView::wheelEvent(&turned);
+    event->setAccepted(turned.isAccepted());
 }

@@ -3,7 +3,8 @@
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 
-/// A row of titles, one of them selected and underlined.
+/// A row of titles, one of them selected and underlined. A row longer than the control fades out at the edge beyond
+/// which more segments lie, and scrolls by drag, wheel and touchpad.
 class SegmentedControl : public ScrollView {
     Q_OBJECT
 
@@ -43,14 +44,20 @@ protected:
     void layoutContent(bool sizesChanged) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    class MoreHint;
+
     void segmentTapped(int index);
     QRect segmentRect(int index) const;
     QRectF indicatorRect(int index) const;
 
     Style style;
     QList<Label*> segments;
+    /// Over the edges beyond which more segments lie.
+    MoreHint* moreBeforeHint;
+    MoreHint* moreAfterHint;
     int m_selectedIndex = 0;
     /// The stripe slides from under this segment; `slidShare` is how far it has come.
     int previousIndex = 0;

@@ -66,8 +66,47 @@ TEST_F(Binding, AfterCode11TheParentChoosesTheSchoolAndTheLoginWindowGoes)
         (Parameters{{"studentId", child.id}, {"identityType", "3"}, {"identity", "20250201"}, {"deviceType", "2"}}));
     EXPECT_THAT(posted, ElementsAre("隐藏登录页面", "注册时用非法手段跳过绑定学生后，再正常绑定学生"));
     EXPECT_FALSE(loginWindowIsUp());
-    expectCurrentChild(child);
+    expectWholeDetails(child);
     EXPECT_THAT(account().bindingStudentNumber, ElementsAre("20250201"));
+}
+
+TEST_F(Binding, AfterABindingTheChildsDetailsAreThoseOfASignIn)
+{
+    launchAndSignIn(sample::withoutChild);
+    const demo::Pupil& child = namesake(0);
+    describePupil(child.name, child.testTicket);
+    gui::clickText("添加");
+    settle();
+    gui::click("meTab");
+    gui::clickText("添加/切换");
+    settle();
+    EXPECT_THAT(rows(1), ElementsAre("学校 云溪第一中学", "学籍号 " + child.rollNumber, "学号 " + child.studentNumber,
+                                     "新增学号 未绑定", "考号 " + child.testTicket, "新增准考证号 未绑定"));
+
+    // Whatever a sign-in stamps on the record by itself set aside, a new one changes nothing.
+    const auto details = [](KWAccount record) {
+        record.lastLoginTimestamp.clear();
+        record.cookieProperty = {};
+        record.isAllowRank = false;
+        return Json(record.toJson());
+    };
+    const KWAccount bound = account();
+    signOut();
+    signInByClicks(sample::withoutChild);
+    settle();
+    EXPECT_EQ(details(account()), details(bound));
+}
+
+TEST_F(Binding, ABindingStandsWhenTheChildsDetailsFailToCome)
+{
+    launchAndSignIn(sample::withoutChild);
+    service.once("/mapi/v1/user-center/account-info").failWith(10001, "服务繁忙");
+    describePupil(namesake(0).name, namesake(0).testTicket);
+    submit();
+    EXPECT_THAT(posted, ElementsAre("隐藏登录页面", "注册时用非法手段跳过绑定学生后，再正常绑定学生"));
+    EXPECT_FALSE(loginWindowIsUp());
+    expectCurrentChild(namesake(0));
+    EXPECT_EQ(account().schoolName, "");
 }
 
 TEST_F(Binding, WithoutAMatchOrABindingTheParentStaysOnTheForm)
@@ -111,8 +150,7 @@ TEST_F(Binding, FromInsideTheApplicationTheBoundChildBecomesCurrent)
         submit();
         EXPECT_EQ(topScreen(), opener);
         EXPECT_EQ(std::exchange(posted, {}), notifications);
-        expectCurrentChild(child);
-        EXPECT_EQ(account().bindingStudentRollNo, child.rollNumber);
+        expectWholeDetails(child);
     }
 }
 
@@ -130,8 +168,7 @@ TEST_F(Binding, AChildBoundFromTheExamListBecomesCurrentAndFillsTheList)
     EXPECT_EQ(routes().identify(topScreen()), Routes::Screen::ExamList);
     gui::waitForText(newestTotal(child));
     EXPECT_EQ(topScreen()->title(), child.name + "的考试动态");
-    expectCurrentChild(child);
-    EXPECT_EQ(account().bindingStudentName, child.name);
+    expectWholeDetails(child);
     EXPECT_THAT(gui::texts(topScreen()).join(' ').toStdString(),
                 Not(HasSubstr(service.sampleChild().school->exams().front().date.toString(Qt::ISODate).toStdString())));
 }

@@ -2,7 +2,6 @@
 #include "account/model/KWChildsService.h"
 #include "account/view/KWChildsViewController.h"
 #include "net/KWNetworkUtil.h"
-#include "ui/KWTableView.h"
 
 using namespace testing;
 namespace sample = demo::sample;
@@ -25,24 +24,6 @@ protected:
     {
         gui::clickText(text, topScreen());
         settle();
-    }
-
-    KWTableView* table() { return gui::find<KWTableView>({}, topScreen()); }
-
-    /// Each row of the section as its texts, and "✓" for a set tick.
-    QStringList rows(int section)
-    {
-        QStringList lines;
-        for (int row = 0; row < table()->numberOfRows(section); ++row) {
-            table()->scrollToRow(section, row);
-            gui::settle();
-            QWidget* cell = table()->cellForRow(section, row);
-            const bool isTicked = gui::pictures(cell).contains("list_select_selected_yellow");
-            lines << gui::texts(cell).join(' ') + (isTicked ? " ✓" : "");
-        }
-        table()->setContentOffset(0);
-        gui::settle();
-        return lines;
     }
 
     static QString firstTeacherOf(const demo::Pupil& child) { return child.school->classOf(child).teachers[0].name; }

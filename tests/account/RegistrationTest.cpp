@@ -59,8 +59,7 @@ TEST_F(Registration, ANewParentRegistersBindsAChildAndLandsOnTheTabBar)
     EXPECT_FALSE(loginWindowIsUp());
     EXPECT_TRUE(gui::isShown("tabBar"));
     reloadFromStore();
-    expectCurrentChild(child);
-    EXPECT_THAT(account().bindingStudentTestTicket, ElementsAre(child.testTicket));
+    expectWholeDetails(child);
 
     launch();
     EXPECT_EQ(account().schoolName, "云溪第一中学") << "the stored login signs in silently";

@@ -8,7 +8,9 @@
 #include "platform/Paths.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/Desktop.h"
+#include "support/gui/Web.h"
 #include "ui/KWTableView.h"
+#include "ui/web/KWWebViewController.h"
 
 #include <QClipboard>
 
@@ -94,17 +96,29 @@ TEST_F(Settings, FeedbackAndRatingOpenInTheBrowserIfThereIsOne)
     openSettings();
     const LogRecorder log;
     desktop.install("http");
+    desktop.install("https");
     gui::clickText("产品建议");
     gui::clickText("关于我们");
     EXPECT_TRUE(gui::showsText("当前版本：V" + AppConfig::version(), top<KWAboutViewController>()));
     EXPECT_THAT(log.events(), ElementsAre("click_mine_feedback", "click_mine_feedback", "click_mine_aboutus"));
 
     gui::clickText("给个好评");
-    EXPECT_EQ(toasts.take(), "找不到浏览器，无法打开网页");
-    desktop.install("https");
-    gui::clickText("给个好评");
     EXPECT_THAT(desktop.opened, ElementsAre(QUrl(service.url("/#/feedback")),
                                             QUrl("https://store.example/apps/quillmark?l=zh&ls=1&mt=8")));
+    EXPECT_THAT(toasts.texts(), IsEmpty());
+}
+
+TEST_F(Settings, WithoutABrowserFeedbackOpensInTheApplicationsOwnPage)
+{
+    openSettings();
+    desktop.install("https");
+    gui::clickText("产品建议");
+    auto* page = top<KWWebViewController>();
+    EXPECT_EQ(page->urlStr, service.url("/#/feedback"));
+    web::waitForText(page->webView, "你的每一条建议，我们都会认真阅读");
+    EXPECT_EQ(page->title(), "产品建议");
+    EXPECT_THAT(desktop.opened, IsEmpty());
+    EXPECT_THAT(toasts.texts(), IsEmpty());
 }
 
 TEST_F(Settings, TheColouredHeadersFollowAPull)

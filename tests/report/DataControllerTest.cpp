@@ -2,6 +2,7 @@
 
 #include "launch/RecordClasses.h"
 #include "report/model/KWAnalyticReportDataController.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 
 using namespace KWAnalyticReportDataController;
@@ -105,18 +106,30 @@ TEST_F(ReportData, FallsBackOnTheLatestDeepReport)
     EXPECT_EQ(KWQAAllReportModel::count(), 1);
 }
 
-TEST_F(ReportData, AppliesTheSchoolsSwitchesToEveryStoredReport)
+TEST_F(ReportData, FollowsTheSchoolsLatestChoiceOnlineAndOffline)
 {
     service.once(deepReport).drop();
     const KWQAAllReportModel neverLoaded = loadExam(0);
     EXPECT_THAT(switches(neverLoaded), Each(true));
     EXPECT_EQ(neverLoaded.totalScoreLevel, "");
 
+    // A configuration that fails leaves the choice that the score download stored.
+    KWSchoolConfigModel hidesRanks;
+    hidesRanks.isShowClassRank = hidesRanks.isShowGradeRank = false;
+    ASSERT_TRUE(hidesRanks.store());
     service.once(configuration).drop();
-    EXPECT_THAT(switches(loadExam(0)), Each(false));
+    EXPECT_THAT(switches(loadExam(0)), ElementsAre(true, false, true, false));
+    EXPECT_EQ(KWQAAllReportModel::count(), 1);
 
     service.once(configuration).answerData(QJsonObject{{"classAvg", 1}, {"classRank", 0}, {"gradeRank", true}});
-    EXPECT_THAT(switches(loadExam(1)), ElementsAre(true, false, false, true));
+    const KWQAAllReportModel online = loadExam(1);
+    EXPECT_THAT(switches(online), ElementsAre(true, false, false, true));
+    EXPECT_THAT(online.examJudge.toStdString(), Not(HasSubstr("击败了班级")));
+
+    // Exam 0 was stored under the choice before; offline it is shown under the latest one, without its band.
     service.once(deepReport).drop();
-    EXPECT_THAT(switches(loadExam(0)), ElementsAre(true, false, false, true));
+    const KWQAAllReportModel offline = loadExam(0);
+    EXPECT_THAT(switches(offline), ElementsAre(true, false, false, true));
+    EXPECT_EQ(offline.totalScoreLevel, "");
+    EXPECT_THAT(offline.examJudge.toStdString(), Not(HasSubstr("击败了班级")));
 }

@@ -105,7 +105,7 @@ TEST_F(ReportBlocks, ChartTheBandsAndLeaveOutTheRadarOfTwoSubjects)
     auto* page = present(new KWQAAllReportView);
     page->renderViewWithViewModel(report);
     gui::settle();
-    EXPECT_EQ(page->findChild<QWidget*>("conclusionView")->height(), 0);
+    EXPECT_EQ(page->findChild<QWidget*>("conclusionView")->height(), 45 + 30);
     page->updateWithViewModel(report);
 
     QWidget* level = gui::find("levelView");

@@ -6,6 +6,7 @@
 #include "report/view/KWAnalyticReportViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/view/KWRankOtherViewController.h"
+#include "ui/ImageView.h"
 #include "ui/SegmentedControl.h"
 #include "ui/charts/LineChartView.h"
 
@@ -156,6 +157,45 @@ TEST_F(ReportScreen, ShowsTheSameReportsWithoutTheService)
     service.always("/*path").drop();
     EXPECT_EQ(read(), online);
     EXPECT_THAT(toasts.texts(), IsEmpty());
+}
+
+TEST_F(ReportScreen, WhileItsReplyIsHeldTheReportKeepsItsShapeAndSaysNothingIsMissing)
+{
+    const auto noDataTexts = [] {
+        QStringList shown = gui::texts(gui::find("allReportView"));
+        for (const ChartView* chart : gui::findAll<ChartView>({}, gui::find("allReportView"))) {
+            for (const ChartText& text : chart->texts())
+                shown << text.text;
+        }
+        return shown.filter(QRegularExpression("没有数据|暂无"));
+    };
+    service.once("/v1/analysis/deep-report").drop().hang();
+    openSegment(0);
+    ASSERT_TRUE(gui::isLoading());
+    EXPECT_THAT(noDataTexts(), IsEmpty());
+
+    // Each title picture lies across the top edge of its own card, clear of the others.
+    QWidget* page = gui::find("allReportView");
+    const auto placeOf = [page](const QWidget* view) { return QRect(view->mapTo(page, QPoint()), view->size()); };
+    QList<QRect> titles;
+    for (const ImageView* picture : gui::findAll<ImageView>({}, page)) {
+        if (picture->image().name().startsWith("analyze_title_"))
+            titles << placeOf(picture);
+    }
+    const QStringList cards{"conclusionView", "subjectInfoView", "levelView", "progressView", "contributionView"};
+    ASSERT_EQ(titles.size(), cards.size());
+    for (int index = 0; index < cards.size(); ++index) {
+        SCOPED_TRACE(cards[index].toStdString());
+        const QRect card = placeOf(gui::find(cards[index], page));
+        EXPECT_LT(card.top(), titles[index].bottom());
+        EXPECT_LT(titles[index].bottom(), card.bottom());
+        EXPECT_FALSE(index > 0 && titles[index].intersects(titles[index - 1]));
+    }
+
+    service.release();
+    settle();
+    EXPECT_FALSE(gui::isLoading());
+    EXPECT_THAT(noDataTexts(), Contains("还暂没有数据哦!"));
 }
 
 TEST_F(ReportScreen, OpensTheNewestExamForAJumpAndNothingWithoutOne)

@@ -57,6 +57,12 @@ TEST_F(Tour, AccountRegistration)
     gui::type("certificateTextField", child.studentNumber);
     gui::click("redButton");
     picture<KWMineRegisterBindingStudentViewController>("schools");
+
+    gui::clickText(child.school->plan.name);
+    settle();
+    gui::click("meTab");
+    gui::clickText("添加/切换");
+    picture<KWChildsViewController>("after-binding");
 }
 
 TEST_F(Tour, AccountRecovery)

@@ -1,6 +1,8 @@
 #include "Tour.h"
 
 #include "account/view/KWChildsViewController.h"
+#include "improve/view/KWImproveViewController.h"
+#include "report/view/KWAnalyticReportViewController.h"
 #include "score/view/KWMedalTableView.h"
 #include "score/view/KWProgressMedalView.h"
 #include "score/view/KWRankOtherViewController.h"
@@ -46,9 +48,39 @@ TEST_F(Tour, ScoresOfTheOtherChild)
     settle();
     stack()->popToRootViewController();
     settle();
-    picture<KWStudentStatusViewController>("other-child");
+    // Her school hides the ranks.
+    picture<KWStudentStatusViewController>("other-child-ranks-hidden");
     gui::clickText("更多考试动态");
     picture<KWScoreQueryViewController>("other-child");
+
+    center().accountPerferenceSetting()->userKeyValue["X-First-In"] = true;
+
+    const KWExamModel exam =
+        KWScoreRankService::fetchExamAnalyticInfoWithExamId(KWScoreRankService::fetchNewestExam()->examId).value();
+    open(new KWScoreQueryDetailViewController(exam));
+    picture<KWScoreQueryDetailViewController>("ranks-hidden");
+    gui::clickText("X档案");
+    gui::clickText("请输入分数");
+    gui::typeKeys(QString::number(int(*exam.realScore) + 30));
+    gui::clickText("确定");
+    picture<KWRankOtherViewController>("ranks-hidden");
+    gui::clickText("班级穿越");
+    picture<KWRankOtherViewController>("classes-ranks-hidden");
+
+    open(new KWAnalyticReportViewController(exam));
+    picture<KWAnalyticReportViewController>("ranks-hidden");
+    gui::clickText("数学", gui::find("segmentedControl"));
+    picture<KWAnalyticReportViewController>("subject-ranks-hidden");
+
+    stack()->popToRootViewController();
+    selectTab(Routes::Tab::Improve);
+    picture<KWImproveViewController>("ranks-hidden");
+
+    pictureView(new KWRankTableView(exam), "ranks-hidden");
+    pictureView(new KWMedalTableView, "ranks-hidden");
+    auto* shareCard = new KWScoreShareTableView;
+    shareCard->configScoreShareWithModel(exam);
+    pictureView(shareCard, "ranks-hidden");
 }
 
 TEST_F(Tour, ScoresOfAnExam)

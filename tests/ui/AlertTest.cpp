@@ -3,13 +3,16 @@
 #include "ui/KWEditableAlertView.h"
 #include "ui/KWPopUpMenuView.h"
 #include "ui/KWProgressAlertView.h"
+#include "ui/KWTableView.h"
 #include "ui/KWToast.h"
 #include "ui/ScrollView.h"
+#include "ui/charts/BarChartView.h"
 
 #include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -125,6 +128,35 @@ TEST_F(AlertTest, AToastReplacesTheLastLetsTapsThroughAndGoesAfterItsDelay)
     clock.advance(1ms);
     EXPECT_THAT(gui::texts(), IsEmpty());
     EXPECT_THAT(toasts.texts(), ElementsAre("一", "二"));
+}
+
+TEST_F(AlertTest, NothingUnderAProgressOverlaySaysThatItHasNoDataUntilTheOverlayGoes)
+{
+    auto* screen = open(new KWViewController);
+    auto* table = new KWTableView;
+    auto* chart = new BarChartView({.noDataText = "还暂没有数据哦!"});
+    column(screen->contentView, {withHeight(chart, 150), flex(table)});
+    const auto shown = [&] {
+        gui::settle();
+        QStringList words = gui::texts(screen->contentView);
+        for (const ChartText& text : chart->texts())
+            words << text.text;
+        return words;
+    };
+
+    screen->showLoadingView();
+    screen->showNodataWith("还没有标记过错题哦！");
+    EXPECT_THAT(shown(), IsEmpty());
+    screen->hideLoadingView();
+    EXPECT_THAT(shown(), UnorderedElementsAre("还暂没有数据哦!", "暂无数据", "还没有标记过错题哦！"));
+
+    // An overlay on one part keeps only that part from speaking.
+    KWToast::showMessage({}, table);
+    table->setBlankType(BlankType::NoScoresYet);
+    EXPECT_THAT(shown(), UnorderedElementsAre("还暂没有数据哦!", "还没有标记过错题哦！"));
+    KWToast::hideHUDForView(table);
+    EXPECT_THAT(shown(),
+                UnorderedElementsAre("还暂没有数据哦!", "还未发布成绩，考试后可在此处查看", "还没有标记过错题哦！"));
 }
 
 } // namespace

@@ -75,6 +75,40 @@ TEST_F(Paging, ALongRowOfSegmentsBringsTheSelectedOneIntoView)
     EXPECT_EQ(control->selectedIndex(), 7);
 }
 
+TEST_F(Paging, ARowLongerThanTheControlShowsThatMoreFollowAndTurnsWithTheWheelAndTheTouchpad)
+{
+    const QStringList subjects{"全科目", "语文", "数学", "英语", "物理", "化学", "生物", "政治", "历史", "地理"};
+    auto* control = new SegmentedControl({.titleInset = 19, .margin = 9}, subjects);
+    auto* fitting = new SegmentedControl({.titleInset = 19, .margin = 9}, {"准考证号", "学籍证号", "学号"});
+    ScrollView* page = scrolling(column({control, fitting, withHeight(new View, 2000)}));
+    present(page);
+    const auto hints = [](SegmentedControl* row) {
+        return std::pair(gui::isShown("moreBeforeHint", row), gui::isShown("moreAfterHint", row));
+    };
+    EXPECT_EQ(hints(control), std::pair(false, true));
+    EXPECT_EQ(hints(fitting), std::pair(false, false));
+    EXPECT_EQ(gui::find("moreAfterHint", control)->geometry().right(), 374);
+    gui::wheel(fitting, 1);
+    EXPECT_EQ(page->contentOffset(), 120) << "a row that fits leaves the wheel to the page";
+    page->setContentOffset(0);
+
+    gui::wheel(control, 1);
+    EXPECT_EQ(control->contentOffset(), 120);
+    EXPECT_EQ(hints(control), std::pair(true, true));
+    gui::swipeTouchpad(control, {0, -30});
+    EXPECT_EQ(control->contentOffset(), 150) << "an upright swipe";
+    gui::swipeTouchpad(control, {40, 0});
+    EXPECT_EQ(control->contentOffset(), 110) << "a sideways swipe";
+    EXPECT_EQ(page->contentOffset(), 0);
+
+    gui::wheel(control, 20);
+    EXPECT_EQ(control->contentOffset(), control->maximumOffset());
+    EXPECT_EQ(hints(control), std::pair(true, false));
+    EXPECT_TRUE(gui::findText("地理")->visibleRegion().boundingRect().width() > 0);
+    gui::wheel(control, 1);
+    EXPECT_EQ(page->contentOffset(), 120) << "at its end the row hands the wheel to the page";
+}
+
 TEST_F(Paging, AlbumOpensOnItsPageZoomsPansAndGoesAwayOnATap)
 {
     demo::DemoService service;

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "report/view/KWStudyGuideViewController.h"
 #include "score/model/KWExamModel.h"
+#include "support/gui/Desktop.h"
 #include "ui/JTAImagesAlbumView.h"
 #include "ui/KWTableView.h"
 #include "ui/ZoomableImageView.h"
@@ -212,6 +213,45 @@ TEST_F(WrongBook, AFileThatCannotBeWrittenIsAFailedExport)
     EXPECT_EQ(toasts.take(), "导出失败");
     EXPECT_FALSE(gui::showsText("查看"));
     EXPECT_THAT(QDir(paths::documents()).entryList(QDir::Files), IsEmpty());
+}
+
+TEST_F(WrongBook, WithoutAPdfViewerTheBookLeavesAsACopyWhereTheParentChooses)
+{
+    Desktop desktop;
+    openFolder("数学");
+    const QString exported = pathOf(semesters("数学").first(), true);
+    gui::click("rightBarButton");
+    exportRow(0, review);
+    gui::clickText("查看");
+    const auto isDialogUp = [] { return QApplication::activeModalWidget() != nullptr; };
+
+    gui::clickText("用其他程序打开");
+    EXPECT_EQ(toasts.take(), "目前无应用可打开");
+    Desktop::cancelDialog();
+    EXPECT_FALSE(isDialogUp());
+    goBack();
+
+    gui::click("rightBarButton");
+    auto* history = top<KWPDFHistoryViewController>();
+    const QString copy = desktop.path("给同学的错题本.pdf");
+    gui::click(gui::findAll("forwardButton", history).at(0));
+    Desktop::chooseFile(copy);
+    EXPECT_EQ(toasts.take(), "已保存");
+    EXPECT_EQ(paths::read(copy), paths::read(exported));
+    EXPECT_TRUE(run("qpdf", {"--check", copy}).first);
+
+    // A copy that cannot be written says so, and the export stays.
+    gui::click(gui::findAll("forwardButton", history).at(0));
+    Desktop::chooseFile(desktop.path("missing folder/错题本.pdf"));
+    EXPECT_EQ(toasts.take(), "保存失败");
+    EXPECT_TRUE(read(exported).startsWith("%PDF"));
+
+    desktop.installViewer("application/pdf");
+    open(new KWExportFinishViewController(exported));
+    gui::clickText("用其他程序打开");
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl::fromLocalFile(exported)));
+    EXPECT_FALSE(isDialogUp());
+    EXPECT_THAT(toasts.texts(), ElementsAre("目前无应用可打开", "已保存", "保存失败"));
 }
 
 TEST_F(WrongBook, FindsThePicturesWhoseAddressesNeedEscaping)

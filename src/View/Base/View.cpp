@@ -35,21 +35,21 @@ protected:
         view->paintEdges(painter);
         QPainterPath corners = view->outline();
         corners.addRect(rect());
-        painter.fillPath(corners, colorBehind());
+        painter.fillPath(corners, colorBehind(view));
     }
 
 private:
-    QColor colorBehind() const
-    {
-        for (QWidget* outer = view->parentWidget(); outer; outer = outer->parentWidget()) {
-            if (const auto* backdrop = qobject_cast<View*>(outer); backdrop && backdrop->fillColor().alpha() > 0)
-                return backdrop->fillColor();
-        }
-        return Qt::transparent;
-    }
-
     View* view;
 };
+
+QColor colorBehind(const QWidget* view)
+{
+    for (const QWidget* outer = view->parentWidget(); outer; outer = outer->parentWidget()) {
+        if (const auto* backdrop = qobject_cast<const View*>(outer); backdrop && backdrop->fillColor().alpha() > 0)
+            return backdrop->fillColor();
+    }
+    return Qt::transparent;
+}
 
 View::View(QWidget* parent)
     : QWidget(parent)

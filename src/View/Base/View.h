@@ -37,11 +37,12 @@ public:
     /// Showing a view that has no parent yet does not open a window; it appears when a layout adopts it.
     void setVisible(bool visible) override;
 
+    /// The colour behind the content right now, for views whose background depends on their state.
+    virtual QColor fillColor() const { return m_backgroundColor; }
+
 protected:
     /// Draws between the background and the border. The painter is antialiased.
     virtual void paintContent(QPainter& painter);
-    /// The colour behind the content right now, for views whose background depends on their state.
-    virtual QColor fillColor() const { return m_backgroundColor; }
     QPainterPath outline() const;
 
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +66,9 @@ private:
     std::array<Line, 4> lines;
     QWidget* trim = nullptr;
 };
+
+/// The colour of the nearest view around this one that paints a background, or transparent.
+QColor colorBehind(const QWidget* view);
 
 /// A plain view around a piece of layout, for when the group needs a background, a name, a tap or hiding.
 View* box(LayoutItem content, const QColor& background = Qt::transparent, qreal cornerRadius = 0);

@@ -86,13 +86,10 @@ private:
 VODFirework accountInfoRequest(KWSuccess<> success, KWFailure failure)
 {
     const auto store = [success](const Json& data) {
-        if (KWAccount* account = center().account())
-            KWAccountMapping::applyAccountInfo(*account, data);
-        center().updateAccountLocalStore();
-        KWNetworkUtil::manuallySetCookie();
+        KWLogInAndOutService::storeAccountInfo(data);
         success();
     };
-    return KWRequest::make(VODHttpMethod::Get, "/mapi/v1/user-center/account-info", {}, store, failure);
+    return KWRequest::make(VODHttpMethod::Get, KWLogInAndOutService::accountInfoPath, {}, store, failure);
 }
 
 } // namespace
@@ -104,6 +101,14 @@ void KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(const QStr
 {
     KWRequest::chain({SignIn(loginName, password).sessionRequest(loginSuccess, loginFailure),
                       accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
+}
+
+void KWLogInAndOutService::storeAccountInfo(const Json& data)
+{
+    if (KWAccount* account = center().account())
+        KWAccountMapping::applyAccountInfo(*account, data);
+    center().updateAccountLocalStore();
+    KWNetworkUtil::manuallySetCookie();
 }
 
 bool KWLogInAndOutService::restoreLocalAccount()

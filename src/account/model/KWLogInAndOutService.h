@@ -7,6 +7,8 @@ class KWLogInAndOutService {
 public:
     /// The `msg` of the code-less error with which a student's account is refused.
     static constexpr auto studentAccountMessage = "自己定义的容错处理";
+    /// The sign-in's second step, which completes the account.
+    static constexpr auto accountInfoPath = "/mapi/v1/user-center/account-info";
 
     /// `loginSuccess` runs when the account is current and stored, and one of the last two follows it. With the codes
     /// 10 and 11 the account is current and stored too, but `loginFailure` runs.
@@ -14,6 +16,9 @@ public:
                                                            KWSuccess<> loginSuccess, KWFailure loginFailure,
                                                            KWSuccess<> accountInfoSuccess,
                                                            KWFailure accountInfoFailure);
+
+    /// Writes the "data" of an account-information reply into the current account and stores it.
+    static void storeAccountInfo(const Json& data);
 
     /// Makes the stored account current, with its cookies. False when the login window is due.
     static bool restoreLocalAccount();

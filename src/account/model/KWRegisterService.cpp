@@ -2,6 +2,7 @@
 
 #include "account/model/KWAccountMapping.h"
 #include "account/model/KWFormerSession.h"
+#include "account/model/KWLogInAndOutService.h"
 #include "app/AuthorizationCenter.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
@@ -29,6 +30,22 @@ void signInNewAccount(const QString& userId, const QString& phoneNumber, const Q
     center.setAccountPerferenceSetting(setting);
     KWNetworkUtil::saveSessionCookie();
     center.updateAccountLocalStore();
+}
+
+/// The account information of the child that the account holds after a binding, as a sign-in would fetch it. A session
+/// that serves another child is first moved to the bound one, whose reply is the same information. The child is bound
+/// even when the details fail to come, and a later sign-in brings them, so `done` runs in any case.
+VODFirework childDetailsRequest(const QString& studentId, bool movesSession, KWSuccess<> done)
+{
+    const auto store = [done](const Json& data) {
+        KWLogInAndOutService::storeAccountInfo(data);
+        done();
+    };
+    const auto proceed = [done](const KWNetWorkError&) { done(); };
+    if (movesSession)
+        return KWRequest::make(VODHttpMethod::Post, KWSessionRequest::studentTokenPath, {{"studentId", studentId}},
+                               store, proceed);
+    return KWRequest::make(VODHttpMethod::Get, KWLogInAndOutService::accountInfoPath, {}, store, proceed);
 }
 
 } // namespace
@@ -111,7 +128,9 @@ void KWRegisterService::bindStudentWithStudentId(const QString& studentId, const
                                                  KWIdentityType bindType, const QString& bindString,
                                                  bool isFromRegister, KWSuccess<> success, KWFailure failure)
 {
-    const auto record = [=] {
+    const QString formerChild = AuthorizationCenter::defaultCenter().studentId();
+    const bool movesSession = isFromRegister && !formerChild.isEmpty() && formerChild != studentId;
+    const auto record = [=](const Json&) {
         AuthorizationCenter& center = AuthorizationCenter::defaultCenter();
         if (KWAccount* account = center.account(); account && isFromRegister) {
             account->bindingStudentName = studentName;
@@ -119,12 +138,12 @@ void KWRegisterService::bindStudentWithStudentId(const QString& studentId, const
             account->setStudentId(studentId);
             center.updateAccountLocalStore();
         }
-        success();
     };
-    KWRequest::put("/v1/user-center/bind-student",
-                   {{"studentId", studentId},
-                    {"identityType", int(bindType)},
-                    {"identity", bindString},
-                    {"deviceType", KWSessionRequest::deviceType}},
-                   record, failure);
+    KWRequest::chain({KWRequest::make(VODHttpMethod::Put, "/v1/user-center/bind-student",
+                                      {{"studentId", studentId},
+                                       {"identityType", int(bindType)},
+                                       {"identity", bindString},
+                                       {"deviceType", KWSessionRequest::deviceType}},
+                                      record, failure),
+                      childDetailsRequest(studentId, movesSession, success)});
 }

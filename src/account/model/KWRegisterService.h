@@ -29,7 +29,8 @@ public:
     static void matchStudentWithRoleType(int roleType, const QString& bindStudentName, KWIdentityType bindIdentity,
                                          const QString& bindString, KWSuccess<QList<KWStudentMatch>> success,
                                          KWFailure failure);
-    /// With `isFromRegister` the child becomes the account's current one; without, nothing changes on the device.
+    /// With `isFromRegister` the child becomes the account's current one. Either way, when `success` runs the account
+    /// holds its current child's details as a sign-in would give them, wherever the service could send them.
     static void bindStudentWithStudentId(const QString& studentId, const QString& studentName, KWIdentityType bindType,
                                          const QString& bindString, bool isFromRegister, KWSuccess<> success,
                                          KWFailure failure);

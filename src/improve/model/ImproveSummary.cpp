@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "report/model/KWKnowledgePointModel.h"
+#include "score/model/KWSchoolConfigModel.h"
 
 ImproveSummary ImproveSummary::fetch(const std::optional<KWExamModel>& latestExam, qsizetype examCount)
 {
@@ -12,7 +13,8 @@ ImproveSummary ImproveSummary::fetch(const std::optional<KWExamModel>& latestExa
             .rankChange = latestExam ? latestExam->gradeRankChange : 0,
             .hasMoreExam = examCount != 1,
             .score = totals.value("sum(score)").number().value_or(0),
-            .knowledgeCount = totals.value("count(knowledgeId)").integer().value_or(0)};
+            .knowledgeCount = totals.value("count(knowledgeId)").integer().value_or(0),
+            .isRankChangeHidden = !KWSchoolConfigModel::current().isShowGradeRank};
 }
 
 std::array<KWTableItem, 4> ImproveSummary::items() const
@@ -24,7 +26,9 @@ std::array<KWTableItem, 4> ImproveSummary::items() const
         points.text = format::fill("薄弱知识点%@个", knowledgeCount);
         worth.text = format::fill("中/高考占%d分", format::truncated(score));
     }
-    if (hasExam && hasMoreExam) {
+    if (hasExam && hasMoreExam && isRankChangeHidden) {
+        change.text = KWSchoolConfigModel::hiddenText;
+    } else if (hasExam && hasMoreExam) {
         change.text = format::fill("%@名", rankChange).remove('-');
         if (rankChange != 0)
             change.imageName = rankChange > 0 ? "ranking_icon_up" : "ranking_icon_down";

@@ -15,6 +15,8 @@ struct ImproveSummary {
     /// What the weak points together carry in the entrance exam.
     double score = 0;
     qint64 knowledgeCount = 0;
+    /// The school hides the grade rank, and with it its change.
+    bool isRankChangeHidden = false;
 
     /// From the stored weak points and the latest of that many exams.
     static ImproveSummary fetch(const std::optional<KWExamModel>& latestExam, qsizetype examCount);

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "report/model/ReportWording.h"
+#include "score/model/KWSchoolConfigModel.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ KWImproveImportantViewModel::viewModelWithExamModel(const std::optional<KWExamMo
     viewModel.advantageSubject = latest.advantageSubject;
     viewModel.disadvantageSubject = latest.disAdvantageSubject;
     viewModel.improveJudge = exam ? judgeStanding(viewModel.totalGradeDefeatPercent) : firstUse;
-    viewModel.progressJudge = (previousExam ? judgeProgress(latest, *previousExam) : welcome) + closingLine;
+    viewModel.isGradeRankHidden = !KWSchoolConfigModel::current().isShowGradeRank;
+    const QString progress = viewModel.isGradeRankHidden ? hiddenGradeRankText
+                             : previousExam              ? judgeProgress(latest, *previousExam)
+                                                         : welcome;
+    viewModel.progressJudge = progress + closingLine;
     return viewModel;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/Analytics.h"
 #include "platform/ExternalApps.h"
-#include "ui/KWToast.h"
 #include "ui/KWViewController.h"
+#include "ui/web/KWWebViewController.h"
 
 KWTableViewCell* disclosureCell(const KWTableItem& item)
 {
@@ -23,5 +23,5 @@ void openItem(const KWTableItem& item, KWViewController* from)
 void openInBrowser(const QUrl& page, KWViewController* from)
 {
     if (!externalApps::open(page))
-        KWToast::showInfo("找不到浏览器，无法打开网页", from);
+        from->push(new KWWebViewController(page.toString(QUrl::FullyEncoded)));
 }

@@ -168,9 +168,15 @@ QString examJudge(const KWQAAllReportViewModel& viewModel)
     text += viewModel.previousExamModel
                 ? bandOf(totalChanges, totalChange(viewModel)).text
                 : "这是你孩子的学校第一次使用Quillmark平台进行考试，来看看本次考试的详细分析吧。\n";
-    text += format::fill("本次考试你的孩子击败了班级中%.1f%%的小伙伴，不过要知道更客观的水平，来看看年级中的情况吧：",
+    // Each share speaks of a rank, and is left out where the school hides that rank.
+    const KWSchoolConfigModel school = viewModel.model.school();
+    if (school.isShowClassRank)
+        text +=
+            format::fill("本次考试你的孩子击败了班级中%.1f%%的小伙伴，不过要知道更客观的水平，来看看年级中的情况吧：",
                          float(beatShare(exam.classDefeatPercent)) * 100);
-    return text + bandOf(gradeStandings, float(viewModel.totalGradeDefeatPercent)).text;
+    if (school.isShowGradeRank)
+        text += bandOf(gradeStandings, float(viewModel.totalGradeDefeatPercent)).text;
+    return text;
 }
 
 QString subjectScoreInfoJudge(const KWExamModel& exam)
@@ -208,10 +214,12 @@ void placeInBand(KWQAAllReportViewModel& viewModel)
         format::fill("从分布上来看，本次考试你的孩子处于%ld-%ld分数段，年级中共有%ld名小伙伴与他同属该分数段。", lowest,
                      highest, others);
 
-    if (const qint64 places = model.moveUpForTwentyScore; places != -1) {
+    // The places to gain and the standing in the grade both tell the grade rank.
+    const bool showsRank = model.isShowGradeRank;
+    if (const qint64 places = model.moveUpForTwentyScore; showsRank && places != -1) {
         level += format::fill("\n该分数段人数比较密集，其实进步很简单，再做对20分就可以提升%@名啦。", places);
         conclusion += format::fill("努力将总分提升20分，就可以再提升%@名喔！\n", places);
-    } else if (float(viewModel.totalGradeDefeatPercent) > 0.5f) {
+    } else if (showsRank && float(viewModel.totalGradeDefeatPercent) > 0.5f) {
         level += "\n优秀的人总是少数，要超越同样优秀的对手要付出更多！\n";
         conclusion += "优秀的人总是少数，要超越同样优秀的对手要付出更多！\n";
     } else {

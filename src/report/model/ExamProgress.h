@@ -14,6 +14,8 @@ struct ExamProgress {
     std::optional<double> previousTotalGradeDefeatPercent;
     /// The owner's to compose, from `judgeProgress` or its own welcome for a first exam.
     QString progressJudge;
+    /// When the school hides the grade rank, the shares are not shown and the text says so.
+    bool isGradeRankHidden = false;
 
     /// Sets all but the text. Both exams carry their subjects.
     void compareExams(const KWExamModel& exam, const std::optional<KWExamModel>& previousExam);
@@ -21,3 +23,5 @@ struct ExamProgress {
 
 /// How the total has moved, then a line for the subjects that rose and one for those that fell.
 QString judgeProgress(const KWExamModel& exam, const KWExamModel& previousExam);
+/// What the progress texts say in place of the grade's shares that the school hides.
+inline constexpr auto hiddenGradeRankText = "年级排名 已隐藏";

@@ -48,26 +48,27 @@ void adoptDeepReport(KWQAAllReportViewModel& viewModel, const Json& data)
     });
 }
 
+/// Without a stored report, the view model keeps what the database step made under the child's stored choice of
+/// figures. A report stored under another choice says what that one let it say, and is not shown.
 void adoptStoredDeepReport(KWQAAllReportViewModel& viewModel)
 {
-    KWQAAllReportModel& model = viewModel.model;
-    if (const auto stored = KWQAAllReportModel::firstWithCriteria("where examId = ?", {viewModel.examId}))
-        model = *stored;
-    else
-        model.isShowClassAvg = model.isShowClassRank = model.isShowGradeAvg = model.isShowGradeRank = true;
+    const auto stored = KWQAAllReportModel::firstWithCriteria("where examId = ?", {viewModel.examId});
+    const auto school = KWSchoolConfigModel::stored();
+    if (stored && (!school || stored->school().hidesTheSameAs(*school)))
+        viewModel.model = *stored;
 }
 
-void adoptConfiguration(KWQAAllReportModel& model, const Json& data)
+/// The texts were composed under the child's stored choice of figures; a new one composes them again.
+void adoptConfiguration(KWQAAllReportViewModel& viewModel, const Json& deepReport, const Json& data)
 {
-    model.isShowClassAvg = data["classAvg"].flag();
-    model.isShowClassRank = data["classRank"].flag();
-    model.isShowGradeAvg = data["gradeAvg"].flag();
-    model.isShowGradeRank = data["gradeRank"].flag();
-    // It holds for every exam: no stored report may show what the school has hidden since.
-    KWQAAllReportModel::excuteUpdateWithSql(
-        "update KWQAAllReportModel set isShowClassAvg = ?, isShowClassRank = ?, isShowGradeAvg = ?, isShowGradeRank = "
-        "?",
-        {model.isShowClassAvg, model.isShowClassRank, model.isShowGradeAvg, model.isShowGradeRank});
+    if (!data.isObject())
+        return;
+    KWSchoolConfigModel school = KWSchoolConfigModel::fromConfiguration(data);
+    school.store();
+    if (deepReport.isObject() && !school.hidesTheSameAs(viewModel.model.school())) {
+        viewModel.setUpDataBaseContent(school);
+        adoptDeepReport(viewModel, deepReport);
+    }
 }
 
 } // namespace
@@ -113,17 +114,20 @@ std::optional<KWQAAllReportViewModel> updateViewModel(KWQAAllReportViewModel vie
 void addModelToAllViewModel(const KWQAAllReportViewModel& viewModel, KWSuccess<KWQAAllReportViewModel> callBack)
 {
     const auto completed = std::make_shared<KWQAAllReportViewModel>(viewModel);
+    const auto deepReport = std::make_shared<Json>();
     const auto deepFailure = [completed] { adoptStoredDeepReport(*completed); };
-    const auto deepSuccess = [completed, deepFailure](const Json& data) {
+    const auto deepSuccess = [completed, deepReport, deepFailure](const Json& data) {
+        *deepReport = data;
         if (data.isObject())
             adoptDeepReport(*completed, data);
         else
             deepFailure();
     };
+    const auto configSuccess = [completed, deepReport](const Json& data) {
+        adoptConfiguration(*completed, *deepReport, data);
+    };
     KWAnalysisReportService::getDeepAnalysisReportChainWithConfigirationWithExamId(
-        viewModel.examId, deepSuccess, deepFailure,
-        [completed](const Json& data) { adoptConfiguration(completed->model, data); },
-        [completed, callBack] { callBack(*completed); });
+        viewModel.examId, deepSuccess, deepFailure, configSuccess, [completed, callBack] { callBack(*completed); });
 }
 
 } // namespace KWAnalyticReportDataController

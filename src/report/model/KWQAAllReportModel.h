@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/db/KWModel.h"
+#include "score/model/KWSchoolConfigModel.h"
 
 /// The part of a whole-exam report that comes from the service, kept for when the service cannot be reached.
 struct KWQAAllReportModel : KWModel<KWQAAllReportModel> {
@@ -36,6 +36,23 @@ struct KWQAAllReportModel : KWModel<KWQAAllReportModel> {
     /// An absent text has no items; an empty one has one.
     QStringList sameGroupScore() const { return items(sameGroupScoreStr); }
     QStringList groupsStudentNum() const { return items(groupsStudentNumStr); }
+
+    KWSchoolConfigModel school() const
+    {
+        KWSchoolConfigModel school;
+        school.isShowClassAvg = isShowClassAvg;
+        school.isShowClassRank = isShowClassRank;
+        school.isShowGradeAvg = isShowGradeAvg;
+        school.isShowGradeRank = isShowGradeRank;
+        return school;
+    }
+    void setSchool(const KWSchoolConfigModel& school)
+    {
+        isShowClassAvg = school.isShowClassAvg;
+        isShowClassRank = school.isShowClassRank;
+        isShowGradeAvg = school.isShowGradeAvg;
+        isShowGradeRank = school.isShowGradeRank;
+    }
 
 private:
     static QStringList items(const QString& joined) { return joined.isNull() ? QStringList() : joined.split(','); }

@@ -38,7 +38,7 @@ KWQAAllReportViewModel KWQAAllReportViewModel::viewModelWithExamId(const QString
     return viewModel;
 }
 
-void KWQAAllReportViewModel::setUpDataBaseContent()
+void KWQAAllReportViewModel::setUpDataBaseContent(const KWSchoolConfigModel& school)
 {
     name = format::fill("%@成绩分析", examModel.name);
     examTotalScore = examModel.realScore;
@@ -52,8 +52,11 @@ void KWQAAllReportViewModel::setUpDataBaseContent()
     }
 
     subjectScoreInfoJudge = AllReportJudges::subjectScoreInfoJudge(examModel);
-    progressJudge = AllReportJudges::progressJudge(examModel, previousExamModel);
+    isGradeRankHidden = !school.isShowGradeRank;
+    progressJudge =
+        isGradeRankHidden ? hiddenGradeRankText : AllReportJudges::progressJudge(examModel, previousExamModel);
     model = {};
+    model.setSchool(school);
     model.examJudge = AllReportJudges::examJudge(*this);
 }
 

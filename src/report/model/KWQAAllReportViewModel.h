@@ -18,8 +18,8 @@ struct KWQAAllReportViewModel : ExamProgress {
 
     static KWQAAllReportViewModel viewModelWithExamId(const QString& examId);
 
-    /// Needs the two exams, with their subjects. Starts a new `model`.
-    void setUpDataBaseContent();
+    /// Needs the two exams, with their subjects. Starts a new `model`, which says only what the school lets it.
+    void setUpDataBaseContent(const KWSchoolConfigModel& school = KWSchoolConfigModel::current());
     /// Completes `model` from the deep report's "data".
     void setUpNetworkContent(const Json& deepReport);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "question/model/Difficulty.h"
+#include "report/model/ExamProgress.h"
 #include "report/model/ReportWording.h"
 #include "report/model/SingleReportJudges.h"
 #include "score/model/ScoreFigures.h"
@@ -29,7 +30,8 @@ KWQASingleReportViewModel KWQASingleReportViewModel::viewModelWithPaperId(const 
     return {.paperId = paperId, .subject = subjectName};
 }
 
-void KWQASingleReportViewModel::setUpDataBaseContent(const QList<KWSubjectScoreModel>& historySubjectArr)
+void KWQASingleReportViewModel::setUpDataBaseContent(const QList<KWSubjectScoreModel>& historySubjectArr,
+                                                     const KWSchoolConfigModel& school)
 {
     const auto scoreText = [](figures::Number score) { return oneDecimal(floatValue(score)) + "分"; };
     const auto shareText = [](figures::Number share) { return oneDecimal(float(beatShare(share)) * 100) + '%'; };
@@ -38,16 +40,19 @@ void KWQASingleReportViewModel::setUpDataBaseContent(const QList<KWSubjectScoreM
     subject = record.subject;
     name = format::fill("%@%@成绩分析", examModel.name, subject);
     realScore = oneDecimal(floatValue(record.realScore));
-    classAvg = scoreText(record.classAvg);
-    gradeAvg = scoreText(record.gradeAvg);
+    classAvg = school.classAvgText(scoreText(record.classAvg));
+    gradeAvg = school.gradeAvgText(scoreText(record.gradeAvg));
     classMaxScore = scoreText(record.classMaxScore);
     gradeMaxScore = scoreText(record.gradeMaxScore);
-    defeatClassRankPersent = shareText(record.classDefeatPercent);
-    defeatGradeRankPersent = shareText(record.gradeDefeatPercent);
-    scoreMedal = record.scoreMedal;
-    progressMedal = record.progressMedal;
-    scoreAnalysisContrastJudge = SingleReportJudges::getScoreAnalysisContrastJudge(record);
-    competenceJudge = SingleReportJudges::competenceJudge(historySubjectArr, paperId);
+    defeatClassRankPersent = school.classRankText(shareText(record.classDefeatPercent));
+    defeatGradeRankPersent = school.gradeRankText(shareText(record.gradeDefeatPercent));
+    scoreMedal = school.shownOf(record).scoreMedal;
+    progressMedal = school.shownOf(record).progressMedal;
+    scoreAnalysisContrastJudge = SingleReportJudges::getScoreAnalysisContrastJudge(record, school);
+    isGradeRankHidden = !school.isShowGradeRank;
+    competenceJudge = isGradeRankHidden && !historySubjectArr.isEmpty()
+                          ? hiddenGradeRankText
+                          : SingleReportJudges::competenceJudge(historySubjectArr, paperId);
 
     subjectHistoryCompetence.clear();
     subjectHistoryTime.clear();

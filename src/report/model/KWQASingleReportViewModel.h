@@ -3,7 +3,7 @@
 #include "report/model/KWQASingleReportDetailModel.h"
 #include "report/model/KWQASingleReportModel.h"
 #include "report/model/KWQASingleReportStatusModel.h"
-#include "score/model/KWExamModel.h"
+#include "score/model/KWSchoolConfigModel.h"
 
 /// All that the report of one subject of one exam shows. It is filled in two steps: from the stored scores, and then
 /// from the paper's statistics.
@@ -21,7 +21,8 @@ struct KWQASingleReportViewModel {
     static KWQASingleReportViewModel viewModelWithPaperId(const QString& paperId, const QString& subjectName);
 
     /// Needs the two records. The history holds the subject's scores in all exams, oldest first.
-    void setUpDataBaseContent(const QList<KWSubjectScoreModel>& historySubjectArr);
+    void setUpDataBaseContent(const QList<KWSubjectScoreModel>& historySubjectArr,
+                              const KWSchoolConfigModel& school = KWSchoolConfigModel::current());
     void setUpNetworkContent(const QList<KWQASingleReportDetailModel>& detailsArr,
                              const QList<KWQASingleReportStatusModel>& statusArr);
 
@@ -49,6 +50,8 @@ struct KWQASingleReportViewModel {
     QStringList subjectHistoryTime;
     QString competenceJudge;
     QString scoreAnalysisContrastJudge;
+    /// The history is of shares of the grade, which the school hides with the grade rank.
+    bool isGradeRankHidden = false;
 
     // From the statistics
 

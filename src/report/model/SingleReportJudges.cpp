@@ -105,9 +105,11 @@ QString lostPointOpening(float share, const KWQASingleReportModel& losses)
 
 } // namespace
 
-QString getScoreAnalysisContrastJudge(const KWSubjectScoreModel& score)
+QString getScoreAnalysisContrastJudge(const KWSubjectScoreModel& score, const KWSchoolConfigModel& school)
 {
     const Standing& standing = bandOf(standings, shareOf(score));
+    if (!school.isShowGradeRank)
+        return format::fill("你的孩子%@科目考了%@分。", score.subject, points(score.realScore)) + rateLine(score);
     QString text = format::fill("你的孩子%@科目考了%@分，击败了年级%@%%的小伙伴。", score.subject,
                                 points(score.realScore), oneDecimal(shareOf(score) * 100));
     text += rateLine(score) + standing.inGrade;

@@ -32,6 +32,8 @@ void KWQAAllReportView::renderViewWithViewModel(const KWQAAllReportViewModel& vi
 
 void KWQAAllReportView::updateWithViewModel(const KWQAAllReportViewModel& viewModel)
 {
+    // The school's answer may have changed what the first part may show.
+    renderViewWithViewModel(viewModel);
     conclusionView->updateViewWithViewModel(viewModel);
     subjectInfoView->renderViewWithViewModel(viewModel);
     levelView->renderViewWithViewModel(viewModel);

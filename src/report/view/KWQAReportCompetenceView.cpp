@@ -48,6 +48,8 @@ KWQAReportCompetenceView::KWQAReportCompetenceView()
 void KWQAReportCompetenceView::renderViewWithViewModel(const KWQASingleReportViewModel& viewModel)
 {
     historyView->setHidden(viewModel.subjectHistoryTime.isEmpty());
+    for (QWidget* shares : std::initializer_list<QWidget*>{lineChartView, leftButton, rightButton})
+        shares->setVisible(!viewModel.isGradeRankHidden);
     lineChartView->setData(historyOf(viewModel));
     lineChartView->moveViewToX(0);
     leftButton->setEnabled(false);

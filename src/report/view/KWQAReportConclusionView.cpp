@@ -28,12 +28,10 @@ KWQAReportConclusionView::KWQAReportConclusionView()
 {
     KW_NAME_VIEWS(conclusionLabel);
     column(this, {.margins = verticalMargins}, {inset(conclusionLabel)});
-    setMaximumHeight(0);
 }
 
 void KWQAReportConclusionView::updateViewWithViewModel(const KWQAAllReportViewModel& viewModel)
 {
     const QString& conclusion = viewModel.model.examJudge;
     conclusionLabel->setText(conclusion.isEmpty() ? RichText() : bulleted(conclusion));
-    setMaximumHeight(QWIDGETSIZE_MAX);
 }

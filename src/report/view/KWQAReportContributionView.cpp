@@ -37,7 +37,8 @@ void KWQAReportContributionView::renderViewWithViewModel(const KWQAAllReportView
 {
     const qsizetype corners = viewModel.subjects.size();
     const double total = viewModel.totalGradeDefeatPercent;
-    radarPart->setVisible(corners >= 3);
+    // The beat shares of the grade tell the grade rank.
+    radarPart->setVisible(corners >= 3 && viewModel.model.isShowGradeRank);
     totalRankLabel->setText(format::fill("总成绩d击败率:%@%%", wording::oneDecimal(float(total) * 100)));
     radarChartView->setData(
         {viewModel.subjects,

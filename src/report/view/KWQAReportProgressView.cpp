@@ -49,6 +49,10 @@ void KWQAReportProgressView::setIsPractice(bool isPractice)
 
 void KWQAReportProgressView::showProgress(const ExamProgress& progress)
 {
+    // Every bar is a share of the grade, which tells the grade rank.
+    for (QWidget* shares : std::initializer_list<QWidget*>{purpleBackgroundView, previousRankLabel,
+                                                           yellowBackgroundView, currentRankLabel, barChartView})
+        shares->setVisible(!progress.isGradeRankHidden);
     const auto before =
         percentages(progress.previousTotalGradeDefeatPercent.value_or(0), progress.previousGradeDefeatPercent);
     const auto now = percentages(progress.totalGradeDefeatPercent, progress.subjectsGradeDefeatPercent);

@@ -2,6 +2,7 @@
 
 #include "net/KWHttpUtility.h"
 #include "net/KWRequest.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreFigures.h"
 
 #include <QSet>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr auto fullScorePath = "/mapi/v1/score/full-score";
 constexpr auto signPath = "/v1/sign/exam";
+constexpr auto schoolConfigPath = "/v1/config/school";
 
 KWNetWorkError storageError()
 {
@@ -114,6 +116,44 @@ void storeVisibleFlags(const Json& exam)
     }
 }
 
+/// A reply that waits for the school's answer on which figures may be shown.
+class HeldReply {
+public:
+    void answer()
+    {
+        isAnswered = true;
+        if (held)
+            std::exchange(held, {})();
+    }
+
+    void run(std::function<void()> work)
+    {
+        if (isAnswered)
+            work();
+        else
+            held = std::move(work);
+    }
+
+private:
+    bool isAnswered = false;
+    std::function<void()> held;
+};
+
+/// Asks for the school's configuration beside a download, and hands the download's reply on only once that answer is
+/// stored or has failed, so that whoever is given the exams knows what it may show of them. Either request being
+/// dropped drops both callbacks.
+KWSuccess<Json> afterSchoolConfig(KWSuccess<Json> received)
+{
+    const auto reply = std::make_shared<HeldReply>();
+    const auto configured = [reply](const Json& data) {
+        if (data.isObject())
+            KWSchoolConfigModel::fromConfiguration(data).store();
+        reply->answer();
+    };
+    KWRequest::get(schoolConfigPath, {}, configured, [reply] { reply->answer(); });
+    return [reply, received](const Json& data) { reply->run([received, data] { received(data); }); };
+}
+
 } // namespace
 
 void getExamInfosSyncWithSuccess(KWSuccess<ExamList, bool> success, KWFailure failure)
@@ -124,7 +164,7 @@ void getExamInfosSyncWithSuccess(KWSuccess<ExamList, bool> success, KWFailure fa
         const bool changed = exams.isEmpty() || differsFromStored(exams.last());
         download.save([&] { success(exams, changed); }, failure);
     };
-    KWRequest::get(fullScorePath, {}, received, failure);
+    KWRequest::get(fullScorePath, {}, afterSchoolConfig(received), failure);
 }
 
 void getExamInfosAsyncWithSuccess(KWSuccess<> success, KWFailure failure)
@@ -138,7 +178,7 @@ void getExamInfosAsyncWithSuccess(KWSuccess<> success, KWFailure downloadFailure
         Download download(reply["data"], figures::Road::Stored);
         download.save([&] { getSignWithExamIds(download.examIds(), success, signatureFailure); }, downloadFailure);
     };
-    KWHttpUtility::GET(fullScorePath, {}, received, downloadFailure);
+    KWHttpUtility::GET(fullScorePath, {}, afterSchoolConfig(received), downloadFailure);
 }
 
 void refreshStoredExams()

@@ -10,7 +10,8 @@ using ExamList = QList<KWExamModel>;
 /// The current child's exams: `get…` asks the service, `fetch…` reads what is stored.
 namespace KWScoreRankService {
 
-// Downloads. Each replaces the stored exams and their subjects.
+// Downloads. Each replaces the stored exams and their subjects, and stores the school's choice of figures before it
+// calls back.
 
 /// Hands over the exams, oldest first and without subjects, and whether the newest differs from its stored row.
 void getExamInfosSyncWithSuccess(KWSuccess<ExamList, bool> success, KWFailure failure);

@@ -1,4 +1,5 @@
 #include "platform/Format.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/model/ScoreFigures.h"
 
@@ -91,11 +92,21 @@ QList<KWOtherClassIndexModel> fetchRankOtherClassWithExamId(const QString& examI
 
 QMap<QString, QStringList> fetchAllMedal()
 {
+    // Score medals come of the grade rank and progress medals of the class rank: none is won where it is hidden.
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
+    const auto counted = [](bool shown, const QStringList& counts) {
+        return shown ? counts : QStringList(counts.size(), "0");
+    };
+    const bool byGrade = school.isShowGradeRank;
+    const bool byClass = school.isShowClassRank;
     return {
-        {"scoreMedal", countMedals<KWExamModel>("where scoreMedal = ?", scoreMedalCount)},
-        {"scoreProgressMedal", countMedals<KWExamModel>("where progressMedal = ?", progressMedalCount)},
-        {"subjectScoreMedal", countMedals<KWSubjectScoreModel>("where scoreMedal = ?", scoreMedalCount)},
-        {"subjectProgressMedal", countMedals<KWSubjectScoreModel>("where progressMedal = ?", progressMedalCount)},
+        {"scoreMedal", counted(byGrade, countMedals<KWExamModel>("where scoreMedal = ?", scoreMedalCount))},
+        {"scoreProgressMedal",
+         counted(byClass, countMedals<KWExamModel>("where progressMedal = ?", progressMedalCount))},
+        {"subjectScoreMedal",
+         counted(byGrade, countMedals<KWSubjectScoreModel>("where scoreMedal = ?", scoreMedalCount))},
+        {"subjectProgressMedal",
+         counted(byClass, countMedals<KWSubjectScoreModel>("where progressMedal = ?", progressMedalCount))},
     };
 }
 

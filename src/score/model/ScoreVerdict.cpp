@@ -13,3 +13,9 @@ const ScoreVerdict& ScoreVerdict::of(std::optional<float> gradeRankPersent)
     return gradeRankPersent > 0 ? byMedal[figures::calculateScoreMedalWithGradeRankPersent(gradeRankPersent)]
                                 : unranked;
 }
+
+const ScoreVerdict& ScoreVerdict::of(std::optional<float> gradeRankPersent, bool isGradeRankShown)
+{
+    static constexpr ScoreVerdict hidden{0, "年级排名 ", "已隐藏", "", ""};
+    return isGradeRankShown ? of(gradeRankPersent) : hidden;
+}

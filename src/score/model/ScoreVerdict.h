@@ -16,4 +16,6 @@ struct ScoreVerdict {
     const char* subjectRemark;
 
     static const ScoreVerdict& of(std::optional<float> gradeRankPersent);
+    /// The same, or "年级排名 已隐藏" without a medal where the school hides the grade rank.
+    static const ScoreVerdict& of(std::optional<float> gradeRankPersent, bool isGradeRankShown);
 };

@@ -12,7 +12,8 @@ KWClassRankTableView::KWClassRankTableView()
     setSectionFooterHeight(scoreLook::cardGap);
 }
 
-void KWClassRankTableView::showRanks(QList<KWOtherClassIndexModel> ranks, const QString& currentClassName)
+void KWClassRankTableView::showRanks(QList<KWOtherClassIndexModel> ranks, const QString& currentClassName,
+                                     const KWSchoolConfigModel& school)
 {
     const qsizetype own = scoreSheet::ownClassIndex(ranks, currentClassName);
     if (own >= 0)
@@ -22,7 +23,7 @@ void KWClassRankTableView::showRanks(QList<KWOtherClassIndexModel> ranks, const 
     QList<ClassLine> lines;
     for (const KWOtherClassIndexModel& item : std::as_const(ranks)) {
         const char* suffix = own >= 0 && lines.isEmpty() ? "（孩子班级）" : "";
-        lines.append({format::fill("%@班%@", item.className, suffix), format::number(item.rank)});
+        lines.append({format::fill("%@班%@", item.className, suffix), school.classRankText(format::number(item.rank))});
     }
     if (!lines.isEmpty())
         lines.prepend({"班级", "排名"});

@@ -1,6 +1,7 @@
 #include "score/view/KWMedalTableView.h"
 
 #include "platform/Format.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/model/ScoreSheet.h"
 #include "score/view/ScoreLook.h"
@@ -61,7 +62,9 @@ KWMedalTableView::KWMedalTableView(Style style)
     setSectionFooterHeight(15);
     setSeparatorInsets(0);
     std::vector<TableSection> exams;
-    for (const KWExamModel& exam : KWScoreRankService::fetchAllExamInfo()) {
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
+    for (const KWExamModel& stored : KWScoreRankService::fetchAllExamInfo()) {
+        const KWExamModel exam = school.shownOf(stored);
         exams.push_back({.rowCount = rowsBeforeSubjects + int(exam.subjectScoreModels.size()),
                          .cell = [exam](int row) { return examRow(exam, row); }});
     }

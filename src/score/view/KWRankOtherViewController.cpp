@@ -3,6 +3,7 @@
 #include "app/AuthorizationCenter.h"
 #include "platform/Analytics.h"
 #include "platform/Lifetime.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/view/KWClassRankTableView.h"
 #include "score/view/KWSimulationTableView.h"
@@ -123,7 +124,7 @@ void KWRankOtherViewController::realoadViewWithIndex(int index)
 void KWRankOtherViewController::getLocalData()
 {
     classRankTableView->showRanks(KWScoreRankService::fetchRankOtherClassWithExamId(model.examId),
-                                  model.currentClassName);
+                                  model.currentClassName, KWSchoolConfigModel::current());
 }
 
 void KWRankOtherViewController::getRemoteData()

@@ -1,6 +1,7 @@
 #include "score/view/KWRankTableView.h"
 
 #include "platform/Format.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreFigures.h"
 #include "score/model/ScoreSheet.h"
 #include "score/view/ScoreLook.h"
@@ -34,25 +35,31 @@ RichText plain(const QString& text)
     return RichText().text(text);
 }
 
-QList<RankLine> totalLines(const KWExamModel& exam)
+/// A rank and its change read "已隐藏" where the school hides that rank.
+QList<RankLine> totalLines(const KWExamModel& exam, const KWSchoolConfigModel& school)
 {
     const auto rank = [](figures::Number value) {
         return plain(format::number(std::abs(qint64(figures::integerValue(value)))));
     };
     const auto change = [](qint64 gain) { return scoreLook::change(gain, format::number(std::abs(gain))); };
+    const auto orHidden = [](bool shown, const RichText& figure) {
+        return shown ? figure : plain(KWSchoolConfigModel::hiddenText);
+    };
+    const bool classRank = school.isShowClassRank;
+    const bool gradeRank = school.isShowGradeRank;
     return {{.left = markedTitle("总分排名")},
-            {.left = plain("班级排名"), .right = rank(exam.classRank)},
-            {.left = plain("名次变动"), .right = change(exam.classRankChange)},
-            {.left = plain("年级排名"), .right = rank(exam.gradeRank)},
-            {.left = plain("名次变动"), .right = change(exam.gradeRankChange)}};
+            {.left = plain("班级排名"), .right = orHidden(classRank, rank(exam.classRank))},
+            {.left = plain("名次变动"), .right = orHidden(classRank, change(exam.classRankChange))},
+            {.left = plain("年级排名"), .right = orHidden(gradeRank, rank(exam.gradeRank))},
+            {.left = plain("名次变动"), .right = orHidden(gradeRank, change(exam.gradeRankChange))}};
 }
 
-QList<RankLine> subjectLines(const KWExamModel& exam)
+QList<RankLine> subjectLines(const KWExamModel& exam, const KWSchoolConfigModel& school)
 {
     QList<RankLine> lines{{.left = markedTitle("单科排名")}, {plain("科目"), "班级排名", plain("年级排名")}};
     for (const KWSubjectScoreModel& subject : exam.subjectScoreModels)
-        lines.append(
-            {plain(subject.subject), format::number(subject.classRank), plain(format::number(subject.gradeRank))});
+        lines.append({plain(subject.subject), school.classRankText(format::number(subject.classRank)),
+                      plain(school.gradeRankText(format::number(subject.gradeRank)))});
     return lines;
 }
 
@@ -109,8 +116,9 @@ void KWRankTableView::getLocalData()
     const auto exam = KWScoreRankService::fetchExamInfoWithExamId(examsArray.value(currentIndex).examId);
     timeLabel->setText(exam ? scoreSheet::examTitle(*exam) : QString());
     scoreLabel->setText(exam ? format::number(exam->realScore) : QString());
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
     if (exam)
-        setSections({sectionOf(totalLines(*exam), 0), sectionOf(subjectLines(*exam), 15)});
+        setSections({sectionOf(totalLines(*exam, school), 0), sectionOf(subjectLines(*exam, school), 15)});
     else
         setSections({});
 }

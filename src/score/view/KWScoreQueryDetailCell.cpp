@@ -15,18 +15,20 @@ RichLabel* twoLines(const QString& text, int size)
                          RichText().text(text));
 }
 
-QString averagesText(const KWSubjectScoreModel& model)
+QString averagesText(const KWSubjectScoreModel& model, const KWSchoolConfigModel& school)
 {
-    return format::fill("班级平均分   %@\n年级平均分   %@",
-                        KWUtility::numberWithFloat(figures::floatValue(model.classAvg)),
-                        KWUtility::numberWithFloat(figures::floatValue(model.gradeAvg)));
+    const auto average = [](figures::Number value) {
+        return format::fill("%@", KWUtility::numberWithFloat(figures::floatValue(value)));
+    };
+    return format::fill("班级平均分   %@\n年级平均分   %@", school.classAvgText(average(model.classAvg)),
+                        school.gradeAvgText(average(model.gradeAvg)));
 }
 
 } // namespace
 
-KWScoreQueryDetailCell::KWScoreQueryDetailCell(const KWSubjectScoreModel& model)
+KWScoreQueryDetailCell::KWScoreQueryDetailCell(const KWSubjectScoreModel& model, const KWSchoolConfigModel& school)
     : leftLabel(twoLines(format::fill("%@\n%@", model.subject, model.realScore), 13))
-    , rightLabel(twoLines(averagesText(model), 11))
+    , rightLabel(twoLines(averagesText(model, school), 11))
     , titleImageView(imageView(KWUtility::getScoreMedalImage(model.gradeRankPersent.value_or(0))))
     , badgeImageView(imageView(KWUtility::getProgressMedalImage(int(model.classRankChange))))
     , medalTapAreaView(new View)

@@ -25,9 +25,9 @@ void explainMedals(void (*showAlert)())
     showAlert();
 }
 
-KWTableViewCell* transcriptRow(const KWSubjectScoreModel& entry)
+KWTableViewCell* transcriptRow(const KWSubjectScoreModel& entry, const KWSchoolConfigModel& school)
 {
-    auto* cell = new KWScoreQueryDetailCell(entry);
+    auto* cell = new KWScoreQueryDetailCell(entry, school);
     onTap(cell->titleImageView, [] { explainMedals(KWUtility::showTitleMedalExplainAlert); });
     onTap(cell->badgeImageView, [] { explainMedals(KWUtility::showBadgeMedalExplainAlert); });
     if (cell->rightLabel->text().contains("隐藏"))
@@ -71,7 +71,7 @@ KWScoreQueryDetailViewController::KWScoreQueryDetailViewController(ForJump)
     : KWScoreQueryDetailViewController()
 {
     shouldGetNewScore = true;
-    scoreTableView->setSections({rowsOf(scoreSheet::entries({}), transcriptRow)});
+    showTranscript({});
     setSigned(false);
 }
 
@@ -123,16 +123,25 @@ void KWScoreQueryDetailViewController::showExam(const KWExamModel& exam)
     }
     setTitle(scoreSheet::examTitle(*model, "  "));
     headerView->setExamName(model->name);
-    scoreTableView->setSections({rowsOf(scoreSheet::entries(*model), transcriptRow)});
+    showTranscript(*model);
     setupAnalyzationView();
     setSigned(model->isSigned());
+}
+
+void KWScoreQueryDetailViewController::showTranscript(const KWExamModel& exam)
+{
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
+    scoreTableView->setSections(
+        {rowsOf(scoreSheet::entries(school.shownOf(exam)),
+                [school](const KWSubjectScoreModel& entry) { return transcriptRow(entry, school); })});
 }
 
 void KWScoreQueryDetailViewController::setupAnalyzationView()
 {
     analyzationView->bestSubjectLabel->setText(model->advantageSubject);
     analyzationView->worstSubjectLabel->setText(model->disAdvantageSubject);
-    analyzationView->levelLabel->setText(scoreSheet::shareText(model->gradeDefeatPercent));
+    analyzationView->levelLabel->setText(
+        KWSchoolConfigModel::current().gradeRankText(scoreSheet::shareText(model->gradeDefeatPercent)));
 }
 
 void KWScoreQueryDetailViewController::setSigned(bool signedNow)

@@ -32,6 +32,7 @@ private:
     void setupSubviews();
     void getRemoteData();
     void showExam(const KWExamModel& exam);
+    void showTranscript(const KWExamModel& exam);
     void setupAnalyzationView();
     void setSigned(bool signedNow);
     void signAction();

@@ -1,6 +1,7 @@
 #include "score/view/KWScoreShareTableView.h"
 
 #include "app/KWUtility.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreVerdict.h"
 #include "score/view/KWScoreShareTableViewCell.h"
 #include "score/view/ScoreLook.h"
@@ -17,9 +18,9 @@ RichText totalScoreJudge(const ScoreVerdict& verdict)
         .text(verdict.totalRemark);
 }
 
-View* headerFor(const KWExamModel& exam)
+View* headerFor(const KWExamModel& exam, const KWSchoolConfigModel& school)
 {
-    const ScoreVerdict& verdict = ScoreVerdict::of(exam.gradeRankPersent);
+    const ScoreVerdict& verdict = ScoreVerdict::of(exam.gradeRankPersent, school.isShowGradeRank);
     auto* verdictLabel = new RichLabel({.size = 15, .lineSpacing = 9}, totalScoreJudge(verdict));
     KW_NAME_VIEWS(verdictLabel);
     const Image scoreMedal = scoreLook::scoreMedal(verdict.medal, scoreLook::MedalSize::Big);
@@ -45,7 +46,10 @@ KWScoreShareTableView::KWScoreShareTableView()
 
 void KWScoreShareTableView::configScoreShareWithModel(const KWExamModel& examModel)
 {
-    setTableHeaderView(headerFor(examModel));
-    setSections({rowsOf(examModel.subjectScoreModels,
-                        [](const KWSubjectScoreModel& subject) { return new KWScoreShareTableViewCell(subject); })});
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
+    const KWExamModel shown = school.shownOf(examModel);
+    setTableHeaderView(headerFor(shown, school));
+    setSections({rowsOf(shown.subjectScoreModels, [school](const KWSubjectScoreModel& subject) {
+        return new KWScoreShareTableViewCell(subject, school.isShowGradeRank);
+    })});
 }

@@ -4,9 +4,9 @@
 #include "score/model/ScoreVerdict.h"
 #include "score/view/ScoreLook.h"
 
-KWScoreShareTableViewCell::KWScoreShareTableViewCell(const KWSubjectScoreModel& model)
+KWScoreShareTableViewCell::KWScoreShareTableViewCell(const KWSubjectScoreModel& model, bool isGradeRankShown)
 {
-    const ScoreVerdict& verdict = ScoreVerdict::of(model.gradeRankPersent);
+    const ScoreVerdict& verdict = ScoreVerdict::of(model.gradeRankPersent, isGradeRankShown);
     auto* label =
         new RichLabel({.size = 12, .maxRows = 1},
                       RichText()

@@ -8,5 +8,6 @@ class KWScoreShareTableViewCell : public KWTableViewCell {
     Q_OBJECT
 
 public:
-    explicit KWScoreShareTableViewCell(const KWSubjectScoreModel& model);
+    /// Says "年级排名 已隐藏" without medals where the school hides the grade rank.
+    explicit KWScoreShareTableViewCell(const KWSubjectScoreModel& model, bool isGradeRankShown = true);
 };

@@ -15,6 +15,8 @@ struct Figure {
     Number KWExamModel::*real;
     Number KWScoreSimulation::*simulated;
     double (*gain)(Number real, Number simulated);
+    /// The school's flag for the figure; none for the score.
+    bool KWSchoolConfigModel::*shown;
 };
 
 double pointsGained(Number real, Number simulated)
@@ -29,9 +31,11 @@ double placesGained(Number real, Number simulated)
 
 /// The rows under each section's heading.
 constexpr Figure rows[]{
-    {"孩子分数", "模拟分数", &KWExamModel::realScore, &KWScoreSimulation::realScore, pointsGained},
-    {"班级排名", "班级排名", &KWExamModel::classRank, &KWScoreSimulation::classRank, placesGained},
-    {"年级排名", "年级排名", &KWExamModel::gradeRank, &KWScoreSimulation::gradeRank, placesGained},
+    {"孩子分数", "模拟分数", &KWExamModel::realScore, &KWScoreSimulation::realScore, pointsGained, nullptr},
+    {"班级排名", "班级排名", &KWExamModel::classRank, &KWScoreSimulation::classRank, placesGained,
+     &KWSchoolConfigModel::isShowClassRank},
+    {"年级排名", "年级排名", &KWExamModel::gradeRank, &KWScoreSimulation::gradeRank, placesGained,
+     &KWSchoolConfigModel::isShowGradeRank},
 };
 
 TableSection headedSection(const QString& title, std::function<KWTableViewCell*(int)> figureRow)
@@ -62,6 +66,7 @@ KWSimulationTableView::KWSimulationTableView()
 void KWSimulationTableView::setModel(const KWExamModel& exam)
 {
     model = exam;
+    school = KWSchoolConfigModel::current();
     reloadData();
 }
 
@@ -71,11 +76,16 @@ void KWSimulationTableView::setSimulation(const KWScoreSimulation& figures)
     reloadData();
 }
 
+bool KWSimulationTableView::isHidden(int row) const
+{
+    return rows[row].shown && !(school.*rows[row].shown);
+}
+
 KWTableViewCell* KWSimulationTableView::realCell(int row) const
 {
     const Figure& figure = rows[row];
-    return figureCell(RichText().text(figure.realTitle),
-                      valueLabel(RichText().text(format::number(model.*figure.real))));
+    const QString value = isHidden(row) ? KWSchoolConfigModel::hiddenText : format::number(model.*figure.real);
+    return figureCell(RichText().text(figure.realTitle), valueLabel(RichText().text(value)));
 }
 
 KWTableViewCell* KWSimulationTableView::simulatedCell(int row)
@@ -88,6 +98,8 @@ KWTableViewCell* KWSimulationTableView::simulatedCell(int row)
         onTap(simulationLabel, [this] { emit simulationLabelDidPress(); });
         return figureCell(title, simulationLabel);
     }
+    if (isHidden(row))
+        return figureCell(title, valueLabel(RichText().text(KWSchoolConfigModel::hiddenText)));
     const Number simulated = simulation.value_or(KWScoreSimulation()).*figure.simulated;
     if (!simulated)
         return figureCell(title, valueLabel(RichText().text("--")));

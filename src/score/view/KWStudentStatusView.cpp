@@ -1,6 +1,7 @@
 #include "score/view/KWStudentStatusView.h"
 
 #include "platform/Format.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreSheet.h"
 #include "ui/Hairline.h"
 
@@ -126,5 +127,6 @@ void KWStudentStatusView::renderViewWithModel(const std::optional<KWExamModel>& 
     restyle(scoreLabel, format::number(exam->realScore), 50);
     leftContentLabel->setText(exam->advantageSubject);
     centerContentLabel->setText(exam->disAdvantageSubject);
-    rightContentLabel->setText(scoreSheet::shareText(exam->gradeDefeatPercent));
+    rightContentLabel->setText(
+        KWSchoolConfigModel::current().gradeRankText(scoreSheet::shareText(exam->gradeDefeatPercent)));
 }

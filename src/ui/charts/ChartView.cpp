@@ -1,5 +1,6 @@
 #include "ui/charts/ChartView.h"
 
+#include "ui/KWToast.h"
 #include "ui/Theme.h"
 
 ChartView::ChartView(QString noDataText)
@@ -29,10 +30,17 @@ void ChartView::paintEvent(QPaintEvent* event)
     drawAll(painter);
 }
 
+bool ChartView::event(QEvent* event)
+{
+    if (event->type() == KWToast::coverChange)
+        update();
+    return View::event(event);
+}
+
 void ChartView::drawAll(ChartPainter& painter) const
 {
     if (hasData())
         draw(painter);
-    else
+    else if (!KWToast::covers(this))
         painter.write(noDataText, painter.bounds().center(), Qt::AlignCenter, theme::detail, 12);
 }

@@ -3,7 +3,8 @@
 #include "View/Base/View.h"
 #include "ui/charts/ChartPainter.h"
 
-/// The base of the charts: holds the data and shows the no-data text while there is none. Charts take no touches.
+/// The base of the charts: holds the data and shows the no-data text while there is none, unless its data is still
+/// being loaded under a progress overlay. Charts take no touches.
 class ChartView : public View {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ protected:
     virtual void draw(ChartPainter& painter) const = 0;
     virtual bool hasData() const { return !m_data.isEmpty(); }
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void drawAll(ChartPainter& painter) const;

@@ -7,7 +7,7 @@ namespace {
 View* openInBar(const QString& filePath)
 {
     Button* button = filledButton("用其他程序打开", 14, theme::primary, theme::primaryPressed);
-    onTap(button, [filePath] { exportControls::openInOtherApplication(filePath); });
+    onTap(button, [filePath, button] { exportControls::openInOtherApplication(filePath, button); });
     return exportControls::bottomBar(button);
 }
 

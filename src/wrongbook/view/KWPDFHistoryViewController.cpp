@@ -30,7 +30,7 @@ void KWPDFHistoryViewController::showFiles()
     TableSection section = rowsOf(files, [this](const QFileInfo& file) {
         auto* cell = new KWPDFTableViewCell(file);
         onTap(cell->openButton, [this, file] { push(new PdfPreviewViewController(file.filePath())); });
-        onTap(cell->forwardButton, [file] { exportControls::openInOtherApplication(file.filePath()); });
+        onTap(cell->forwardButton, [this, file] { exportControls::forward(file.filePath(), this); });
         return cell;
     });
     section.didDelete = [this](int row) { deleteFile(row); };

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 namespace {
 
@@ -26,6 +27,11 @@ void answerDialog(const std::function<void(QDialog& dialog)>& answer)
 Desktop::Desktop()
 {
     QDir(folder.path()).mkdir("applications");
+    // The types of files stay known, from the system's own list.
+    const QString types =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime", QStandardPaths::LocateDirectory);
+    if (!types.isEmpty())
+        QFile::link(types, path("mime"));
     for (const char* variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
         qputenv(variable, folder.path().toLocal8Bit());
 }
@@ -38,10 +44,20 @@ Desktop::~Desktop()
 
 void Desktop::install(const QString& scheme)
 {
+    associate("x-scheme-handler/" + scheme, scheme, scheme);
+}
+
+void Desktop::installViewer(const QString& mimeType)
+{
+    associate(mimeType, QString(mimeType).replace('/', '-'), "file");
+}
+
+void Desktop::associate(const QString& type, const QString& entryName, const QString& scheme)
+{
     const QString list = path("applications/mimeinfo.cache");
-    const QByteArray entry = scheme.toUtf8() + ".desktop";
+    const QByteArray entry = entryName.toUtf8() + ".desktop";
     paths::writeAtomically(path("applications/" + entry), "[Desktop Entry]\n");
-    paths::writeAtomically(list, paths::read(list) + "x-scheme-handler/" + scheme.toUtf8() + '=' + entry + ";\n");
+    paths::writeAtomically(list, paths::read(list) + type.toUtf8() + '=' + entry + ";\n");
     QDesktopServices::setUrlHandler(scheme, this, "open");
     schemes.append(scheme);
 }

@@ -14,6 +14,8 @@ public:
 
     /// Installs an application for the scheme, which notes what it is asked in `opened`.
     void install(const QString& scheme);
+    /// The same for the files of a type, such as "application/pdf".
+    void installViewer(const QString& mimeType);
     /// A place for a file of the test's.
     QString path(const QString& name) const { return folder.filePath(name); }
 
@@ -27,6 +29,8 @@ private slots:
     void open(const QUrl& address) { opened.append(address); }
 
 private:
+    void associate(const QString& type, const QString& entryName, const QString& scheme);
+
     QTemporaryDir folder;
     QStringList schemes;
 };

@@ -322,16 +322,30 @@ void flick(QWidget* view, const QPoint& distance)
     moveMouse(view, distance, 1);
 }
 
-void wheel(QWidget* view, int notches)
+namespace {
+
+void turnWheel(QWidget* view, const QPoint& pixels, const QPoint& angle)
 {
     const QPoint point = visibleMiddle(view);
     QWidget* target = window()->childAt(point);
-    QWheelEvent event(target->mapFrom(window(), point), window()->mapToGlobal(point), {}, {0, -120 * notches},
-                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QWheelEvent event(target->mapFrom(window(), point), window()->mapToGlobal(point), pixels, angle, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
     // Only an event from the window system is passed on to the views around the one under the pointer.
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(target, &event);
     settle();
+}
+
+} // namespace
+
+void wheel(QWidget* view, int notches)
+{
+    turnWheel(view, {}, {0, -120 * notches});
+}
+
+void swipeTouchpad(QWidget* view, const QPoint& distance)
+{
+    turnWheel(view, distance, distance);
 }
 
 ToastRecorder::ToastRecorder()

@@ -95,6 +95,8 @@ void drag(QWidget* view, const QPoint& distance);
 void flick(QWidget* view, const QPoint& distance);
 /// Turns the wheel over the view; positive notches scroll down, by 120 points each.
 void wheel(QWidget* view, int notches);
+/// Moves two fingers over a touchpad above the view, by that many points; positive moves the content right or down.
+void swipeTouchpad(QWidget* view, const QPoint& distance);
 
 /// Collects the texts of the toasts shown while it lives, since a toast may be gone before a test looks.
 class ToastRecorder : public QObject {

@@ -1,0 +1,67 @@
+#include "score/model/KWSchoolConfigModel.h"
+
+KWSchoolConfigModel KWSchoolConfigModel::fromConfiguration(const Json& data)
+{
+    KWSchoolConfigModel config;
+    config.isShowClassAvg = data["classAvg"].flag();
+    config.isShowClassRank = data["classRank"].flag();
+    config.isShowGradeAvg = data["gradeAvg"].flag();
+    config.isShowGradeRank = data["gradeRank"].flag();
+    return config;
+}
+
+std::optional<KWSchoolConfigModel> KWSchoolConfigModel::stored()
+{
+    return firstWithCriteria("order by Id");
+}
+
+bool KWSchoolConfigModel::store()
+{
+    QList<KWSchoolConfigModel> rows{*this};
+    const bool isStored = replaceAll(rows);
+    Id = rows[0].Id;
+    return isStored;
+}
+
+template<class Result>
+void KWSchoolConfigModel::takeHidden(Result& result) const
+{
+    if (!isShowClassAvg) {
+        result.classAvg.reset();
+        result.compareClassAvg.reset();
+    }
+    if (!isShowGradeAvg) {
+        result.gradeAvg.reset();
+        result.compareGradeAvg.reset();
+    }
+    if (!isShowClassRank) {
+        result.classRank.reset();
+        result.classRankChange = 0;
+        result.classDefeatPercent.reset();
+        result.progressMedal = 0;
+    }
+    if (!isShowGradeRank) {
+        result.gradeRank.reset();
+        result.gradeRankPersent.reset();
+        result.gradeDefeatPercent.reset();
+        result.scoreMedal = 0;
+    }
+}
+
+KWExamModel KWSchoolConfigModel::shownOf(KWExamModel exam) const
+{
+    takeHidden(exam);
+    if (!isShowGradeRank)
+        exam.gradeRankChange = 0;
+    for (KWSubjectScoreModel& subject : exam.subjectScoreModels)
+        subject = shownOf(std::move(subject));
+    return exam;
+}
+
+KWSubjectScoreModel KWSchoolConfigModel::shownOf(KWSubjectScoreModel subject) const
+{
+    takeHidden(subject);
+    if (!isShowClassRank)
+        subject.classRankPersent.reset();
+    return subject;
+}
