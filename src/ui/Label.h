@@ -39,10 +39,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// What a paint draws at the present size, measured once for that size.
+    struct Shown {
+        QSize size{-1, -1};
+        QFont font;
+        QStringList lines;
+        QList<qreal> widths;
+    };
+
     void textChanged();
     const QStringList& wrappedLines(int width) const;
     int heightOfLines(int count, const QFont& font) const;
     QFont fittedFont() const;
+    const Shown& shown() const;
 
     QString m_text;
     QColor m_textColor;
@@ -55,6 +64,7 @@ private:
     mutable int unwrappedWidth = -1;
     mutable int wrapWidth = -1;
     mutable QStringList wrapped;
+    mutable Shown m_shown;
 };
 
 Label* label(const QColor& color, int size, const QString& text = {});
