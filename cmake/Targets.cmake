@@ -50,3 +50,16 @@ function(quillmark_feature name)
     quillmark_library(${name}_model FOLDER model LINK net ${models})
     quillmark_library(${name}_view FOLDER view HEADERS widget_headers LINK ui ${name}_model ${views})
 endfunction()
+
+# The modules that only the application loads lie in lib/quillmark (or the system's library folder), which the
+# application finds from its own folder: in the build tree as where it is installed.
+set(QUILLMARK_MODULE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/quillmark)
+file(RELATIVE_PATH QUILLMARK_MODULE_PATH /${CMAKE_INSTALL_BINDIR} /${QUILLMARK_MODULE_DESTINATION})
+
+# quillmark_module(<target>) puts a module where the application looks for it.
+function(quillmark_module name)
+    cmake_path(APPEND CMAKE_RUNTIME_OUTPUT_DIRECTORY ${QUILLMARK_MODULE_PATH} OUTPUT_VARIABLE folder)
+    cmake_path(NORMAL_PATH folder)
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${folder})
+    install(TARGETS ${name} LIBRARY DESTINATION ${QUILLMARK_MODULE_DESTINATION})
+endfunction()

@@ -1,6 +1,7 @@
 #include "VODFireWorks/VODFireworkHost.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 
 VODFireworkHost& VODFireworkHost::sharedHost()
 {
@@ -30,6 +31,14 @@ void VODFireworkHost::perform(const VODRequest& request, VODRequestAdapter::Comp
 void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished finished)
 {
     const QString address = baseURL + request.relativeUrl;
+    if (const QUrl url(address); !isPrivate(url) && carriesSecret(request, url)) {
+        auto refuse = [finished = std::move(finished)] {
+            finished({.transportError = "A secret would travel unencrypted", .refusedInClear = true});
+        };
+        QMetaObject::invokeMethod(this, std::move(refuse), Qt::QueuedConnection);
+        return;
+    }
+
     const QByteArray parameters = request.encodedParameters();
     if (request.httpMethod == VODHttpMethod::Get || request.httpMethod == VODHttpMethod::Head)
         m_transport->transfer(request.methodName(), VODTransport::addressWithQuery(address, parameters), {}, {},
@@ -42,4 +51,21 @@ void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished fin
 void VODFireworkHost::keepCookies(const VODResponse& response)
 {
     cookies->setCookiesFromUrl(response.cookies, QUrl(baseURL));
+}
+
+bool VODFireworkHost::isPrivate(const QUrl& address)
+{
+    if (address.scheme() != u"http")
+        return true;
+    const QString host = address.host();
+    return host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
+bool VODFireworkHost::carriesSecret(const VODRequest& request, const QUrl& address) const
+{
+    const QStringList names = request.parameters.keys();
+    const QList<QNetworkCookie> sent = cookies->cookiesForUrl(address);
+    return std::ranges::any_of(names, [this](const QString& name) { return secretParameters.contains(name); }) ||
+           std::ranges::any_of(sent,
+                               [this](const QNetworkCookie& cookie) { return secretCookies.contains(cookie.name()); });
 }

@@ -4,6 +4,8 @@
 #include "VODFireWorks/VODRequestAdapter.h"
 #include "VODFireWorks/VODTransport.h"
 
+#include <QSet>
+
 /// Sends the requests of one service: it knows the base address, the cookies and the adapter.
 class VODFireworkHost : public QObject {
 public:
@@ -13,6 +15,10 @@ public:
     QString baseURL;
     /// Without one, every reply that is JSON is a success and its cookies are kept.
     VODRequestAdapter* adapter = nullptr;
+    /// The parameters and cookies that travel only encrypted or within this machine. A request that would carry one
+    /// over plain HTTP to another machine fails without being sent, as `VODResponse::refusedInClear`.
+    QSet<QString> secretParameters;
+    QSet<QByteArray> secretCookies;
 
     VODCookieStorage& cookieStorage() { return *cookies; }
     VODTransport& transport() { return *m_transport; }
@@ -23,8 +29,13 @@ public:
     void send(const VODRequest& request, VODTransport::Finished finished);
     void keepCookies(const VODResponse& response);
 
+    /// Whether what is sent to the address stays private: it goes over HTTPS, or to this machine's loopback.
+    static bool isPrivate(const QUrl& address);
+
 private:
     explicit VODFireworkHost(QObject* parent);
+
+    bool carriesSecret(const VODRequest& request, const QUrl& address) const;
 
     VODTransport* m_transport;
     VODCookieStorage* cookies;

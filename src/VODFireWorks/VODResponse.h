@@ -12,4 +12,6 @@ struct VODResponse {
     QString transportError{};
     /// The cookies that the reply sets. They are not in the cookie storage until someone puts them there.
     QList<QNetworkCookie> cookies{};
+    /// Nothing was sent: the request would have carried a secret over plain HTTP to another machine.
+    bool refusedInClear = false;
 };

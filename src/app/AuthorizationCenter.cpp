@@ -132,6 +132,9 @@ void AuthorizationCenter::followUserAndStudent()
 
 void AuthorizationCenter::logout()
 {
+    // The login stays for the next sign-in, which opens a session of its own.
+    if (m_account)
+        m_account->cookieProperty.clear();
     updateAccountLocalStore();
     moveToTopOfStack(signedOutMarker);
     if (m_account)

@@ -35,7 +35,7 @@ public:
     QString userId() const { return m_account ? m_account->userId : QString(); }
     QString studentId() const { return m_account ? m_account->studentId : QString(); }
 
-    /// Stores the account, marks the store as signed out and leaves nobody current.
+    /// Stores the account without its session, marks the store as signed out and leaves nobody current.
     void logout();
 
     // The account store

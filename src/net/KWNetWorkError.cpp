@@ -7,6 +7,7 @@
 namespace {
 
 constexpr auto serverTrouble = "服务器吓cry了！呆会儿试试吧";
+constexpr auto insecureAddress = "服务器地址不安全，请改用 https 地址";
 /// Above this the service sends the text to show itself.
 constexpr int lastTableCode = 9999;
 
@@ -30,6 +31,8 @@ QString hintMessage(qint64 code)
 
 QString KWNetWorkError::localizedDescription() const
 {
+    if (refusedInClear)
+        return insecureAddress;
     if (!errorCode)
         return AuthorizationCenter::defaultCenter().hasNetwork() ? serverTrouble : "请检查网络";
     if (*errorCode <= lastTableCode)

@@ -22,6 +22,8 @@ struct KWNetWorkError {
     /// The reply's "msg", the transport's description, or a local text.
     QString msg{};
     Json data{};
+    /// Nothing was sent, since the service's address would have carried a password or the session unencrypted.
+    bool refusedInClear = false;
 
     /// The text to show.
     QString localizedDescription() const;

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr auto defaultRegionCode = "001011";
+/// Where the sign-in's digest and the passwords of registration, reset and change travel.
+const QSet<QString> passwordParameters{"pass", "oldPass", "newPass"};
 
 VODFireworkHost& host()
 {
@@ -29,6 +31,8 @@ bool isSuccessCode(std::optional<qint64> code)
 void KWNetworkUtil::configNetWorkAdapater()
 {
     host().baseURL = KWEnvManager::sharedInstance().baseURL;
+    host().secretParameters = passwordParameters;
+    host().secretCookies = {KWEnvManager::sharedInstance().sessionCookieName.toUtf8()};
     host().adapter = &KWRequestGate::shared();
 }
 
@@ -56,7 +60,7 @@ KWNetWorkError KWNetworkUtil::filtedErrorWithOriginalResponse(const VODFirework&
     const VODResponse& response = failed.response();
     const auto code = replyCode(response);
     if (!code)
-        return {.msg = response.transportError};
+        return {.msg = response.transportError, .refusedInClear = response.refusedInClear};
     return {.errorCode = code, .msg = response.json["msg"].text(), .data = response.json["data"]};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ImageCodec.h"
 #include "platform/Paths.h"
+#include "platform/PictureDownload.h"
 #include "platform/URLEncode.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ void ImageCache::start(const FetchPtr& fetch)
     if (!known.isNull() || !URLEncode::isWebAddress(QUrl(fetch->key)))
         return finish(fetch, known);
 
-    onWorker([path = pathOf(fetch->key)] { return imageCodec::decode(paths::read(path)); },
+    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloaded(paths::read(path)); },
              [this, fetch](const QImage& stored) {
                  if (stored.isNull() && !fetch->waiters.isEmpty())
                      download(fetch);
@@ -118,6 +119,7 @@ void ImageCache::start(const FetchPtr& fetch)
 void ImageCache::download(const FetchPtr& fetch)
 {
     QNetworkReply* reply = network.get(QNetworkRequest(QUrl(fetch->key)));
+    pictureDownload::limit(reply);
     fetch->reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, fetch, reply] {
         reply->deleteLater();
@@ -127,7 +129,7 @@ void ImageCache::download(const FetchPtr& fetch)
 
         onWorker(
             [bytes = reply->readAll(), path = pathOf(fetch->key)] {
-                const QImage image = imageCodec::decode(bytes);
+                const QImage image = imageCodec::decodeDownloaded(bytes);
                 if (!image.isNull())
                     store(path, bytes);
                 return image;

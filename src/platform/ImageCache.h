@@ -10,7 +10,8 @@
 #include <functional>
 #include <memory>
 
-/// Downloads pictures over http and https and keeps them in memory and on disk.
+/// Downloads pictures over http and https and keeps them in memory and on disk. A picture is a PNG, JPEG, GIF or WebP
+/// file of at most `pictureDownload::maxBytes`.
 /// Addresses are given as the server sent them; the cache escapes them itself.
 class ImageCache : public QObject {
     Q_OBJECT

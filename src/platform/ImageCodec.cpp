@@ -21,15 +21,41 @@ QImage onWhite(const QImage& picture)
     return flat;
 }
 
+/// The format that the bytes begin as, of those that downloads may have; empty for any other.
+QByteArray downloadedFormat(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
+QImage read(const QByteArray& bytes, const QByteArray& format)
+{
+    QBuffer source;
+    source.setData(bytes);
+    QImageReader reader(&source, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
 } // namespace
 
 QImage decode(const QByteArray& bytes)
 {
-    QBuffer source;
-    source.setData(bytes);
-    QImageReader reader(&source);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return read(bytes, {});
+}
+
+QImage decodeDownloaded(const QByteArray& bytes)
+{
+    const QByteArray format = downloadedFormat(bytes);
+    return format.isEmpty() ? QImage() : read(bytes, format);
 }
 
 QByteArray jpeg(const QImage& picture, double quality)

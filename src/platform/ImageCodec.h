@@ -7,6 +7,8 @@ namespace imageCodec {
 
 /// Turned upright by its EXIF orientation; null when the bytes are no picture.
 QImage decode(const QByteArray& bytes);
+/// As `decode`, for bytes from the network: only a PNG, JPEG, GIF or WebP picture, told by its signature.
+QImage decodeDownloaded(const QByteArray& bytes);
 
 // Both are empty when the picture cannot be encoded.
 /// The quality runs from 0 to 1. What is transparent becomes white.

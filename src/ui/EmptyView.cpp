@@ -1,8 +1,8 @@
 #include "ui/EmptyView.h"
 
 #include "ui/ImageView.h"
-#include "ui/KWToast.h"
 #include "ui/Label.h"
+#include "ui/Loading.h"
 
 #include <map>
 
@@ -58,12 +58,12 @@ void EmptyView::showEvent(QShowEvent* event)
 
 bool EmptyView::event(QEvent* event)
 {
-    if (event->type() == KWToast::coverChange)
+    if (event->type() == loading::changed)
         updateVisibility();
     return View::event(event);
 }
 
 void EmptyView::updateVisibility()
 {
-    content->setVisible(!KWToast::covers(this));
+    content->setVisible(!loading::awaitsData(this));
 }

@@ -11,7 +11,7 @@ enum class BlankType {
 };
 
 /// A picture and a few words, a little above the middle of the view, that say there is nothing to show. Taps and
-/// drags pass through it. Under a progress overlay it stays blank, since nobody knows yet whether there is nothing.
+/// drags pass through it. While its data is on its way it stays blank, since nobody knows yet whether there is nothing.
 class EmptyView : public View {
     Q_OBJECT
 

@@ -3,10 +3,9 @@
 #include "ui/Animation.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
+#include "ui/Loading.h"
 #include "ui/PhoneWindow.h"
 #include "ui/Spinner.h"
-
-#include <QCoreApplication>
 
 using namespace std::chrono_literals;
 
@@ -20,8 +19,6 @@ QWidget* hostFor(QWidget* view)
 }
 
 } // namespace
-
-const QEvent::Type KWToast::coverChange = QEvent::Type(QEvent::registerEventType());
 
 KWToast::KWToast(Kind kind)
     : kind(kind)
@@ -107,13 +104,8 @@ KWToast* KWToast::showOn(QWidget* view, Kind kind, const QString& text)
 
 void KWToast::announceCover() const
 {
-    if (!coveredView)
-        return;
-    QEvent change(coverChange);
-    for (QWidget* view : coveredView->findChildren<QWidget*>()) {
-        if (view != this && !isAncestorOf(view))
-            QCoreApplication::sendEvent(view, &change);
-    }
+    if (coveredView)
+        loading::announce(coveredView, this);
 }
 
 KWToast* KWToast::current(const QWidget* view, bool progress)

@@ -3,7 +3,6 @@
 #include "View/Base/View.h"
 #include "platform/Clock.h"
 
-#include <QEvent>
 #include <QPointer>
 
 class Label;
@@ -25,11 +24,9 @@ public:
     /// A view has one at most. Null when there is no view to show it on.
     static KWToast* showMessage(const QString& text, QWidget* toView = nullptr);
     static void hideHUDForView(QWidget* view = nullptr);
-    /// Whether the view lies under a progress overlay, where the keyboard must not reach it either. Nobody knows yet
-    /// whether a view there has data, so none of them says that it has none.
+    /// Whether the view lies under a progress overlay, where the keyboard must not reach it either. Its data is on its
+    /// way (see `loading`), which the views there hear of when the overlay comes and when it goes.
     static bool covers(const QWidget* view);
-    /// Sent to every view below the one that a progress overlay covers, when the overlay comes and when it goes.
-    static const QEvent::Type coverChange;
 
     QString text() const;
     void setText(const QString& text);

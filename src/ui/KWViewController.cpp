@@ -6,6 +6,7 @@
 #include "ui/EmptyView.h"
 #include "ui/KWNavigationController.h"
 #include "ui/KWToast.h"
+#include "ui/Loading.h"
 
 #include <QShowEvent>
 
@@ -37,6 +38,7 @@ KWViewController::KWViewController(const QString& title)
             if (toast->isProgress())
                 toast->dismiss();
         }
+        loading::endAll(this);
     });
     resize(theme::screenWidth, theme::screenHeight);
 }

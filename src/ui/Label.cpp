@@ -1,5 +1,7 @@
 #include "ui/Label.h"
 
+#include "ui/Loading.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -38,8 +40,34 @@ Label::Label(const QColor& color, int size, const QString& text)
 
 void Label::setText(const QString& text)
 {
+    noDataText.reset();
+    showText(text);
+}
+
+void Label::setNoDataText(const QString& text)
+{
+    noDataText = text;
+    updateNoDataText();
+}
+
+void Label::setText(const QString& text, bool saysNoData)
+{
+    if (saysNoData)
+        setNoDataText(text);
+    else
+        setText(text);
+}
+
+void Label::showText(const QString& text)
+{
     if (std::exchange(m_text, text) != text)
         textChanged();
+}
+
+void Label::updateNoDataText()
+{
+    if (noDataText)
+        showText(loading::awaitsData(this) ? QString() : *noDataText);
 }
 
 void Label::setTextColor(const QColor& color)
@@ -97,6 +125,19 @@ void Label::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         textChanged();
     View::changeEvent(event);
+}
+
+void Label::showEvent(QShowEvent* event)
+{
+    updateNoDataText();
+    View::showEvent(event);
+}
+
+bool Label::event(QEvent* event)
+{
+    if (event->type() == loading::changed)
+        updateNoDataText();
+    return View::event(event);
 }
 
 const QStringList& Label::wrappedLines(int width) const

@@ -3,6 +3,8 @@
 #include "View/Base/View.h"
 #include "ui/Theme.h"
 
+#include <optional>
+
 /// Plain text in one font and colour: one line, left-aligned and vertically centred unless told otherwise. Text that
 /// does not fit ends in an ellipsis.
 class Label : public View {
@@ -14,6 +16,11 @@ public:
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
+    /// Says that there is nothing to show, in these words, except while the label's data is on its way (see `loading`):
+    /// it stays blank until then. The next `setText` ends this.
+    void setNoDataText(const QString& text);
+    /// One of the two, as the text says that there is nothing to show or not.
+    void setText(const QString& text, bool saysNoData);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
     Qt::Alignment alignment() const { return m_alignment; }
@@ -37,6 +44,8 @@ public:
 protected:
     void paintContent(QPainter& painter) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     /// What a paint draws at the present size, measured once for that size.
@@ -47,6 +56,8 @@ private:
         QList<qreal> widths;
     };
 
+    void showText(const QString& text);
+    void updateNoDataText();
     void textChanged();
     const QStringList& wrappedLines(int width) const;
     int heightOfLines(int count, const QFont& font) const;
@@ -54,6 +65,7 @@ private:
     const Shown& shown() const;
 
     QString m_text;
+    std::optional<QString> noDataText;
     QColor m_textColor;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QMargins insets;

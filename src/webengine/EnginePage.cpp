@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QWebChannel>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -14,10 +15,38 @@
 
 namespace {
 
+Q_LOGGING_CATEGORY(pageLog, "quillmark.web", QtWarningMsg)
+
 QString readScript(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// The text on one line: backslashes, control and format characters and line breaks of any kind become escapes.
+QString oneLine(const QString& text)
+{
+    QString line;
+    for (const QChar character : text) {
+        const QChar::Category category = character.category();
+        if (character == u'\\')
+            line += u"\\\\";
+        else if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                 category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            line += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QChar(u'0'));
+        else
+            line += character;
+    }
+    return line;
+}
+
+QWebEngineScript scriptOf(const QString& source, quint32 world)
+{
+    QWebEngineScript script;
+    script.setSourceCode("(function () {" + source + "\n})();");
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(world);
+    return script;
 }
 
 /// Keeps a page's scripts, pictures and frames off local addresses.
@@ -35,8 +64,10 @@ public:
 /// A page that goes anywhere but to local addresses. The default profile is off the record and has its own cookies.
 class RemoteOnlyPage : public QWebEnginePage {
 public:
-    explicit RemoteOnlyPage(QObject* parent)
+    /// `navigating` is told where the page goes, before its document is made.
+    RemoteOnlyPage(QObject* parent, std::function<void(const QUrl&)> navigating)
         : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
+        , navigating(std::move(navigating))
     {
         setUrlRequestInterceptor(new LocalRequestBlocker(this));
         for (const auto attribute : {QWebEngineSettings::LocalContentCanAccessFileUrls,
@@ -49,7 +80,24 @@ public:
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return !WebEngine::isLocal(url); }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        if (WebEngine::isLocal(url))
+            return false;
+        if (isMainFrame)
+            navigating(url);
+        return true;
+    }
+
+    // A page's text goes to the log on one line, so that it never passes for a line of the application's own.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
+                                  const QString& source) override
+    {
+        qCInfo(pageLog).noquote() << "Page console:" << oneLine(message) << "at" << oneLine(source) << line;
+    }
+
+private:
+    std::function<void(const QUrl&)> navigating;
 };
 
 } // namespace
@@ -57,23 +105,43 @@ protected:
 EnginePage::EnginePage(QWidget* parent, const WebEngine::LoadEvents& events)
     : QWebEngineView(parent)
 {
-    setPage(new RemoteOnlyPage(this));
+    setPage(new RemoteOnlyPage(this, [this](const QUrl& url) { offerBridgeTo(url); }));
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
-    inject(readScript(":/webengine/dragToScroll.js"), QWebEngineScript::ApplicationWorld);
+    page()->scripts().insert(scriptOf(readScript(":/webengine/dragToScroll.js"), QWebEngineScript::ApplicationWorld));
 
     connect(this, &QWebEngineView::loadStarted, parent, events.started);
     connect(this, &QWebEngineView::loadProgress, parent, events.progressed);
     connect(this, &QWebEngineView::loadFinished, parent, events.finished);
 }
 
-void EnginePage::openBridge(std::function<void(const QJsonValue&)> receiver)
+void EnginePage::openBridge(const QUrl& origin, std::function<void(const QJsonValue&)> receiver)
 {
-    auto* channel = new QWebChannel(page());
-    channel->registerObject("bridge", new PageBridge(std::move(receiver), channel));
-    page()->setWebChannel(channel);
-    inject(readScript(":/qtwebchannel/qwebchannel.js") + readScript(":/webengine/bridge.js"),
-           QWebEngineScript::MainWorld);
+    // The page may have moved on between sending and this arrival, so its address is looked at again.
+    auto checked = [this, receiver = std::move(receiver)](const QJsonValue& message) {
+        if (WebEngine::isOfOrigin(url(), bridgeOrigin))
+            receiver(message);
+        else
+            qCWarning(pageLog) << "Dropped a bridge message from" << url().toString(QUrl::RemoveUserInfo);
+    };
+    channel = new QWebChannel(page());
+    channel->registerObject("bridge", new PageBridge(std::move(checked), channel));
+    bridgeOrigin = origin;
+    bridgeScript = scriptOf(readScript(":/qtwebchannel/qwebchannel.js") + readScript(":/webengine/bridge.js"),
+                            QWebEngineScript::MainWorld);
+    offerBridgeTo(url());
+}
+
+void EnginePage::offerBridgeTo(const QUrl& url)
+{
+    const bool isTrusted = channel && WebEngine::isOfOrigin(url, bridgeOrigin);
+    if (std::exchange(isBridgeOffered, isTrusted) == isTrusted)
+        return;
+    page()->setWebChannel(isTrusted ? channel : nullptr);
+    if (isTrusted)
+        page()->scripts().insert(bridgeScript);
+    else
+        page()->scripts().remove(bridgeScript);
 }
 
 void EnginePage::evaluate(const QString& script, std::function<void(const QVariant&)> completion)
@@ -97,13 +165,4 @@ bool EnginePage::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWebEngineView::eventFilter(watched, event);
-}
-
-void EnginePage::inject(const QString& source, quint32 world)
-{
-    QWebEngineScript script;
-    script.setSourceCode("(function () {" + source + "\n})();");
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(world);
-    page()->scripts().insert(script);
 }

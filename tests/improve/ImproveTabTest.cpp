@@ -11,6 +11,8 @@
 #include "ui/KWGuideView.h"
 #include "ui/charts/BarChartView.h"
 
+#include <QJsonArray>
+
 using testing::ElementsAre;
 
 namespace {
@@ -25,6 +27,20 @@ QStringList textsOf(const QString& name)
     return texts;
 }
 
+QStringList summary()
+{
+    gui::settle();
+    return textsOf("leftTitleLabel") + textsOf("leftContentLabel") + textsOf("rightContentLabel");
+}
+
+const QList<KWExamModel> threeExams{{.examId = "c",
+                                     .gradeRank = 40,
+                                     .gradeDefeatPercent = 0.5,
+                                     .advantageSubject = "语文",
+                                     .disAdvantageSubject = "物理"},
+                                    {.examId = "b", .gradeRank = 33, .gradeDefeatPercent = 0.75},
+                                    {.examId = "a", .gradeRank = 90, .gradeDefeatPercent = 0.25}};
+
 class ImproveTab : public AppTest {
 protected:
     ImproveTab()
@@ -36,21 +52,9 @@ protected:
                                              {"id": 3, "name": "压强", "score": 3.6}]},
             {"subject": "化学"}])")
                             .value());
-        QList<KWExamModel> exams{{.examId = "c",
-                                  .gradeRank = 40,
-                                  .gradeDefeatPercent = 0.5,
-                                  .advantageSubject = "语文",
-                                  .disAdvantageSubject = "物理"},
-                                 {.examId = "b", .gradeRank = 33, .gradeDefeatPercent = 0.75},
-                                 {.examId = "a", .gradeRank = 90, .gradeDefeatPercent = 0.25}};
+        QList<KWExamModel> exams = threeExams;
         EXPECT_TRUE(KWExamModel::replaceAll(exams));
         selectTab(Routes::Tab::Improve);
-    }
-
-    static QStringList summary()
-    {
-        gui::settle();
-        return textsOf("leftTitleLabel") + textsOf("leftContentLabel") + textsOf("rightContentLabel");
     }
 };
 
@@ -121,6 +125,49 @@ TEST_F(ImproveTab, RefreshesOnSixOccasionsAndKeepsItsFiguresOnAFailure)
         EXPECT_EQ(summary().first(), "薄弱知识点3个");
     }
     EXPECT_THAT(toasts.texts(), ElementsAre("服务器吓cry了！呆会儿试试吧"));
+}
+
+TEST_F(ImproveTab, WhileItsFirstLoadRunsOnlyWhatIsStoredShowsAndNothingSaysThatItIsMissing)
+{
+    struct Case {
+        bool hasExams;
+        int failure;
+        QStringList whileHeld;
+        QStringList afterwards;
+    };
+    const Case cases[] = {
+        {true, 0, {"", "", "7名"}, {"薄弱知识点暂无", "暂无", "7名"}},
+        {false, 1, {"", "", ""}, {"薄弱知识点暂无", "暂无", "暂无"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.failure);
+        launchSignedIn();
+        QList<KWExamModel> exams = test.hasExams ? threeExams : QList<KWExamModel>();
+        QList<KWKnowledgePointModel> points;
+        ASSERT_TRUE(KWExamModel::replaceAll(exams) && KWKnowledgePointModel::replaceAll(points));
+        demo::Fault& reply = service.once(weakKnowledges).hang();
+        if (test.failure)
+            reply.failWith(test.failure);
+        else
+            reply.answerData(QJsonArray());
+        selectTab(Routes::Tab::Improve);
+        waitUntilHeld(weakKnowledges);
+        EXPECT_TRUE(gui::isLoading());
+        EXPECT_EQ(summary(), test.whileHeld);
+
+        deliverHeld(weakKnowledges);
+        EXPECT_FALSE(gui::isLoading());
+        EXPECT_EQ(summary(), test.afterwards);
+    }
+}
+
+TEST_F(ImproveTab, WhileARefreshRunsTheStoredFiguresShowAsTheyAre)
+{
+    service.once(weakKnowledges).hang();
+    NotificationCenter::post(KWNotification::phoneBound);
+    waitUntilHeld(weakKnowledges);
+    EXPECT_TRUE(gui::isLoading());
+    EXPECT_THAT(summary(), ElementsAre("薄弱知识点3个", "中/高考占7分", "7名"));
 }
 
 TEST_F(ImproveTab, PracticeNeedsTheNetworkAndTheKeyPointsDoNot)

@@ -3,6 +3,7 @@
 #include "me/view/KWNoticeCenterViewController.h"
 #include "platform/ImageCodec.h"
 #include "platform/Paths.h"
+#include "platform/PictureDownload.h"
 #include "platform/Preferences.h"
 #include "support/ManualClock.h"
 #include "support/gui/AppTest.h"
@@ -10,6 +11,7 @@
 #include "ui/ImageView.h"
 #include "ui/web/KWWebViewController.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QNetworkAccessManager>
 
@@ -112,6 +114,13 @@ TEST_F(Advertisement, ShowsTheStoredPictureExactlyAsAPixmapOfItWould)
         EXPECT_EQ(shown.format(), expected.format()) << stored.format();
         EXPECT_TRUE(shown == expected) << stored.format();
     }
+
+    // Downloaded, it may only be a picture of the web's formats.
+    QBuffer bitmap;
+    ASSERT_TRUE(opaque.save(&bitmap, "BMP"));
+    paths::writeAtomically(AdvertisementStore::filePath(), bitmap.data());
+    launch();
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(Advertisement, ALargePictureIsKeptAsTheScreenShowsItAndLooksAsItWouldWhole)
@@ -156,6 +165,7 @@ TEST_F(Advertisement, OnlyAWholeDownloadReplacesThePictureAndOnlyCode1RemovesIt)
         [&] { service.once(picture).answerBytes("unchanged", 300); },
         [&] { service.once(picture).answerBytes(""); },
         [&] { service.once(picture).drop(); },
+        [&] { service.once(picture).answerBytes(QByteArray(pictureDownload::maxBytes + 1, '\x89'), 200, "image/png"); },
         [&] { service.once(bootPage).setMember("url", "file://" + localFile); },
         [&] { service.once(bootPage).answerData("text"); },
         [&] { service.once(bootPage).failWith(500); },

@@ -6,6 +6,8 @@
 #include "me/view/KWPersonalCenterViewController.h"
 #include "platform/ImageCache.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "platform/Secrets.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/Desktop.h"
 #include "support/gui/Web.h"
@@ -135,6 +137,30 @@ TEST_F(Settings, TheColouredHeadersFollowAPull)
     whilePulled(topScreen()->findChild<QWidget*>("tableHeaderBackGroudView"), 0);
     launch(json(R"({"mode": 10})"));
     whilePulled(gui::find<KWAboutHeaderView>(), 237);
+}
+
+/// The session cookie as the account store keeps it for the account: the properties, or "unreadable".
+QString storedSessionOf(const QString& userId)
+{
+    const QString sealed =
+        preferences::value("AccountLocalStore_AccountId:" + userId)["account"]["cookieProperty"].text();
+    const auto cookie = secrets::unseal(sealed);
+    return cookie ? Json::parse(*cookie)["Value"].text() : "unreadable";
+}
+
+TEST_F(Settings, SigningOutForgetsTheStoredSessionButNotTheLogin)
+{
+    const QString userId = account().userId;
+    center().updateAccountLocalStore();
+    EXPECT_THAT(storedSessionOf(userId).toStdString(), SizeIs(Gt(8u)));
+
+    openSettings();
+    gui::clickText("退出");
+    top<KWLoginViewController>();
+    EXPECT_EQ(storedSessionOf(userId), "");
+    const auto logins = center().fetchUserInputLoginNameAndInputPassword();
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0].accountPassword, demo::sample::parent.password);
 }
 
 TEST_F(Settings, SigningOutLeavesNothingOfTheChild)

@@ -1,8 +1,11 @@
 #include "demo/DemoService.h"
+#include "platform/ImageCodec.h"
 #include "platform/ImagePrefetcher.h"
 #include "platform/Paths.h"
+#include "platform/PictureDownload.h"
 #include "support/Testing.h"
 
+#include <QBuffer>
 #include <QFile>
 
 using testing::ElementsAre;
@@ -72,6 +75,48 @@ TEST_F(ImageCacheTest, GivesNothingForLocalAddressesAndBadRepliesAndKeepsNothing
         EXPECT_TRUE(fetch(cache, address).isNull()) << qPrintable(address);
     EXPECT_EQ(cache.diskSize(), 0);
     EXPECT_FALSE(fetch(cache, sheet("text")).isNull());
+}
+
+TEST_F(ImageCacheTest, TakesOnlyPngJpegGifAndWebpPicturesUpToTheLimit)
+{
+    QImage drawn(6, 4, QImage::Format_RGB32);
+    drawn.fill(Qt::darkCyan);
+    const auto encoded = [&](const char* format) {
+        QBuffer file;
+        EXPECT_TRUE(drawn.save(&file, format)) << format;
+        return file.data();
+    };
+    // One pixel, as every browser knows it.
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+    QByteArray longPng = imageCodec::png(drawn);
+    longPng.append(pictureDownload::maxBytes + 1 - longPng.size(), '\0');
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"/>)";
+
+    const QSize none(0, 0);
+    const std::tuple<const char*, QByteArray, QSize> cases[] = {
+        {"png", imageCodec::png(drawn), {6, 4}},
+        {"jpeg", imageCodec::jpeg(drawn, 0.9), {6, 4}},
+        {"gif", gif, {1, 1}},
+        {"png named bmp", imageCodec::png(drawn), {6, 4}},
+        {"bmp", encoded("BMP"), none},
+        {"bmp named png", encoded("BMP"), none},
+        {"ppm", encoded("PPM"), none},
+        {"xpm", encoded("XPM"), none},
+        {"ico", encoded("ICO"), none},
+        {"svg", svg, none},
+        {"png over the limit", longPng, none},
+        {"png under the limit", longPng.chopped(2), {6, 4}},
+    };
+    for (const auto& [name, bytes, size] : cases) {
+        service.once("/sheets/" + QString(name)).answerBytes(bytes, 200, "image/png");
+        EXPECT_EQ(fetch(cache, sheet(name)).size(), size) << name;
+    }
+
+    const qint64 stored =
+        imageCodec::png(drawn).size() * 2 + imageCodec::jpeg(drawn, 0.9).size() + gif.size() + longPng.size() - 2;
+    EXPECT_EQ(cache.diskSize(), stored);
+    ImageCache nextRun(folder);
+    EXPECT_EQ(fetch(nextRun, sheet("gif")).size(), QSize(1, 1));
 }
 
 TEST_F(ImageCacheTest, AnswersOnlyThoseWhoStillWait)

@@ -24,12 +24,23 @@ KWExamModel exam(double beaten, double classBeaten = 0.818, double total = 434.5
     return model;
 }
 
-KWQAAllReportViewModel databaseStep(const KWExamModel& exam, const std::optional<KWExamModel>& previous = {})
+KWSubjectScoreModel subject(const QString& name, double realScore, double beaten = 0.5)
+{
+    KWSubjectScoreModel score;
+    score.subject = name;
+    score.realScore = realScore;
+    score.score = 150;
+    score.gradeDefeatPercent = beaten;
+    return score;
+}
+
+KWQAAllReportViewModel databaseStep(const KWExamModel& exam, const std::optional<KWExamModel>& previous = {},
+                                    const KWSchoolConfigModel& school = {})
 {
     auto viewModel = KWQAAllReportViewModel::viewModelWithExamId("e");
     viewModel.examModel = exam;
     viewModel.previousExamModel = previous;
-    viewModel.setUpDataBaseContent();
+    viewModel.setUpDataBaseContent(school);
     return viewModel;
 }
 
@@ -159,6 +170,7 @@ TEST(ExamAdviceText, WeighsTheSubjectsAgainstTheTotalWordForWord)
     };
     for (const auto& [total, subjects, text] : cases) {
         KWQAAllReportViewModel viewModel;
+        viewModel.model.setSchool({});
         viewModel.subjects = {"语文", "数学", "英语"};
         viewModel.subjectsScore = {0, 0, 0};
         viewModel.subjectsGradeDefeatPercent = subjects;
@@ -244,6 +256,7 @@ TEST(ExamAdviceText, WeighsTheSubjectsAgainstTheBandWordForWord)
     for (const auto& [total, group, advice] : bands) {
         for (const QList<double>& scores : {aheadOnly, behindOnly, both, even}) {
             KWQAAllReportViewModel viewModel;
+            viewModel.model.setSchool({});
             viewModel.subjects = {"语文", "数学", "英语"};
             viewModel.subjectsScore = scores;
             viewModel.subjectsGradeDefeatPercent = {total, total, total};
@@ -266,6 +279,7 @@ TEST(ExamAdviceText, WeighsTheSubjectsAgainstTheBandWordForWord)
 TEST(ExamAdviceText, AddsNoAdviceBelowAShareOfZero)
 {
     KWQAAllReportViewModel viewModel;
+    viewModel.model.setSchool({});
     viewModel.subjects = {"语文"};
     viewModel.subjectsScore = {90};
     viewModel.subjectsGradeDefeatPercent = {-0.2};
@@ -279,4 +293,51 @@ TEST(ExamAdviceText, AddsNoAdviceBelowAShareOfZero)
     EXPECT_EQ(viewModel.model.subjectsCompareGroupJudge,
               "你的孩子基础不太好，成绩亟待提高。他的劣势科目语文，需要你帮助夯实基础，建议从简单的知识点着手，"
               "只要努力一定有收获，希望Quillmark单科分析报告能帮到你和孩子。");
+}
+
+TEST(ExamAdviceText, LeavesOutEverySentenceThatAHiddenFigureChooses)
+{
+    KWSchoolConfigModel hidesGradeRank;
+    hidesGradeRank.isShowGradeRank = false;
+    KWSchoolConfigModel hidesClassAverage;
+    hidesClassAverage.isShowClassAvg = false;
+    const QString classLine =
+        "本次考试你的孩子击败了班级中81.8%的小伙伴，不过要知道更客观的水平，来看看年级中的情况吧：";
+    const QString band = "从分布上来看，本次考试你的孩子处于420-439分数段，年级中共有24名小伙伴与他同属该分数段。";
+    // A rise in the grade, a top standing, places to gain and a subject ahead of its band would each say so.
+    const QByteArray deepReport =
+        R"({"grade": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,25], "canRaise": 12, "sameLevel": {"语文": 100}})";
+    KWExamModel top = exam(0.9);
+    top.subjectScoreModels = {subject("语文", 110, 0.96)};
+
+    KWQAAllReportViewModel hidden = databaseStep(top, exam(0.5), hidesGradeRank);
+    hidden.setUpNetworkContent(json(deepReport));
+    EXPECT_EQ(hidden.model.examJudge,
+              "你的孩子成绩为434.5，" + classLine + band + "帮助他夯实基础，快速提升成绩！\n" + closingWithout.mid(1));
+    EXPECT_EQ(hidden.model.subjectsCompareGroupJudge, "年级排名 已隐藏");
+    EXPECT_EQ(hidden.model.subjectsCompareMeJudge, "");
+
+    // With both ranks hidden the score's sentence ends at the score.
+    KWSchoolConfigModel hidesRanks = hidesGradeRank;
+    hidesRanks.isShowClassRank = false;
+    EXPECT_EQ(databaseStep(top, exam(0.5), hidesRanks).model.examJudge, "你的孩子成绩为434.5。");
+
+    // Where the school shows the grade rank, each of them is there.
+    KWQAAllReportViewModel shown = databaseStep(top, exam(0.5));
+    shown.setUpNetworkContent(json(deepReport));
+    EXPECT_EQ(shown.model.examJudge,
+              "你的孩子成绩为434.5，和上次考试相比，有了明显进步，鼓励他继续保持哦！\n" + classLine +
+                  "成绩突出！你的孩子是年级中人人羡慕的学霸。" + band + "努力将总分提升20分，就可以再提升12名喔！\n" +
+                  "你的孩子整体成绩非常优秀，相对同分数段的学生来说，他的语文更突出，建议继续保持目前的学习方法，"
+                  "保持日常的知识积累与练习。" +
+                  hope + closingWithProgress);
+
+    // The class average decides between the first two sentences under the subject table.
+    KWExamModel marked = exam(0.5);
+    marked.subjectScoreModels = {subject("语文", 140), subject("数学", 50)};
+    EXPECT_EQ(databaseStep(marked, {}, hidesClassAverage).subjectScoreInfoJudge,
+              "语文科目分数太高了，你的孩子正被万众仰慕！\n数学科目没有及格，一！定！要！引起重视。");
+    EXPECT_EQ(databaseStep(exam(0.5), {}, hidesClassAverage).subjectScoreInfoJudge, "");
+    EXPECT_EQ(databaseStep(exam(0.5), {}).subjectScoreInfoJudge,
+              "你的孩子考试成绩超过了班级平均水平，拉高了班级平均分，值得鼓励！");
 }

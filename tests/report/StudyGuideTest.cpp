@@ -9,6 +9,8 @@
 #include "ui/SegmentedControl.h"
 #include "wrongbook/view/KWPDFHistoryViewController.h"
 
+#include <QJsonArray>
+
 using namespace testing;
 
 namespace {
@@ -107,4 +109,41 @@ TEST_F(StudyGuide, LeadsToOneBindingScreenForEachRefresh)
     refresh();
     settle();
     EXPECT_THAT(requestedPaths(), UnorderedElementsAre(analysedExams, folders));
+}
+
+TEST_F(StudyGuide, EachPageSaysThatItHasNothingOnlyOnceItsListHasCome)
+{
+    const auto pages = [] {
+        gui::settle();
+        return std::pair(gui::texts(gui::find("wqCollectionView")), gui::texts(gui::find("qaExamTableView")));
+    };
+    const QStringList tips{"考试场次", "已考科目", "所有错题"};
+    const QString slogan = "高考状元都在用的学习秘籍";
+    service.once(analysedExams).answerData(QJsonArray()).hang();
+    service.once(folders).answerData(QJsonArray()).hang();
+    openGuide();
+    waitUntilHeld(analysedExams);
+    waitUntilHeld(folders);
+    EXPECT_FALSE(gui::isLoading());
+    EXPECT_EQ(pages(), std::pair(tips + QStringList{"8", slogan}, QStringList()));
+
+    deliverHeld(folders);
+    const QStringList noFolders = tips + QStringList{"8", "0", "0", slogan, "还没有参加过考试，无错题信息"};
+    EXPECT_EQ(pages(), std::pair(noFolders, QStringList()));
+    deliverHeld(analysedExams);
+    EXPECT_EQ(pages(), std::pair(noFolders, QStringList{"还未发布成绩，考试后可在此处查看"}));
+    goBack();
+
+    // What is stored shows as it is while the lists are refreshed.
+    openGuide();
+    const auto stored = pages();
+    ASSERT_THAT(stored.first, Contains("数学"));
+    ASSERT_THAT(stored.second, Not(IsEmpty()));
+    goBack();
+    service.once(analysedExams).hang();
+    service.once(folders).hang();
+    openGuide();
+    waitUntilHeld(analysedExams);
+    waitUntilHeld(folders);
+    EXPECT_EQ(pages(), stored);
 }

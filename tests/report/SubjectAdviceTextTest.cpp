@@ -176,3 +176,34 @@ TEST(SubjectAdviceText, SaysWherePointsWereLostWordForWord)
         EXPECT_EQ(getLostPointAnalyticJudge(maths(80, beaten), summary), text) << beaten << " " << PrintToString(lost);
     }
 }
+
+TEST(SubjectAdviceText, LeavesOutEverySentenceThatAHiddenFigureChooses)
+{
+    KWSchoolConfigModel hidesGradeRank;
+    hidesGradeRank.isShowGradeRank = false;
+    KWSchoolConfigModel hidesClassAverage;
+    hidesClassAverage.isShowClassAvg = false;
+    {
+        using namespace contrast;
+        EXPECT_EQ(getScoreAnalysisContrastJudge(maths(85, 0.9, 100, 80), hidesClassAverage),
+                  opening("85", "90") + high + topBand);
+        EXPECT_EQ(getScoreAnalysisContrastJudge(maths(30.5, 0.1, 100, 50), hidesClassAverage),
+                  opening("30.5", "10") + failed + lowBand);
+        EXPECT_EQ(getScoreAnalysisContrastJudge(maths(85, 0.9, 100, 80), hidesGradeRank),
+                  "你的孩子数学科目考了85分。" + high);
+    }
+
+    using namespace losses;
+    KWQASingleReportModel summary;
+    summary.simpleLostPoint = "9";
+    summary.middleLostPoint = "1";
+    summary.hardLostPoint = "1";
+    for (const double beaten : {0.9, 0.5, 0.1})
+        EXPECT_EQ(getLostPointAnalyticJudge(maths(80, beaten), summary, false), closing) << beaten;
+    summary.simpleLostNames = "第2题";
+    summary.hardGetNames = "第7题";
+    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, false),
+              named(simpleNames, "第2题") + named(hardNames, "第7题") + closing);
+    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, true),
+              simple + named(simpleNames, "第2题") + named(hardNames, "第7题") + closing);
+}

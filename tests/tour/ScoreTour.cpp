@@ -1,7 +1,9 @@
 #include "Tour.h"
 
 #include "account/view/KWChildsViewController.h"
+#include "improve/view/KWImproveImportantViewController.h"
 #include "improve/view/KWImproveViewController.h"
+#include "question/view/KWQuestionListViewController.h"
 #include "report/view/KWAnalyticReportViewController.h"
 #include "score/view/KWMedalTableView.h"
 #include "score/view/KWProgressMedalView.h"
@@ -71,10 +73,14 @@ TEST_F(Tour, ScoresOfTheOtherChild)
     picture<KWAnalyticReportViewController>("ranks-hidden");
     gui::clickText("数学", gui::find("segmentedControl"));
     picture<KWAnalyticReportViewController>("subject-ranks-hidden");
+    gui::clickText("查看试题解析");
+    picture<KWQuestionListViewController>("ranks-hidden");
 
     stack()->popToRootViewController();
     selectTab(Routes::Tab::Improve);
     picture<KWImproveViewController>("ranks-hidden");
+    gui::clickText("详情");
+    picture<KWImproveImportantViewController>("ranks-hidden");
 
     pictureView(new KWRankTableView(exam), "ranks-hidden");
     pictureView(new KWMedalTableView, "ranks-hidden");

@@ -1,3 +1,4 @@
+#include "platform/Lifetime.h"
 #include "support/ManualClock.h"
 #include "support/gui/WindowTest.h"
 #include "ui/KWEditableAlertView.h"
@@ -5,6 +6,7 @@
 #include "ui/KWProgressAlertView.h"
 #include "ui/KWTableView.h"
 #include "ui/KWToast.h"
+#include "ui/Loading.h"
 #include "ui/ScrollView.h"
 #include "ui/charts/BarChartView.h"
 
@@ -157,6 +159,48 @@ TEST_F(AlertTest, NothingUnderAProgressOverlaySaysThatItHasNoDataUntilTheOverlay
     KWToast::hideHUDForView(table);
     EXPECT_THAT(shown(),
                 UnorderedElementsAre("还暂没有数据哦!", "还未发布成绩，考试后可在此处查看", "还没有标记过错题哦！"));
+}
+
+TEST_F(AlertTest, AViewWhoseLoadRunsWithoutAnOverlayKeepsItsNoDataTextsUntilTheLastLoadEnds)
+{
+    auto* screen = open(new KWViewController);
+    auto* page = new View;
+    auto* table = new KWTableView;
+    auto* slot = new View;
+    Label* count = label(theme::title, 14);
+    count->setText("0", true);
+    Label* elsewhere = label(theme::title, 14);
+    elsewhere->setNoDataText("暂无");
+    column(page, {count, label(theme::title, 14, "已考科目"), slot, flex(table)});
+    column(screen->contentView, {flex(page), elsewhere});
+    const auto shown = [&] {
+        gui::settle();
+        return gui::texts(screen->contentView);
+    };
+
+    loading::begin(page);
+    loading::begin(page);
+    EXPECT_THAT(shown(), ElementsAre("已考科目", "暂无"));
+    // A label made while the load runs keeps still too, and one with data of its own speaks.
+    Label* later = label(theme::title, 14);
+    later->setNoDataText("还没有参加过考试");
+    column(slot, {later});
+    EXPECT_THAT(shown(), ElementsAre("已考科目", "暂无"));
+    count->setText("3");
+    EXPECT_THAT(shown(), ElementsAre("3", "已考科目", "暂无"));
+    count->setText("0", true);
+
+    loading::end(page);
+    EXPECT_THAT(shown(), ElementsAre("已考科目", "暂无"));
+    loading::end(page);
+    EXPECT_THAT(shown(), ElementsAre("0", "已考科目", "还没有参加过考试", "暂无数据", "暂无"));
+
+    // The loads of a screen end when the replies that it waits for are dropped.
+    loading::begin(page);
+    EXPECT_THAT(shown(), ElementsAre("已考科目", "暂无"));
+    std::function<void()> reply = whileAlive(screen, [] {});
+    abandon([&] { reply = nullptr; });
+    EXPECT_THAT(shown(), ElementsAre("0", "已考科目", "还没有参加过考试", "暂无数据", "暂无"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/AuthorizationCenter.h"
+#include "app/KWEnvManager.h"
 #include "app/Routes.h"
 #include "demo/DemoService.h"
 #include "platform/Paths.h"
@@ -6,7 +7,10 @@
 #include "support/gui/WindowTest.h"
 #include "ui/web/KWBannerViewController.h"
 #include "ui/web/KWWebViewController.h"
+#include "ui/web/WebEngine.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using testing::ElementsAre;
@@ -17,6 +21,8 @@ class WebPages : public WindowTest {
 protected:
     WebPages()
     {
+        qputenv("QUILLMARK_FE_BASE_URL", service.url().toUtf8());
+        KWEnvManager::sharedInstance().setEnvironmentParams();
         routes().openPracticeList.connect([this](KWViewController*) { opened << "practice"; });
         routes().openTutorList.connect([this](KWViewController*) { opened << "tutoring"; });
         routes().openExampleReport.connect(
@@ -39,6 +45,25 @@ protected:
     QStringList opened;
     bool hasExam = true;
 };
+
+TEST(WebAddress, IsOfAnOriginWithItsSchemeHostAndPort)
+{
+    const QUrl origin("http://m.example.org");
+    const std::pair<const char*, bool> cases[] = {
+        {"http://m.example.org/#/help", true},
+        {"http://M.Example.org:80/a?b", true},
+        {"https://m.example.org/", false},
+        {"http://m.example.org:8080/", false},
+        {"http://x.m.example.org/", false},
+        {"http://m.example.org.evil.example/", false},
+        {"http://evil.example/?m.example.org", false},
+        {"file:///m.example.org", false},
+        {"about:blank", false},
+    };
+    for (const auto& [address, isOf] : cases)
+        EXPECT_EQ(WebEngine::isOfOrigin(QUrl(address), origin), isOf) << address;
+    EXPECT_TRUE(WebEngine::isOfOrigin(QUrl("https://m.example.org/a"), QUrl("https://m.example.org:443")));
+}
 
 TEST(WebAddress, GetsHttpUnlessItBeginsWithALowerCaseWebScheme)
 {
@@ -69,6 +94,83 @@ TEST_F(WebPages, ClicksInThePageAskForTheApplicationsScreens)
 
     gui::pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([this] { return navigation->viewControllers().size() == 1; }));
+}
+
+/// A page that tries every way into the bridge: the page's own, and the channel's transport with a copy of the
+/// channel's script.
+QByteArray pryingPage()
+{
+    WebEngine::instance(); // whose module holds the script
+    QFile channelScript(":/qtwebchannel/qwebchannel.js");
+    EXPECT_TRUE(channelScript.open(QIODevice::ReadOnly));
+    return "<title>prying</title><p>prying</p><script>" + channelScript.readAll() +
+           "</script><script>"
+           "function tryEverything() {"
+           "  for (const action of ['aimPractice', 'aimPracticeReportExample', 'teacherTutor',"
+           "                        'teacherTutorReportExample', 'xArchives']) {"
+           "    window.QuillmarkBridge?.send({action});"
+           "    if (window.qt) new QWebChannel(qt.webChannelTransport, (c) => c.objects.bridge.send({action}));"
+           "  }"
+           "}"
+           "tryEverything();"
+           "</script>";
+}
+
+TEST_F(WebPages, OnlyTheServicesOwnPagesReachTheBridge)
+{
+    signIn();
+    demo::DemoService elsewhere;
+    elsewhere.always("/prying.html").answerBytes(pryingPage(), 200, "text/html");
+    const QString prying = elsewhere.url("/prying.html");
+    auto* screen = open(new KWWebViewController(prying));
+    web::waitForText(screen->webView, "prying");
+    EXPECT_EQ(web::evaluate(screen->webView, "typeof QuillmarkBridge + typeof qt").toString(), "undefinedundefined");
+
+    // While it leaves for the service's own page, the bridge is on its way, and what it sends is dropped.
+    const LogRecorder log;
+    service.once("/features.html").hang();
+    web::evaluate(screen->webView, "location.href = '" + service.url("/features.html") + "'");
+    ASSERT_TRUE(waitUntil([this] { return service.heldCount() == 1; }));
+    web::evaluate(screen->webView, "tryEverything()");
+    EXPECT_TRUE(waitUntil([&] { return !log.lines().filter("Dropped a bridge message from").isEmpty(); }));
+    service.release();
+
+    // The service's own page, in the same view, has it.
+    web::waitForText(screen->webView, "打开X档案");
+    web::click(screen->webView, "[data-action=aimPractice]");
+    ASSERT_TRUE(waitUntil([this] { return !opened.isEmpty(); }));
+    EXPECT_THAT(opened, ElementsAre("practice"));
+
+    // A page that it leads to loses it.
+    web::evaluate(screen->webView, "location.href = '" + prying + "'");
+    web::waitForText(screen->webView, "prying");
+    EXPECT_EQ(web::evaluate(screen->webView, "typeof QuillmarkBridge + typeof qt").toString(), "undefinedundefined");
+    web::evaluate(screen->webView, "tryEverything()");
+    web::evaluate(screen->webView, "history.back()");
+    web::waitForText(screen->webView, "打开X档案");
+    web::click(screen->webView, "[data-action=teacherTutor]");
+    ASSERT_TRUE(waitUntil([this] { return opened.size() > 1; }));
+    EXPECT_THAT(opened, ElementsAre("practice", "tutoring"));
+    EXPECT_THAT(toasts.texts(), testing::IsEmpty());
+}
+
+TEST_F(WebPages, APagesConsoleWritesNoLineOfTheLogOfItsOwn)
+{
+    const LogRecorder log;
+    service.once("/chatty").answerBytes("<p>chatty</p><script>"
+                                        "console.error('failed\\n09:30:00.000 [critical] quillmark.net: forged');"
+                                        "console.log('a\\rb\\u2028c\\u001b[2Kd');"
+                                        "</script>",
+                                        200, "text/html");
+    auto* screen = open(new KWBannerViewController(service.url("/chatty")));
+    web::waitForText(screen->webView, "chatty");
+    ASSERT_TRUE(waitUntil([&] { return !log.lines().filter("forged").isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !log.lines().filter("2Kd").isEmpty(); }));
+
+    const QString forged = log.lines().filter("forged").first();
+    EXPECT_TRUE(forged.contains(R"(failed\u000a09:30:00.000)")) << qPrintable(forged);
+    for (const QString& line : log.lines().filter("quillmark.net: forged") + log.lines().filter("2Kd"))
+        EXPECT_FALSE(line.contains(QRegularExpression("[\\x00-\\x1f\\x{2028}]"))) << qPrintable(line);
 }
 
 TEST_F(WebPages, HelpKeepsItsFixedTitleAndOpensNoChildsScreenWhileNobodyIsSignedIn)

@@ -19,17 +19,17 @@ ImproveSummary ImproveSummary::fetch(const std::optional<KWExamModel>& latestExa
 
 std::array<KWTableItem, 4> ImproveSummary::items() const
 {
-    KWTableItem points{"薄弱知识点暂无"};
-    KWTableItem worth{"暂无"};
-    KWTableItem change{"暂无"};
+    KWTableItem points{.text = "薄弱知识点暂无", .additionJudge = true};
+    KWTableItem worth{.text = "暂无", .additionJudge = true};
+    KWTableItem change{.text = "暂无", .additionJudge = true};
     if (hasExam && knowledgeCount != 0) {
-        points.text = format::fill("薄弱知识点%@个", knowledgeCount);
-        worth.text = format::fill("中/高考占%d分", format::truncated(score));
+        points = {format::fill("薄弱知识点%@个", knowledgeCount)};
+        worth = {format::fill("中/高考占%d分", format::truncated(score))};
     }
     if (hasExam && hasMoreExam && isRankChangeHidden) {
-        change.text = KWSchoolConfigModel::hiddenText;
+        change = {KWSchoolConfigModel::hiddenText};
     } else if (hasExam && hasMoreExam) {
-        change.text = format::fill("%@名", rankChange).remove('-');
+        change = {format::fill("%@名", rankChange).remove('-')};
         if (rankChange != 0)
             change.imageName = rankChange > 0 ? "ranking_icon_up" : "ranking_icon_down";
     }

@@ -21,6 +21,7 @@ struct ImproveSummary {
     /// From the stored weak points and the latest of that many exams.
     static ImproveSummary fetch(const std::optional<KWExamModel>& latestExam, qsizetype examCount);
 
-    /// The left and right titles, then the left and right figures; the last may have an arrow.
+    /// The left and right titles, then the left and right figures; the last may have an arrow. An item whose
+    /// `additionJudge` is set says that its figure is missing.
     std::array<KWTableItem, 4> items() const;
 };

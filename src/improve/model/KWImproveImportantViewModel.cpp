@@ -41,8 +41,10 @@ KWImproveImportantViewModel::viewModelWithExamModel(const std::optional<KWExamMo
     viewModel.previousExamModel = previousExam;
     viewModel.advantageSubject = latest.advantageSubject;
     viewModel.disadvantageSubject = latest.disAdvantageSubject;
-    viewModel.improveJudge = exam ? judgeStanding(viewModel.totalGradeDefeatPercent) : firstUse;
     viewModel.isGradeRankHidden = !KWSchoolConfigModel::current().isShowGradeRank;
+    viewModel.improveJudge = !exam                         ? firstUse
+                             : viewModel.isGradeRankHidden ? hiddenGradeRankText
+                                                           : judgeStanding(viewModel.totalGradeDefeatPercent);
     const QString progress = viewModel.isGradeRankHidden ? hiddenGradeRankText
                              : previousExam              ? judgeProgress(latest, *previousExam)
                                                          : welcome;

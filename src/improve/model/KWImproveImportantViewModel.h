@@ -15,7 +15,7 @@ struct KWImproveImportantViewModel : ExamProgress {
     std::optional<KWExamModel> previousExamModel;
     QString advantageSubject;
     QString disadvantageSubject;
-    /// On the child's standing in the grade.
+    /// On the child's standing in the grade, or that the school hides it.
     QString improveJudge;
 
     // One entry for each weak subject

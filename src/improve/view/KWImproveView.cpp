@@ -6,16 +6,24 @@ namespace {
 
 enum Section { KeyPointsSection, PracticeSection };
 
+/// An item that says it is missing says so only while the tab is not refreshing.
+Label* summaryLabel(const QColor& color, int size, const KWTableItem& item)
+{
+    Label* figure = label(color, size);
+    figure->setText(item.text, item.additionJudge);
+    return figure;
+}
+
 class KWImportantCell : public KWTableViewCell {
 public:
     explicit KWImportantCell(const std::array<KWTableItem, 4>& items)
     {
         const auto& [points, changeTitle, worth, change] = items;
         const bool hasFallen = change.imageName == "ranking_icon_down";
-        Label* leftTitleLabel = label(theme::title, 14, points.text);
+        Label* leftTitleLabel = summaryLabel(theme::title, 14, points);
         Label* rightTitleLabel = label(theme::title, 14, changeTitle.text);
-        Label* leftContentLabel = label(theme::accent, 17, worth.text);
-        Label* rightContentLabel = label(hasFallen ? theme::green : theme::accent, 17, change.text);
+        Label* leftContentLabel = summaryLabel(theme::accent, 17, worth);
+        Label* rightContentLabel = summaryLabel(hasFallen ? theme::green : theme::accent, 17, change);
         ImageView* rightImageView = imageView(change.imageName);
         View* rightContainerView = box(row({.spacing = 7}, {rightImageView, rightContentLabel}));
         Label* infoLabel = paragraph(

@@ -4,6 +4,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Lifetime.h"
 #include "platform/Paths.h"
+#include "platform/PictureDownload.h"
 #include "platform/Preferences.h"
 #include "platform/URLEncode.h"
 
@@ -109,7 +110,7 @@ void AdvertisementStore::download(const QUrl& address, std::function<void()> sav
         if (isComplete(*reply) && paths::writeAtomically(filePath(), reply->readAll()) && saved)
             saved();
     });
-    network->get(QNetworkRequest(address));
+    pictureDownload::limit(network->get(QNetworkRequest(address)));
 }
 
 AdvertisementStore::Prepared AdvertisementStore::preparedImage(const QString& purpose, const Preparation& prepare)
@@ -120,7 +121,7 @@ AdvertisementStore::Prepared AdvertisementStore::preparedImage(const QString& pu
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
     if (Prepared stored = readPrepared(preparedPath(), digest, purpose); !stored.picture.isNull())
         return stored;
-    const QImage decoded = imageCodec::decode(bytes);
+    const QImage decoded = imageCodec::decodeDownloaded(bytes);
     if (decoded.isNull())
         return {};
     const Prepared made{prepare(decoded), decoded.deviceIndependentSize().toSize()};

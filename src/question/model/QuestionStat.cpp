@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "question/model/Difficulty.h"
+#include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreFigures.h"
 
 namespace {
@@ -47,9 +48,16 @@ QuestionStat QuestionStat::ofPaper(const QString& paperId, const Json& data)
     const float middle = lost[Difficulty::Middle];
     const float hard = lost[Difficulty::Hard];
     const auto results = KWSubjectScoreModel::findObjectsByProperty("paperId", paperId);
+    QString judge;
+    if (results.size() == 1) {
+        // Which verdict, if any, follows from the grade's beat share.
+        if (KWSchoolConfigModel::current().isShowGradeRank)
+            judge = verdict(results.first(), simple, middle, hard);
+        judge += hintText;
+    }
     return {.questionDetails = QuestionTypeScore::listFromJson(data["questionDetails"]),
             .simpleLostScore = simple,
             .middleLostScore = middle,
             .hardLostScore = hard,
-            .judge = results.size() == 1 ? verdict(results.first(), simple, middle, hard) + hintText : QString()};
+            .judge = judge};
 }

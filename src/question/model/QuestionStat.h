@@ -21,7 +21,7 @@ struct QuestionStat {
     float simpleLostScore = 0;
     float middleLostScore = 0;
     float hardLostScore = 0;
-    /// Empty unless the child's result in the paper is stored.
+    /// Empty unless the child's result in the paper is stored. Only its hint where the school hides the grade rank.
     QString judge;
 
     /// From the statistics reply's "data" and the stored result.

@@ -96,6 +96,13 @@ constexpr GroupSentences groupAdvice[] = {
              "希望Quillmark单科分析报告能帮到你和孩子。"},
 };
 
+/// The conclusion's last line, by whether the grade's beat share rose.
+constexpr struct {
+    const char* rising;
+    const char* steady;
+} closingHopes{"期待你通过分析报告的指导，与孩子一起认真安排学习计划，期待他下次考试取得更大进步！",
+               "期待你通过分析报告的指导，与孩子一起认真安排学习计划，期待他下次考试取得进步！"};
+
 /// The subjects that stand out from some measure.
 struct Outliers {
     QStringList above;
@@ -164,32 +171,40 @@ float totalChange(const KWQAAllReportViewModel& viewModel)
 QString examJudge(const KWQAAllReportViewModel& viewModel)
 {
     const KWExamModel& exam = viewModel.examModel;
-    QString text = format::fill("你的孩子成绩为%@，", points(exam.realScore));
-    text += viewModel.previousExamModel
-                ? bandOf(totalChanges, totalChange(viewModel)).text
-                : "这是你孩子的学校第一次使用Quillmark平台进行考试，来看看本次考试的详细分析吧。\n";
-    // Each share speaks of a rank, and is left out where the school hides that rank.
+    // Each share, and the change of the grade's, speaks of a rank, and is left out where the school hides that rank.
     const KWSchoolConfigModel school = viewModel.model.school();
+    QString text = format::fill("你的孩子成绩为%@，", points(exam.realScore));
+    if (!viewModel.previousExamModel)
+        text += "这是你孩子的学校第一次使用Quillmark平台进行考试，来看看本次考试的详细分析吧。\n";
+    else if (school.isShowGradeRank)
+        text += bandOf(totalChanges, totalChange(viewModel)).text;
     if (school.isShowClassRank)
         text +=
             format::fill("本次考试你的孩子击败了班级中%.1f%%的小伙伴，不过要知道更客观的水平，来看看年级中的情况吧：",
                          float(beatShare(exam.classDefeatPercent)) * 100);
     if (school.isShowGradeRank)
         text += bandOf(gradeStandings, float(viewModel.totalGradeDefeatPercent)).text;
+    // With every rank hidden nothing follows the score, and its sentence ends there.
+    if (text.endsWith(u'，'))
+        text.back() = u'。';
     return text;
 }
 
-QString subjectScoreInfoJudge(const KWExamModel& exam)
+QString subjectScoreInfoJudge(const KWExamModel& exam, const KWSchoolConfigModel& school)
 {
     std::map<Mark, QStringList> subjects;
     for (const KWSubjectScoreModel& score : exam.subjectScoreModels)
         subjects[markOf(score.realScore, score.score)] << score.subject;
 
+    const QString marks = naming("\n%@科目分数太高了，你的孩子正被万众仰慕！", subjects[Mark::High]) +
+                          naming("\n%@科目没有及格，一！定！要！引起重视。", subjects[Mark::Failed]);
+    // Above or below the class average tells where that average lies.
+    if (!school.isShowClassAvg)
+        return marks.mid(1);
     const bool isAboveAverage = floatValue(exam.realScore) > floatValue(exam.classAvg);
     return (isAboveAverage ? "你的孩子考试成绩超过了班级平均水平，拉高了班级平均分，值得鼓励！"
                            : "你的孩子总分落后于班级平均分，要加把劲儿，不要拖后腿呀。") +
-           naming("\n%@科目分数太高了，你的孩子正被万众仰慕！", subjects[Mark::High]) +
-           naming("\n%@科目没有及格，一！定！要！引起重视。", subjects[Mark::Failed]);
+           marks;
 }
 
 QString progressJudge(const KWExamModel& exam, const std::optional<KWExamModel>& previousExam)
@@ -231,6 +246,14 @@ void placeInBand(KWQAAllReportViewModel& viewModel)
 void subjectsCompareMeAndGroup(KWQAAllReportViewModel& viewModel)
 {
     KWQAAllReportModel& model = viewModel.model;
+    // Every text here is chosen by the beat shares of the grade or by their change, which tell the grade rank. The
+    // conclusion already ends its line.
+    if (!model.isShowGradeRank) {
+        model.subjectsCompareMeJudge.clear();
+        model.subjectsCompareGroupJudge = hiddenGradeRankText;
+        model.examJudge += closingHopes.steady;
+        return;
+    }
     const auto totalShare = float(viewModel.totalGradeDefeatPercent);
     model.subjectsCompareMeJudge = contribution(againstOwnTotal(viewModel), totalShare);
 
@@ -240,9 +263,7 @@ void subjectsCompareMeAndGroup(KWQAAllReportViewModel& viewModel)
         namingOutliers(comparison, subjects) + (subjects.isEmpty() ? comparison.even : "");
 
     model.examJudge += advice(subjects, totalShare);
-    model.examJudge += totalChange(viewModel) > 0
-                           ? "\n期待你通过分析报告的指导，与孩子一起认真安排学习计划，期待他下次考试取得更大进步！"
-                           : "\n期待你通过分析报告的指导，与孩子一起认真安排学习计划，期待他下次考试取得进步！";
+    model.examJudge += '\n' + QString(totalChange(viewModel) > 0 ? closingHopes.rising : closingHopes.steady);
 }
 
 } // namespace AllReportJudges

@@ -51,7 +51,7 @@ void KWQAAllReportViewModel::setUpDataBaseContent(const KWSchoolConfigModel& sch
         subjectsScore << score.realScore.value_or(0);
     }
 
-    subjectScoreInfoJudge = AllReportJudges::subjectScoreInfoJudge(examModel);
+    subjectScoreInfoJudge = AllReportJudges::subjectScoreInfoJudge(examModel, school);
     isGradeRankHidden = !school.isShowGradeRank;
     progressJudge =
         isGradeRankHidden ? hiddenGradeRankText : AllReportJudges::progressJudge(examModel, previousExamModel);

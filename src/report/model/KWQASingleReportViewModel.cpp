@@ -48,6 +48,7 @@ void KWQASingleReportViewModel::setUpDataBaseContent(const QList<KWSubjectScoreM
     defeatGradeRankPersent = school.gradeRankText(shareText(record.gradeDefeatPercent));
     scoreMedal = school.shownOf(record).scoreMedal;
     progressMedal = school.shownOf(record).progressMedal;
+    isAnyMedalHidden = !school.isShowGradeRank || !school.isShowClassRank;
     scoreAnalysisContrastJudge = SingleReportJudges::getScoreAnalysisContrastJudge(record, school);
     isGradeRankHidden = !school.isShowGradeRank;
     competenceJudge = isGradeRankHidden && !historySubjectArr.isEmpty()
@@ -124,5 +125,6 @@ void KWQASingleReportViewModel::setUpQuestions(const QList<KWQASingleReportStatu
     model.hardLostPoint = points(lost[Difficulty::Hard]);
     model.simpleLostNames = simpleLostNames.join("、");
     model.hardGetNames = hardGetNames.join("、");
-    model.lostPointAnalyticJudge = SingleReportJudges::getLostPointAnalyticJudge(subjectScoreModel, model);
+    model.lostPointAnalyticJudge =
+        SingleReportJudges::getLostPointAnalyticJudge(subjectScoreModel, model, !isGradeRankHidden);
 }

@@ -23,6 +23,7 @@ struct KWQASingleReportViewModel {
     /// Needs the two records. The history holds the subject's scores in all exams, oldest first.
     void setUpDataBaseContent(const QList<KWSubjectScoreModel>& historySubjectArr,
                               const KWSchoolConfigModel& school = KWSchoolConfigModel::current());
+    /// Follows the school's choice that the first step was given.
     void setUpNetworkContent(const QList<KWQASingleReportDetailModel>& detailsArr,
                              const QList<KWQASingleReportStatusModel>& statusArr);
 
@@ -45,12 +46,15 @@ struct KWQASingleReportViewModel {
     QString defeatGradeRankPersent;
     qint64 scoreMedal = 0;
     qint64 progressMedal = 0;
+    /// The school hides a rank that one of the medals comes of.
+    bool isAnyMedalHidden = false;
     /// For each exam, oldest first: the beaten *fraction* of the grade followed by "%", and the date.
     QStringList subjectHistoryCompetence;
     QStringList subjectHistoryTime;
     QString competenceJudge;
     QString scoreAnalysisContrastJudge;
-    /// The history is of shares of the grade, which the school hides with the grade rank.
+    /// The history is of shares of the grade, which the school hides with the grade rank, and so are the texts that
+    /// they choose.
     bool isGradeRankHidden = false;
 
     // From the statistics

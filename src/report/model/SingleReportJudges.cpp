@@ -113,6 +113,8 @@ QString getScoreAnalysisContrastJudge(const KWSubjectScoreModel& score, const KW
     QString text = format::fill("你的孩子%@科目考了%@分，击败了年级%@%%的小伙伴。", score.subject,
                                 points(score.realScore), oneDecimal(shareOf(score) * 100));
     text += rateLine(score) + standing.inGrade;
+    if (!school.isShowClassAvg)
+        return text;
     if (floatValue(score.realScore) > floatValue(score.classAvg))
         text += format::fill(standing.aboveClassAverage, score.subject);
     else if (floatValue(score.realScore) < floatValue(score.classAvg))
@@ -142,9 +144,11 @@ QString competenceJudge(const QList<KWSubjectScoreModel>& history, const QString
     return recordLine(shares, shares[place]) + change + trendLine(shares[place - 2], shares[place - 1], shares[place]);
 }
 
-QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses)
+QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses,
+                                  bool isGradeRankShown)
 {
-    QString text = lostPointOpening(shareOf(score), losses);
+    // Which opening, if any, follows from the grade's beat share.
+    QString text = isGradeRankShown ? lostPointOpening(shareOf(score), losses) : QString();
     if (!losses.simpleLostNames.isEmpty()) {
         text += format::fill("%@属于简单题，大多数人都做对了，再认真些可以提升不少名次。"
                              "你可以在x档案-模拟成绩排名中输入这些丢分，看看多了这些分，可以提升多少名。\n",

@@ -8,11 +8,12 @@
 namespace SingleReportJudges {
 
 /// The score against the grade and the class, without the beat share and the standing where the school hides the
-/// grade rank.
+/// grade rank, and without the class average's sentence where it hides that average.
 QString getScoreAnalysisContrastJudge(const KWSubjectScoreModel& score, const KWSchoolConfigModel& school = {});
 /// The paper's place in the subject's history, which runs oldest first. Empty when the history lacks the paper.
 QString competenceJudge(const QList<KWSubjectScoreModel>& history, const QString& paperId);
-/// Where the points were lost.
-QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses);
+/// Where the points were lost; the opening is left out where the school hides the grade rank.
+QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses,
+                                  bool isGradeRankShown = true);
 
 } // namespace SingleReportJudges

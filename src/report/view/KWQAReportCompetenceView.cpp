@@ -34,11 +34,11 @@ KWQAReportCompetenceView::KWQAReportCompetenceView()
     , leftButton(arrowButton("analytic_icon_left_default", "analytic_icon_left_disabled"))
     , rightButton(arrowButton("analytic_icon_right_default", "analytic_icon_right_disabled"))
     , conclusionLabel(judgeText())
-    , historyView(box(column({chartArea(lineChartView, 165),
-                              row({.spacing = 25, .justify = Align::Center}, {leftButton, rightButton}), gap(24),
-                              inset(conclusionLabel)})))
+    , sharesView(box(column({chartArea(lineChartView, 165),
+                             row({.spacing = 25, .justify = Align::Center}, {leftButton, rightButton}), gap(24)})))
+    , historyView(box(column({sharesView, inset(conclusionLabel)})))
 {
-    KW_NAME_VIEWS(lineChartView, leftButton, rightButton, conclusionLabel, historyView);
+    KW_NAME_VIEWS(lineChartView, leftButton, rightButton, conclusionLabel, sharesView, historyView);
     historyView->hide();
     column(this, {.margins = {0, 40, 0, 30}}, {historyView});
     connect(leftButton, &Button::clicked, this, &KWQAReportCompetenceView::leftButtonDidPress);
@@ -48,8 +48,7 @@ KWQAReportCompetenceView::KWQAReportCompetenceView()
 void KWQAReportCompetenceView::renderViewWithViewModel(const KWQASingleReportViewModel& viewModel)
 {
     historyView->setHidden(viewModel.subjectHistoryTime.isEmpty());
-    for (QWidget* shares : std::initializer_list<QWidget*>{lineChartView, leftButton, rightButton})
-        shares->setVisible(!viewModel.isGradeRankHidden);
+    sharesView->setVisible(!viewModel.isGradeRankHidden);
     lineChartView->setData(historyOf(viewModel));
     lineChartView->moveViewToX(0);
     leftButton->setEnabled(false);

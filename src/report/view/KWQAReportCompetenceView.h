@@ -30,5 +30,7 @@ signals:
 
 private:
     Label* conclusionLabel;
+    /// The chart and its arrows, which the card leaves out where the school hides the grade rank.
+    View* sharesView;
     View* historyView;
 };

@@ -30,9 +30,11 @@ KWQAReportContrastView::KWQAReportContrastView()
     : scoreLabel(label(theme::accent, 40))
     , leftMedalImageView(makeMedalView(&KWQAReportContrastView::titleMedalImageViewDidPress))
     , rightMedalImageView(makeMedalView(&KWQAReportContrastView::badgeMedalImageViewDidPress))
+    , medalsHiddenLabel(label(theme::accent, 15, KWSchoolConfigModel::hiddenText))
     , conclusionLabel(judgeText())
 {
-    KW_NAME_VIEWS(scoreLabel, leftMedalImageView, rightMedalImageView, conclusionLabel);
+    KW_NAME_VIEWS(scoreLabel, leftMedalImageView, rightMedalImageView, medalsHiddenLabel, conclusionLabel);
+    medalsHiddenLabel->hide();
     column(this, {.margins = verticalMargins},
            {inset(column({withHeight(header(), 80), gap(20), makeRows(), hairline(), gap(24), conclusionLabel}))});
 }
@@ -44,6 +46,8 @@ void KWQAReportContrastView::renderViewWithViewModel(const KWQASingleReportViewM
     leftMedalImageView->setVisible(viewModel.scoreMedal != 0);
     rightMedalImageView->setImage(scoreLook::progressMedal(viewModel.progressMedal, scoreLook::MedalSize::Big));
     rightMedalImageView->setVisible(viewModel.progressMedal != 0);
+    medalsHiddenLabel->setVisible(viewModel.isAnyMedalHidden && viewModel.scoreMedal == 0 &&
+                                  viewModel.progressMedal == 0);
     for (qsizetype index = 0; index < detailLabels.size(); ++index)
         detailLabels[index]->setText(viewModel.*tableFigures[index].value);
     conclusionLabel->setText(viewModel.scoreAnalysisContrastJudge);
@@ -55,9 +59,10 @@ LayoutItem KWQAReportContrastView::header()
         return flex(
             column({.align = Align::Center}, {label(theme::title, 15, title), gap(distance), std::move(content)}));
     };
-    return row({.align = Align::Fill},
-               {half("我的成绩", 8, scoreLabel), verticalHairline(theme::border),
-                half("所获称号", 12, row({.spacing = 17}, {leftMedalImageView, rightMedalImageView}))});
+    return row(
+        {.align = Align::Fill},
+        {half("我的成绩", 8, scoreLabel), verticalHairline(theme::border),
+         half("所获称号", 12, row({.spacing = 17}, {leftMedalImageView, rightMedalImageView, medalsHiddenLabel}))});
 }
 
 ImageView* KWQAReportContrastView::makeMedalView(void (KWQAReportContrastView::*didPress)())

@@ -26,6 +26,8 @@ private:
     Label* scoreLabel;
     ImageView* leftMedalImageView;
     ImageView* rightMedalImageView;
+    /// In place of the medals where the school hides what they come of and none is left to show.
+    Label* medalsHiddenLabel;
     QList<Label*> detailLabels;
     Label* conclusionLabel;
 };

@@ -18,10 +18,12 @@ KWQAReportProgressView::KWQAReportProgressView()
     , yellowBackgroundView(swatch(theme::primary))
     , currentRankLabel(captionLabel("本次排名"))
     , barChartView(barChart({.suffix = "%"}, 0.3))
+    , sharesView(box(column({legend(purpleBackgroundView, previousRankLabel, yellowBackgroundView, currentRankLabel),
+                             gap(20), chartArea(barChartView, 142), gap(24)})))
     , conclusionLabel(judgeText())
 {
     KW_NAME_VIEWS(purpleBackgroundView, previousRankLabel, yellowBackgroundView, currentRankLabel, barChartView,
-                  conclusionLabel);
+                  sharesView, conclusionLabel);
     setIsPractice(false);
 }
 
@@ -43,16 +45,13 @@ void KWQAReportProgressView::setIsPractice(bool isPractice)
     setBottomLineWithColor(theme::border, isPractice ? 0.5 : 0);
     conclusionLabel->setLineSpacing(isPractice ? 5 : 6);
     column(this, {.margins = isPractice ? QMargins(0, 20, 0, 20) : verticalMargins},
-           {legend(purpleBackgroundView, previousRankLabel, yellowBackgroundView, currentRankLabel), gap(20),
-            chartArea(barChartView, 142), gap(24), inset(conclusionLabel)});
+           {sharesView, inset(conclusionLabel)});
 }
 
 void KWQAReportProgressView::showProgress(const ExamProgress& progress)
 {
     // Every bar is a share of the grade, which tells the grade rank.
-    for (QWidget* shares : std::initializer_list<QWidget*>{purpleBackgroundView, previousRankLabel,
-                                                           yellowBackgroundView, currentRankLabel, barChartView})
-        shares->setVisible(!progress.isGradeRankHidden);
+    sharesView->setVisible(!progress.isGradeRankHidden);
     const auto before =
         percentages(progress.previousTotalGradeDefeatPercent.value_or(0), progress.previousGradeDefeatPercent);
     const auto now = percentages(progress.totalGradeDefeatPercent, progress.subjectsGradeDefeatPercent);

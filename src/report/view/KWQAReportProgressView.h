@@ -24,5 +24,7 @@ private:
     View* yellowBackgroundView;
     Label* currentRankLabel;
     BarChartView* barChartView;
+    /// The legend and the chart, which the card leaves out where the school hides the grade rank.
+    View* sharesView;
     Label* conclusionLabel;
 };

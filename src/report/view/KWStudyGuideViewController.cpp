@@ -10,6 +10,7 @@
 #include "question/model/KWQuestionAnalysisService.h"
 #include "report/view/KWQAExamTableView.h"
 #include "ui/KWToast.h"
+#include "ui/Loading.h"
 #include "ui/Pager.h"
 #include "ui/SegmentedControl.h"
 #include "wrongbook/model/KWWrongQuestionService.h"
@@ -88,15 +89,25 @@ void KWStudyGuideViewController::getLocalData()
 void KWStudyGuideViewController::getRemoteData()
 {
     hasOfferedBinding = false;
-    const auto redraw = whileAlive(this, [this] { getLocalData(); });
+    // Each page awaits its own list, and says that it has none only once that has come.
+    const auto redraw = [this](QWidget* page) {
+        return whileAlive(this, [this, page] {
+            loading::end(page);
+            getLocalData();
+        });
+    };
+    const auto redrawExams = redraw(qaExamTableView);
+    const auto redrawFolders = redraw(wqCollectionView);
     const auto bind = whileAlive(this, [this](const KWNetWorkError& error) { offerBinding(error); });
 
-    KWQuestionAnalysisService::getAnalysisListSuccess(redraw, [=](const KWNetWorkError& error) {
-        redraw();
+    loading::begin(qaExamTableView);
+    loading::begin(wqCollectionView);
+    KWQuestionAnalysisService::getAnalysisListSuccess(redrawExams, [=](const KWNetWorkError& error) {
+        redrawExams();
         bind(error);
     });
-    KWWrongQuestionService::getSubjectsListSuccess(redraw, [=](const KWNetWorkError& error) {
-        redraw();
+    KWWrongQuestionService::getSubjectsListSuccess(redrawFolders, [=](const KWNetWorkError& error) {
+        redrawFolders();
         KWToast::showInfo(error.localizedDescription());
         bind(error);
     });

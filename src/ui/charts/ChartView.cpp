@@ -1,6 +1,6 @@
 #include "ui/charts/ChartView.h"
 
-#include "ui/KWToast.h"
+#include "ui/Loading.h"
 #include "ui/Theme.h"
 
 ChartView::ChartView(QString noDataText)
@@ -32,7 +32,7 @@ void ChartView::paintEvent(QPaintEvent* event)
 
 bool ChartView::event(QEvent* event)
 {
-    if (event->type() == KWToast::coverChange)
+    if (event->type() == loading::changed)
         update();
     return View::event(event);
 }
@@ -41,6 +41,6 @@ void ChartView::drawAll(ChartPainter& painter) const
 {
     if (hasData())
         draw(painter);
-    else if (!KWToast::covers(this))
+    else if (!loading::awaitsData(this))
         painter.write(noDataText, painter.bounds().center(), Qt::AlignCenter, theme::detail, 12);
 }

@@ -3,8 +3,8 @@
 #include "View/Base/View.h"
 #include "ui/charts/ChartPainter.h"
 
-/// The base of the charts: holds the data and shows the no-data text while there is none, unless its data is still
-/// being loaded under a progress overlay. Charts take no touches.
+/// The base of the charts: holds the data and shows the no-data text while there is none, unless its data is still on
+/// its way. Charts take no touches.
 class ChartView : public View {
     Q_OBJECT
 

@@ -39,10 +39,10 @@ void KWWebView::loadRequest(const QString& address)
         emit didFailLoad();
 }
 
-void KWWebView::openBridge(std::function<void(const Json&)> handler)
+void KWWebView::openBridge(const QUrl& origin, std::function<void(const Json&)> handler)
 {
     if (page)
-        page->openBridge(std::move(handler));
+        page->openBridge(origin, std::move(handler));
 }
 
 void KWWebView::evaluate(const QString& script, std::function<void(const QVariant&)> completion)

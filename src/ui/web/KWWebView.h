@@ -21,8 +21,9 @@ public:
 
     /// Loads the address as it stands. A load that fails shows no message.
     void loadRequest(const QString& address);
-    /// Lets the pages loaded from now on send messages with `QuillmarkBridge.send(message)`. None is ever answered.
-    void openBridge(std::function<void(const Json& message)> handler);
+    /// Lets the pages of the origin (its scheme, host and port) send messages with `QuillmarkBridge.send(message)`,
+    /// while one of them is shown. None is ever answered, and other pages' messages never reach the handler.
+    void openBridge(const QUrl& origin, std::function<void(const Json& message)> handler);
     void evaluate(const QString& script, std::function<void(const QVariant& result)> completion);
 
 signals:

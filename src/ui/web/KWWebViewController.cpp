@@ -1,6 +1,7 @@
 #include "ui/web/KWWebViewController.h"
 
 #include "app/AuthorizationCenter.h"
+#include "app/KWEnvManager.h"
 #include "app/Routes.h"
 #include "ui/KWToast.h"
 
@@ -20,7 +21,9 @@ KWWebViewController::KWWebViewController(const QString& url, const QString& navT
     setNavTitle(navTitle);
     fill(contentView, webView);
 
-    webView->openBridge([this](const Json& message) { handleAction(message["action"].text()); });
+    // Only the service's own pages may open the application's screens.
+    webView->openBridge(QUrl(KWEnvManager::sharedInstance().feBaseURL),
+                        [this](const Json& message) { handleAction(message["action"].text()); });
     connect(webView, &KWWebView::didFinishLoad, this, [this](const QString& documentTitle) {
         if (this->navTitle.isEmpty())
             setTitle(documentTitle);

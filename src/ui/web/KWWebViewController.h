@@ -3,7 +3,8 @@
 #include "ui/KWViewController.h"
 #include "ui/web/KWWebView.h"
 
-/// Shows a web page, which may ask through the bridge for one of the application's screens.
+/// Shows a web page. One of the service's own web pages (`KWEnvManager::feBaseURL`) may ask through the bridge for
+/// one of the application's screens.
 class KWWebViewController : public KWViewController {
     Q_OBJECT
 

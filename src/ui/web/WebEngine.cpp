@@ -1,6 +1,7 @@
 #include "ui/web/WebEngine.h"
 
-#include <QCoreApplication>
+#include "platform/Modules.h"
+
 #include <QPluginLoader>
 
 #include <unistd.h>
@@ -21,7 +22,7 @@ void prepareEnvironment()
 WebEngine* loadModule()
 {
     prepareEnvironment();
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + "/quillmark-web");
+    QPluginLoader loader(modules::path("quillmark-web"));
     auto* engine = qobject_cast<WebEngine*>(loader.instance());
     if (!engine)
         qWarning() << "Web pages cannot be shown:" << loader.errorString();

@@ -13,8 +13,9 @@ class WebPage {
 public:
     virtual QWidget* widget() = 0;
     virtual void loadAddress(const QUrl& url) = 0;
-    /// Gives the pages loaded from now on `window.QuillmarkBridge.send(message)`.
-    virtual void openBridge(std::function<void(const QJsonValue& message)> receiver) = 0;
+    /// Gives `window.QuillmarkBridge.send(message)` to the pages of the origin, for as long as the page shown is one of
+    /// them. Every message is checked against the page's address when it arrives; others are dropped and logged.
+    virtual void openBridge(const QUrl& origin, std::function<void(const QJsonValue& message)> receiver) = 0;
     virtual void evaluate(const QString& script, std::function<void(const QVariant& result)> completion) = 0;
 
 protected:
@@ -43,6 +44,15 @@ public:
         if (url.scheme() == "view-source")
             return isLocal(QUrl(url.path()));
         return url.scheme() == "file" || url.scheme() == "qrc";
+    }
+
+    /// Whether the address is a web address of the origin's scheme, host and port.
+    static bool isOfOrigin(const QUrl& url, const QUrl& origin)
+    {
+        const auto port = [](const QUrl& address) { return address.port(address.scheme() == "https" ? 443 : 80); };
+        const bool isWeb = url.scheme() == "http" || url.scheme() == "https";
+        return isWeb && !url.host().isEmpty() && url.scheme() == origin.scheme() && url.host() == origin.host() &&
+               port(url) == port(origin);
     }
 };
 

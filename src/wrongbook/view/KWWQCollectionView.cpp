@@ -18,12 +18,13 @@ constexpr int folderWidth = (theme::screenWidth - spacing) / foldersPerRow - spa
 KWWQCollectionView::KWWQCollectionView()
     : headerView(new KWWQCollectionHeaderView)
     , gridView(new KWGroupStackView(foldersPerRow, 0, spacing))
-    , emptyLabel(centeredLabel(theme::hint, 14, "还没有参加过考试，无错题信息"))
+    , emptyLabel(centeredLabel(theme::hint, 14))
 {
     KW_NAME_VIEWS(headerView, gridView, emptyLabel);
     setBackgroundColor(theme::panel);
     gridView->topMargin = gridView->leftMargin = spacing;
     gridView->bottomMargin = 2 * spacing;
+    emptyLabel->setNoDataText("还没有参加过考试，无错题信息");
     emptyLabel->setFixedHeight(300);
     column(contentView, {headerView, gridView, emptyLabel, stretch()});
 }
@@ -38,9 +39,11 @@ void KWWQCollectionView::setupContent()
         cells << cell;
         wrongCount += folder.wrongNum;
     }
-    headerView->examNumLabel->setText(QString::number(KWExamModel::count()));
-    headerView->subjectNumLabel->setText(QString::number(subjectsArray.size()));
-    headerView->wrongNumLabel->setText(QString::number(wrongCount));
+    // A count of nothing stored shows only once no load of the folders is under way.
+    const qint64 examCount = KWExamModel::count();
+    headerView->examNumLabel->setText(QString::number(examCount), examCount == 0);
+    headerView->subjectNumLabel->setText(QString::number(subjectsArray.size()), cells.isEmpty());
+    headerView->wrongNumLabel->setText(QString::number(wrongCount), cells.isEmpty());
     gridView->setContainViews(cells);
     emptyLabel->setVisible(cells.isEmpty());
 }

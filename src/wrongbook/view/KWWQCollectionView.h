@@ -8,7 +8,8 @@ class KWWQCollectionHeaderView;
 class Label;
 
 /// The way into the wrong-question book: a folder for each subject, under the totals. It sends no request; its host
-/// hands it the stored folders whenever it appears, which is also what takes an opened folder's dot away.
+/// hands it the stored folders whenever it appears, which is also what takes an opened folder's dot away. Without
+/// folders it says that there are none, once no load of them is under way (see `loading`).
 class KWWQCollectionView : public ScrollView {
     Q_OBJECT
 

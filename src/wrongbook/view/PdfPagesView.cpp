@@ -1,5 +1,7 @@
 #include "wrongbook/view/PdfPagesView.h"
 
+#include "platform/Modules.h"
+
 #include <QFutureWatcher>
 #include <QPluginLoader>
 #include <QPromise>
@@ -13,7 +15,7 @@ constexpr int renderScale = 3;
 
 PdfEngine* loadModule()
 {
-    QPluginLoader loader(QCoreApplication::applicationDirPath() + "/quillmark-pdf");
+    QPluginLoader loader(modules::path("quillmark-pdf"));
     auto* engine = qobject_cast<PdfEngine*>(loader.instance());
     if (!engine)
         qWarning() << "PDF files cannot be shown:" << loader.errorString();
