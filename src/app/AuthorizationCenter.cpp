@@ -1,6 +1,7 @@
 #include "app/AuthorizationCenter.h"
 
 #include "app/KWDataBaseUtility.h"
+#include "app/KWDataStorage.h"
 #include "app/KWIMService.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
@@ -71,9 +72,18 @@ QStringList accountStack()
     return preferences::value(accountStackKey).texts();
 }
 
+/// Every write of the account store goes through here, so that a disk that refuses one is told of.
+bool store(const QString& key, const QJsonValue& value)
+{
+    if (preferences::setValue(key, value))
+        return true;
+    KWDataStorage::announceRefusal();
+    return false;
+}
+
 bool setAccountStack(const QStringList& stack)
 {
-    return preferences::setValue(accountStackKey, QJsonArray::fromStringList(stack));
+    return store(accountStackKey, QJsonArray::fromStringList(stack));
 }
 
 bool moveToTopOfStack(const QString& entry)
@@ -151,7 +161,7 @@ bool AuthorizationCenter::updateAccountLocalStore()
         return false;
     const auto setting = m_setting ? *m_setting : fetchAccountPerferenceSetting(userId());
     const QJsonObject record{{accountPart, sealed(m_account->toJson())}, {settingPart, sealed(setting.toJson())}};
-    return preferences::setValue(recordKey(userId()), record) && moveToTopOfStack(userId());
+    return store(recordKey(userId()), record) && moveToTopOfStack(userId());
 }
 
 bool AuthorizationCenter::restoreRecentUsedAccount()
@@ -205,7 +215,7 @@ void AuthorizationCenter::removeAccountWithAccountId(const QString& accountId)
     const bool wasMostRecent = stack.endsWith(accountId);
     stack.removeOne(accountId);
     setAccountStack(stack);
-    preferences::remove(recordKey(accountId));
+    store(recordKey(accountId), QJsonValue::Undefined);
 
     // Otherwise the next start would sign in whichever account has come to lie on top.
     if (wasMostRecent && !stack.isEmpty())
@@ -220,7 +230,7 @@ QString AuthorizationCenter::noticeLatestVersion() const
 void AuthorizationCenter::setNoticeLatestVersion(const QString& version)
 {
     if (m_account)
-        preferences::setValue(noticeVersionKey(userId()), version);
+        store(noticeVersionKey(userId()), version);
 }
 
 bool AuthorizationCenter::isDevelopment() const

@@ -23,5 +23,7 @@ inline constexpr auto scoresRefreshed = "成绩查询页面拿到了网络数据
 /// Its user information holds "banner", the picture's address, and "eventUrl", the link.
 inline constexpr auto bannerConfigured = "从服务器端获得下发的首页产品广告页的地址";
 inline constexpr auto refreshBadges = "刷新tabbar和通知中心的badge";
+/// The disk has refused to keep the child's database or the account store: it is read-only or full.
+inline constexpr auto storageUnavailable = "存储空间不可用";
 
 } // namespace KWNotification

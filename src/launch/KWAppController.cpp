@@ -20,6 +20,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/PushClient.h"
+#include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
 #include "ui/PhoneWindow.h"
 
@@ -52,6 +53,7 @@ KWAppController::KWAppController(PhoneWindow& window)
     setIconBadgeNumber(0);
     connect(&center(), &AuthorizationCenter::accountDidSignedIn, this, &KWAppController::accountDidSignedIn);
     connect(&center(), &AuthorizationCenter::accountDidSignedOut, this, &KWAppController::accountDidSignedOut);
+    NotificationCenter::observe(KWNotification::storageUnavailable, this, &KWAppController::tellThatDataCannotBeSaved);
 }
 
 KWAppController::~KWAppController()
@@ -185,6 +187,12 @@ void KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
 {
     if (KWIMService::filterMessageWithArray(messages))
         NotificationCenter::post(KWNotification::refreshBadges);
+}
+
+void KWAppController::tellThatDataCannotBeSaved()
+{
+    if (!std::exchange(hasToldThatDataCannotBeSaved, true))
+        showAlert({.text = "存储空间不可用，数据无法保存"});
 }
 
 /// A desktop application has no badge on its icon, so the number stands in the window's title.

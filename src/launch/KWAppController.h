@@ -46,6 +46,8 @@ private:
     void accountDidSignedOut(const KWAccount& account);
     void onSyncMessageRecv(const QList<QueryMsgData>& messages) override;
     void setIconBadgeNumber(int number);
+    /// Once in a run: the parent would otherwise take the failed refreshes for the service's fault.
+    void tellThatDataCannotBeSaved();
 
     PhoneWindow& window;
     KWTabBarController* m_tabBarController = nullptr;
@@ -54,4 +56,5 @@ private:
     KWAdvertisementService advertisement;
     AdvertisementStore advertisementStore;
     int iconBadgeNumber = 0;
+    bool hasToldThatDataCannotBeSaved = false;
 };

@@ -1,6 +1,7 @@
 #include "net/KWNetWorkError.h"
 
 #include "app/AuthorizationCenter.h"
+#include "app/db/FMDatabaseManager.h"
 
 #include <QHash>
 
@@ -29,8 +30,15 @@ QString hintMessage(qint64 code)
 
 } // namespace
 
+KWNetWorkError KWNetWorkError::notStored(const QString& msg)
+{
+    return {.msg = msg, .isSilent = FMDatabaseManager::isRefusedByDisk()};
+}
+
 QString KWNetWorkError::localizedDescription() const
 {
+    if (isSilent)
+        return {};
     if (refusedInClear)
         return insecureAddress;
     if (!errorCode)

@@ -24,7 +24,13 @@ struct KWNetWorkError {
     Json data{};
     /// Nothing was sent, since the service's address would have carried a password or the session unencrypted.
     bool refusedInClear = false;
+    /// The parent has been told already, or needs no telling: nothing is shown.
+    bool isSilent = false;
 
-    /// The text to show.
+    /// The reply arrived but could not be stored. When the disk refused it, the application tells the parent once
+    /// (`KWNotification::storageUnavailable`), and the error is silent.
+    static KWNetWorkError notStored(const QString& msg);
+
+    /// The text to show; empty when the error is silent.
     QString localizedDescription() const;
 };

@@ -50,8 +50,9 @@ QString caches()
 bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    // A failure of the last buffered write, which a full disk gives, would not stop the commit.
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes) == bytes.size() && file.commit();
+           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 QByteArray read(const QString& path)

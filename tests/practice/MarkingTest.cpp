@@ -128,6 +128,37 @@ TEST(RunFigures, PreviewAndReportSplitARunByDifferentRules)
     EXPECT_THAT(run.subjectiveIndexArr(), ElementsAre(0));
 }
 
+TEST(Marking, TheAnswerTextHoldsTheAnalysesScoresUntilTheRunIsMarked)
+{
+    const auto scores = [](const KWPracticeViewModel& run) {
+        QList<double> values;
+        for (const Json& answer : json(run.answerString().toUtf8()).items())
+            values.append(answer["score"].number().value_or(-1));
+        return values;
+    };
+    const QList<Case> cases{{.right = {"A"}, .chosen = {"A"}, .score = 0},
+                            {.right = {"B"}, .chosen = {"C"}, .score = 1},
+                            halfRightAnswer,
+                            {.types = {"解答题"}, .score = 1}};
+    const std::pair<const char*, std::function<void(const KWPracticeViewModel&)>> markings[] = {
+        {"results", [](const KWPracticeViewModel& run) { std::ignore = run.problemResultArr(); }},
+        {"points", [](const KWPracticeViewModel& run) { std::ignore = run.problemScoreArr(); }},
+        {"wrong problems", [](const KWPracticeViewModel& run) { std::ignore = run.wrongItemIndexArr(); }},
+        {"right by difficulty", [](const KWPracticeViewModel& run) { std::ignore = run.difficultDegreeRightArr(); }},
+    };
+    for (const auto& [name, mark] : markings) {
+        KWPracticeViewModel run = runOf(cases);
+        // An answer without items has earned nothing, whatever its analysis says.
+        EXPECT_THAT(scores(run), ElementsAre(0, 1, 0.5, 0)) << name;
+        EXPECT_THAT(scores(run), ElementsAre(0, 1, 0.5, 0)) << name << ", read again";
+        EXPECT_THAT(run.answerArr()[1].score, 1) << name;
+        mark(run);
+        EXPECT_THAT(scores(run), ElementsAre(1, 0, 0.5, 0)) << name;
+        run.setAnalysisArr(run.analysisArr());
+        EXPECT_THAT(scores(run), ElementsAre(0, 1, 0.5, 0)) << name << ", analyses given again";
+    }
+}
+
 TEST(RunFigures, DatesAndAnswerText)
 {
     const qint64 midnight = QDate(2026, 3, 8).startOfDay().toMSecsSinceEpoch();
@@ -141,7 +172,8 @@ TEST(RunFigures, DatesAndAnswerText)
     EXPECT_EQ(run.beginTime(), "2026-03-07");
     EXPECT_EQ(run.deadlineString(), "截止时间：2026-03-08");
     EXPECT_EQ(run.answerArr()[0].practiceId, "t7");
-    EXPECT_EQ(json(run.answerString().toUtf8()), json(R"([{"startTime": 0, "duration": 0, "score": 1, "id": 42,
+    // Not marked yet: the analysis's score.
+    EXPECT_EQ(json(run.answerString().toUtf8()), json(R"([{"startTime": 0, "duration": 0, "score": 0, "id": 42,
                                                            "answers": [{"type": "choice", "value": "A"}]}])"));
     run.setTutorModel({.deadline = 0});
     EXPECT_EQ(run.deadlineString(), "数据异常");

@@ -89,6 +89,23 @@ TEST(ExamAdviceText, OpensTheConclusionWordForWord)
         EXPECT_EQ(AllReportJudges::examJudge(databaseStep(exam(beaten), previous)), "你的孩子成绩为434.5，" + text)
             << beaten;
     }
+
+    // Handed only the two exams, and a school that shows every rank, in a view model that has compared none or two
+    // others.
+    const std::tuple<double, double, QString> handed[] = {
+        {0.75, 0.6, better + classLine("81.8") + excellent},
+        {0.3, 0.4, worse + classLine("81.8") + middling},
+        {0.86, 0.84, same + classLine("81.8") + outstanding},
+    };
+    for (const auto& [beaten, before, text] : handed) {
+        auto viewModel = KWQAAllReportViewModel::viewModelWithExamId("e");
+        viewModel.examModel = exam(beaten);
+        viewModel.previousExamModel = exam(before);
+        viewModel.model.setSchool({});
+        EXPECT_EQ(AllReportJudges::examJudge(viewModel), "你的孩子成绩为434.5，" + text) << beaten;
+        viewModel.compareExams(exam(0.1), exam(0.9));
+        EXPECT_EQ(AllReportJudges::examJudge(viewModel), "你的孩子成绩为434.5，" + text) << beaten;
+    }
 }
 
 TEST(ExamAdviceText, NamesTheChangeOfTheTotalWordForWord)

@@ -1,7 +1,11 @@
+#include "account/view/KWLoginViewController.h"
 #include "app/KWIMService.h"
 #include "app/KWNotice.h"
+#include "app/KWNotifications.h"
 #include "app/db/FMDatabaseManager.h"
 #include "demo/messaging/Notices.h"
+#include "platform/Format.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "report/view/KWStudyGuideViewController.h"
 #include "score/model/KWScoreRankService.h"
@@ -10,6 +14,7 @@
 #include "sound/StoredData.h"
 #include "support/gui/AppTest.h"
 #include "ui/Image.h"
+#include "ui/KWAlertView.h"
 #include "ui/Theme.h"
 #include "wrongbook/model/BookExporter.h"
 #include "wrongbook/model/ExportFiles.h"
@@ -28,12 +33,16 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
 constexpr auto fullScore = "GET /mapi/v1/score/full-score";
-/// What a refresh that could not store its reply says, as any failure without a code of the service does.
+/// What a failure without a code of the service says.
 constexpr auto serverTrouble = "服务器吓cry了！呆会儿试试吧";
+/// What the application says, once in a run, when the disk refuses what it stores.
+constexpr auto cannotSave = "存储空间不可用，数据无法保存";
 
 QStringList storedExamIds()
 {
@@ -117,8 +126,35 @@ protected:
         FMDatabaseManager::registerClasses<KWExamModel, KWSubjectScoreModel, KWWQSubjectsModel, KWWQExamInfoModel,
                                            KWWQQuestionModel>();
         signIn();
+        NotificationCenter::observe(KWNotification::storageUnavailable, &observer, [this] { ++announcements; });
     }
+
+    /// How often the application has been told that the disk refuses its data, once the events have run.
+    int announced()
+    {
+        std::ignore = waitUntil([this] { return announcements > 0; });
+        drainEvents();
+        return announcements;
+    }
+
+private:
+    QObject observer;
+    int announcements = 0;
 };
+
+TEST_F(FullDiskTest, TheAccountStoreKeepsWhatItHeldAndTellsOfTheFailedWrite)
+{
+    const QString file = paths::preferences() + "/preferences.json";
+    const QByteArray stored = paths::read(file);
+    ASSERT_FALSE(stored.isEmpty());
+    account().nickname = "小林";
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(center().updateAccountLocalStore());
+    }
+    EXPECT_EQ(paths::read(file), stored);
+    EXPECT_EQ(announced(), 1);
+}
 
 TEST_F(FullDiskTest, ARefreshFailsAndKeepsWhatWasStored)
 {
@@ -137,8 +173,11 @@ TEST_F(FullDiskTest, ARefreshFailsAndKeepsWhatWasStored)
     const FullDisk disk;
     const Outcome<ExamList, bool> refresh;
     KWScoreRankService::getExamInfosSyncWithSuccess(refresh.success(), refresh.failure());
-    EXPECT_TRUE(refresh.fails());
+    ASSERT_TRUE(refresh.fails());
     EXPECT_EQ(storedExamIds(), stored);
+    // The application tells of the disk; the refresh's own failure says nothing that blames the service.
+    EXPECT_EQ(refresh.error().localizedDescription(), "");
+    EXPECT_EQ(announced(), 1);
 }
 
 TEST_F(FullDiskTest, AnExportReportsFailureAndLeavesNoFile)
@@ -282,11 +321,11 @@ TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDa
     ASSERT_NO_FATAL_FAILURE(makeReadOnly());
     launch();
 
+    EXPECT_EQ(confirmAlert(), cannotSave);
     EXPECT_THAT(requestedPaths(), Contains(QString(fullScore).section(' ', 1)));
     EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[0])));
     gui::clickText("更多考试动态");
     top<KWScoreQueryViewController>();
-    EXPECT_EQ(toasts.take(), serverTrouble);
     EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[0], " ")));
     EXPECT_TRUE(gui::showsText(scoreSheet::examTitle(exams[1], " ")));
 
@@ -300,8 +339,6 @@ TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDa
 
     backToHome();
     openWrongQuestions("数学");
-    EXPECT_EQ(toasts.take(), serverTrouble) << "the subjects";
-    EXPECT_EQ(toasts.take(), serverTrouble) << "the questions";
     gui::click("rightBarButton");
     auto* table = gui::find("tableView", top<KWExportWrongQuestionViewController>());
     gui::click(gui::findAll("checkImageView", table).at(0));
@@ -312,6 +349,9 @@ TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDa
     EXPECT_FALSE(gui::showsText("查看"));
     EXPECT_EQ(paths::read(earlierExport), "the earlier export");
     EXPECT_THAT(QDir(paths::documents()).entryList(QDir::Files), ElementsAre(QFileInfo(earlierExport).fileName()));
+    // The refreshes of the exams, the subjects and the questions failed without a word of their own.
+    EXPECT_THAT(toasts.texts(), ElementsAre("导出失败"));
+    EXPECT_FALSE(gui::isShown<KWAlertView>()) << "told once";
 
     ASSERT_NO_FATAL_FAILURE(makeWritable());
     EXPECT_EQ(integrityOf(database), "ok");
@@ -323,5 +363,78 @@ TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDa
     EXPECT_EQ(syncNotices(), true);
     EXPECT_EQ(KWNotice::count(), demo::sampleNoticeCount + 1);
 }
+
+} // namespace
+
+namespace {
+
+/// How the empty data folder refuses to be written.
+enum class Refusal { ReadOnly, Full };
+
+void PrintTo(Refusal refusal, std::ostream* stream)
+{
+    *stream << (refusal == Refusal::ReadOnly ? "read_only" : "full");
+}
+
+/// The application's first start on a data folder that holds nothing and keeps nothing.
+class UnwritableFolderTest : protected DataDisk, public AppTest, public testing::WithParamInterface<Refusal> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Refusal::Full) {
+            disk.emplace();
+            return;
+        }
+        if (!failure.isEmpty())
+            GTEST_SKIP() << "no disk of its own can be mounted on the data folder (" << failure.toStdString()
+                         << "); only root can do that";
+        const QString refusal = remount(MS_RDONLY);
+        ASSERT_TRUE(refusal.isEmpty()) << "the disk does not turn read-only: " << refusal.toStdString();
+    }
+    void TearDown() override
+    {
+        quit();
+        disk.reset();
+    }
+
+    /// As a parent does on a new device: through the introduction, which shows at every start where nothing is kept.
+    void launchFirstTime()
+    {
+        showsTutorial = true;
+        launch();
+        for (int page = 0; page < 3; ++page)
+            gui::click("nextButton");
+    }
+
+    std::optional<FullDisk> disk;
+};
+
+TEST_P(UnwritableFolderTest, TheParentIsToldOnceAndSeesTheSchoolsExamsForTheRun)
+{
+    const demo::Exam& newest = service.sampleChild().school->exams().front();
+    launchFirstTime();
+    signInByClicks();
+
+    EXPECT_EQ(confirmAlert(), cannotSave);
+    EXPECT_EQ(gui::textOf(gui::find("scoreLabel")), format::number(newest.results().of(service.sampleChild())));
+    EXPECT_FALSE(gui::showsText("请耐心等待学校发布成绩"));
+    gui::clickText("更多考试动态");
+    top<KWScoreQueryViewController>();
+    EXPECT_TRUE(gui::showsText("查看成绩单"));
+    stack()->popToRootViewController(false);
+    gui::clickText("学习指导");
+    top<KWStudyGuideViewController>();
+    EXPECT_FALSE(gui::showsText("还未发布成绩"));
+    EXPECT_THAT(toasts.texts(), IsEmpty());
+    EXPECT_FALSE(gui::isShown<KWAlertView>()) << "told once";
+
+    // Nothing of the sign-in was kept, as the parent was told.
+    quit();
+    launchFirstTime();
+    top<KWLoginViewController>();
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableFolderTest, testing::Values(Refusal::ReadOnly, Refusal::Full),
+                         testing::PrintToStringParamName());
 
 } // namespace

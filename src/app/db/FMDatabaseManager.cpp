@@ -1,5 +1,6 @@
 #include "app/db/FMDatabaseManager.h"
 
+#include "app/KWDataStorage.h"
 #include "app/db/SqliteConnection.h"
 #include "app/db/Table.h"
 
@@ -13,9 +14,11 @@ QList<const Table*> tables;
 std::unique_ptr<SqliteConnection> connection;
 QString openPath;
 
-bool connectTo(const QString& path)
+/// Opens the database of that path, in the file unless another is given.
+bool connectTo(const QString& path, const QString& file = {})
 {
-    connection = std::make_unique<SqliteConnection>(path);
+    connection = std::make_unique<SqliteConnection>(file.isEmpty() ? path : file);
+    connection->onRefusedByDisk = KWDataStorage::announceRefusal;
     openPath = path;
     return connection->inTransaction([] {
         for (const Table* table : std::as_const(tables))
@@ -23,6 +26,13 @@ bool connectTo(const QString& path)
         if (connection->query("pragma user_version") == QList<SqlValues>{SqlValues{0}})
             connection->execute("pragma user_version = " + QByteArray::number(databaseVersion));
     });
+}
+
+/// Whether the open file holds any table, and so what an earlier run stored.
+bool holdsStoredData()
+{
+    const auto tableCount = connection->query("select count(*) from sqlite_master");
+    return tableCount && tableCount->value(0).value(0).integer().value_or(0) > 0;
 }
 
 /// A file that turns out to be damaged only once it is read is put aside too, as soon as no transaction is open on
@@ -45,11 +55,15 @@ bool FMDatabaseManager::open(const QString& path)
     close();
     if (connectTo(path))
         return true;
-    // A full or read-only disk is no reason to give up what can still be read.
-    if (!connection->isCorrupt())
-        return false;
-    close();
-    return connectTo(path);
+    if (connection->isCorrupt()) {
+        close();
+        return connectTo(path);
+    }
+    // A full or read-only disk is no reason to give up what can still be read. Where there is nothing to read, this
+    // run keeps what arrives in memory, so that it still shows; nothing of it outlasts the run.
+    if (!holdsStoredData())
+        connectTo(path, SqliteConnection::inMemory);
+    return false;
 }
 
 void FMDatabaseManager::close()
@@ -77,6 +91,11 @@ bool FMDatabaseManager::inTransaction(const std::function<void()>& work)
         return connection->inTransaction(work);
     work();
     return false;
+}
+
+bool FMDatabaseManager::isRefusedByDisk()
+{
+    return connection && connection->wasRefusedByDisk();
 }
 
 SqliteConnection* FMDatabaseManager::connectionFor(const Table& table)

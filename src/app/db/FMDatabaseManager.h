@@ -20,6 +20,8 @@ public:
     }
 
     /// Closes the open database and opens this one, making its tables. A damaged file is put aside and started anew.
+    /// False when the file cannot be written: then what it holds can still be read, and where it holds nothing an
+    /// empty database in memory stands in for it until it is closed.
     static bool open(const QString& path);
     static void close();
     /// Empty while no database is open.
@@ -27,6 +29,9 @@ public:
 
     /// Keeps the work's writes only when all of them succeeded, and answers whether it did.
     static bool inTransaction(const std::function<void()>& work);
+    /// Whether the last write that failed did so because the disk refused it, being read-only or full. Each refusal
+    /// is announced through `KWDataStorage`.
+    static bool isRefusedByDisk();
 
     /// Null while no database is open or the table is not registered.
     static SqliteConnection* connectionFor(const Table& table);

@@ -41,7 +41,8 @@ SqlValue column(sqlite3_stmt* statement, int index)
 SqliteConnection::SqliteConnection(const QString& path)
 {
     // SQLite gives its journal files the permissions of the database file.
-    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    if (path != inMemory)
+        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     // On a read-only disk SQLite falls back to reading, but cannot make the files of the write-ahead log, without which
     // it reads nothing either. Nobody can change the file there, so it is read as a file that does not change.
@@ -132,10 +133,19 @@ sqlite3_stmt* SqliteConnection::prepared(const QByteArray& sql)
     return statement;
 }
 
+bool SqliteConnection::wasRefusedByDisk() const
+{
+    static constexpr int refusals[]{SQLITE_READONLY, SQLITE_FULL, SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_PERM};
+    return std::ranges::find(refusals, lastFailure & 0xff) != std::end(refusals);
+}
+
 void SqliteConnection::noteFailure(const QByteArray& sql)
 {
     const int code = sqlite3_errcode(handle);
+    lastFailure = code;
     m_isCorrupt |= code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
     hasTransactionFailed = isInTransaction;
     qWarning("SQLite: %s, in \"%.80s\"", sqlite3_errmsg(handle), sql.constData());
+    if (onRefusedByDisk && wasRefusedByDisk())
+        onRefusedByDisk();
 }

@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 /// One open SQLite file. Statements are prepared once and kept.
 class SqliteConnection {
 public:
+    /// The path of a database that lives in memory only, and goes with its connection.
+    static constexpr auto inMemory = ":memory:";
+
     explicit SqliteConnection(const QString& path);
     ~SqliteConnection();
     Q_DISABLE_COPY_MOVE(SqliteConnection)
@@ -27,6 +30,10 @@ public:
 
     /// Whether a statement has found the file to be damaged, or no database at all.
     bool isCorrupt() const { return m_isCorrupt; }
+    /// Whether the last statement that failed did so because the disk refused it: read-only, full or unreadable.
+    bool wasRefusedByDisk() const;
+    /// Runs after each statement that the disk refused.
+    std::function<void()> onRefusedByDisk;
     bool isWithinTransaction() const { return isInTransaction; }
 
 private:
@@ -38,4 +45,5 @@ private:
     bool isInTransaction = false;
     bool hasTransactionFailed = false;
     bool m_isCorrupt = false;
+    int lastFailure = 0;
 };

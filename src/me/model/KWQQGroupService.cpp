@@ -15,7 +15,7 @@ void getQQGroupWithSuccess(Success success, KWFailure failure)
         if (groups.first().groupNumber.isEmpty())
             failure({.msg = "没有群信息"});
         else if (!KWQQGroup::replaceAll(groups))
-            failure({.msg = "群信息保存失败"});
+            failure(KWNetWorkError::notStored("群信息保存失败"));
         else
             success(groups, false);
     };

@@ -15,7 +15,7 @@ constexpr int deviceType = 2;
 
 KWNetWorkError storageError()
 {
-    return {.msg = "练习数据保存失败"};
+    return KWNetWorkError::notStored("练习数据保存失败");
 }
 
 QString tutoringPath(const QString& tutorId)

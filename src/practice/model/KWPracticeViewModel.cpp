@@ -75,6 +75,7 @@ void KWPracticeViewModel::setTutorModel(const KWTutorModel& tutoring)
 void KWPracticeViewModel::setAnalysisArr(const AnalysisList& analyses)
 {
     m_analysisArr = analyses.mid(0, m_problemArr.size());
+    isMarked = false;
     for (qsizetype index = 0; index < m_analysisArr.size(); ++index)
         m_problemArr[index].setAnalysisModel(analyses[index]);
 }
@@ -154,7 +155,7 @@ QList<KWPracticeProblemAnswerModel> KWPracticeViewModel::answerArr() const
                         .answers = m_problemArr[index].analysisModel.answers,
                         .startTime = 0,
                         .duration = 0,
-                        .score = autoCheckSelection(index)});
+                        .score = isMarked ? autoCheckSelection(index) : analysisScore(index)});
     }
     return answers;
 }
@@ -250,11 +251,18 @@ QString KWPracticeViewModel::resultContent() const
 
 double KWPracticeViewModel::autoCheckSelection(int index) const
 {
+    isMarked = true;
     const KWPracticeProblemViewModel& problem = m_problemArr[index];
     if (problem.isChoice() && !problem.rightLetters().isEmpty())
         return isRightAnswerWithIndex(index) ? 1 : 0;
+    return analysisScore(index);
+}
+
+double KWPracticeViewModel::analysisScore(int index) const
+{
     // No answer earns no points, whatever the analysis says.
-    return problem.analysisModel.answers.isEmpty() ? 0 : problem.analysisModel.score.value_or(0);
+    const KWPracticeProblemAnalysisModel& analysis = m_problemArr[index].analysisModel;
+    return analysis.answers.isEmpty() ? 0 : analysis.score.value_or(0);
 }
 
 ProblemResult KWPracticeViewModel::resultOf(int index) const

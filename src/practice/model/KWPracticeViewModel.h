@@ -57,7 +57,7 @@ public:
 
     // How the child did
     const AnalysisList& analysisArr() const { return m_analysisArr; }
-    /// One for each problem, marked.
+    /// One for each problem. Until the run has been marked, each holds its analysis's score.
     QList<KWPracticeProblemAnswerModel> answerArr() const;
     bool isRightAnswerWithIndex(int index) const;
     QList<ProblemResult> problemResultArr() const;
@@ -68,7 +68,7 @@ public:
     /// Counts the fully right problems only.
     DifficultyCounts difficultDegreeRightArr() const;
     MasteryLevels levelAfterDict() const;
-    /// The answer records as compact JSON.
+    /// The answer records as compact JSON. Reading it marks nothing.
     QString answerString() const;
 
     // What is stored about the subject
@@ -83,7 +83,10 @@ public:
 
 private:
     /// The problem's share of its points: the marking here for a choice with a known answer, else the service's.
+    /// The results, the wrong problems, the points and the right problems by difficulty mark the run by it.
     double autoCheckSelection(int index) const;
+    /// What the analysis gave the problem.
+    double analysisScore(int index) const;
     ProblemResult resultOf(int index) const;
     QList<int> indexesWhere(const std::function<bool(int index)>& holds) const;
     DifficultyCounts countByDifficulty(const std::function<bool(int index)>& counts) const;
@@ -99,4 +102,6 @@ private:
     float simpleLostPoint = 0;
     float middleLostPoint = 0;
     float hardLostPoint = 0;
+    /// Whether the run has been marked since its analyses arrived: from then on the answer records hold the marks.
+    mutable bool isMarked = false;
 };

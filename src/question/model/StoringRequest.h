@@ -11,7 +11,7 @@ inline void getAndStore(const QString& path, const QVariantMap& parameters, std:
         if (store(data))
             success();
         else
-            failure({.msg = "试题保存失败"});
+            failure(KWNetWorkError::notStored("试题保存失败"));
     };
     KWRequest::get(path, parameters, received, failure);
 }

@@ -170,20 +170,22 @@ float totalChange(const KWQAAllReportViewModel& viewModel)
 
 QString examJudge(const KWQAAllReportViewModel& viewModel)
 {
+    // Read from the two exams themselves, which are all that a caller must have set.
     const KWExamModel& exam = viewModel.examModel;
+    const auto beaten = float(beatShare(exam.gradeDefeatPercent));
     // Each share, and the change of the grade's, speaks of a rank, and is left out where the school hides that rank.
     const KWSchoolConfigModel school = viewModel.model.school();
     QString text = format::fill("你的孩子成绩为%@，", points(exam.realScore));
     if (!viewModel.previousExamModel)
         text += "这是你孩子的学校第一次使用Quillmark平台进行考试，来看看本次考试的详细分析吧。\n";
     else if (school.isShowGradeRank)
-        text += bandOf(totalChanges, totalChange(viewModel)).text;
+        text += bandOf(totalChanges, beaten - float(beatShare(viewModel.previousExamModel->gradeDefeatPercent))).text;
     if (school.isShowClassRank)
         text +=
             format::fill("本次考试你的孩子击败了班级中%.1f%%的小伙伴，不过要知道更客观的水平，来看看年级中的情况吧：",
                          float(beatShare(exam.classDefeatPercent)) * 100);
     if (school.isShowGradeRank)
-        text += bandOf(gradeStandings, float(viewModel.totalGradeDefeatPercent)).text;
+        text += bandOf(gradeStandings, beaten).text;
     // With every rank hidden nothing follows the score, and its sentence ends there.
     if (text.endsWith(u'，'))
         text.back() = u'。';

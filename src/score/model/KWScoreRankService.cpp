@@ -16,7 +16,7 @@ constexpr auto schoolConfigPath = "/v1/config/school";
 
 KWNetWorkError storageError()
 {
-    return {.msg = "成绩保存失败"};
+    return KWNetWorkError::notStored("成绩保存失败");
 }
 
 /// Runs the writes as one transaction and reports how it ended.
