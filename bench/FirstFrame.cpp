@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <valgrind/callgrind.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -50,6 +52,8 @@ bool FirstFrame::eventFilter(QObject* watched, QEvent* event)
 
 void FirstFrame::report()
 {
+    // Under callgrind, the instructions up to this point go to a file of their own; elsewhere this does nothing.
+    CALLGRIND_DUMP_STATS_AT("first frame");
     const qint64 start = qEnvironmentVariableIsSet("QUILLMARK_BENCH_START")
                              ? qEnvironmentVariable("QUILLMARK_BENCH_START").toLongLong()
                              : wallClockNanoseconds();

@@ -114,7 +114,7 @@ void KWAppController::setupLocalAccountWithTabBarController()
 void KWAppController::silentLoginSucceeded()
 {
     NotificationCenter::post(KWNotification::autoLoginFinished);
-    advertisementStore.saveImageToFile();
+    advertisementStore.saveImageToFile([] { KWAdvertisementService::prepareForNextLaunch(); });
 }
 
 void KWAppController::silentLoginFailed(const KWNetWorkError& error)

@@ -36,12 +36,12 @@ KWTabBarController::KWTabBarController()
 
 void KWTabBarController::setUpViewControllersHierarchy()
 {
-    addTab("child", "孩子", new KWStudentStatusViewController);
-    addTab("improve", "提分", new KWImproveViewController);
-    addTab("me", "我的", new KWPersonalCenterViewController);
+    addTab("child", "孩子", [] { return new KWStudentStatusViewController; });
+    addTab("improve", "提分", [] { return new KWImproveViewController; });
+    addTab("me", "我的", [] { return new KWPersonalCenterViewController; });
 }
 
-void KWTabBarController::addTab(const QString& name, const QString& title, KWViewController* root)
+void KWTabBarController::addTab(const QString& name, const QString& title, std::function<KWViewController*()> makeRoot)
 {
     Button* button = textButton(title, theme::detail, 10);
     button->setObjectName(name + "Tab");
@@ -50,29 +50,31 @@ void KWTabBarController::addTab(const QString& name, const QString& title, KWVie
     button->setImage(Image("tab_" + name + "_selected"), Button::Selected);
     button->setImagePosition(Button::ImagePosition::Top, 2);
     onTap(button, [this, tab = Routes::Tab(tabs.size())] { setSelectedTab(tab); });
-
-    auto* stack = new KWNavigationController(root);
-    stack->hide();
-    cover(this, stack);
-    tabs.append({stack, button});
+    tabs.append({std::move(makeRoot), button});
 }
 
 void KWTabBarController::setSelectedTab(Routes::Tab tab)
 {
     m_selectedTab = tab;
     KWNavigationController* selected = navigationController(tab);
-    for (const auto& [stack, button] : std::as_const(tabs)) {
-        button->setSelected(stack == selected);
-        if (stack != selected)
-            stack->hide();
+    for (const Tab& each : std::as_const(tabs)) {
+        each.button->setSelected(each.stack == selected);
+        if (each.stack && each.stack != selected)
+            each.stack->hide();
     }
     selected->setBottomBar(tabBar);
     selected->show();
 }
 
-KWNavigationController* KWTabBarController::navigationController(Routes::Tab tab) const
+KWNavigationController* KWTabBarController::navigationController(Routes::Tab tab)
 {
-    return tabs[int(tab)].stack;
+    Tab& built = tabs[int(tab)];
+    if (!built.stack) {
+        built.stack = new KWNavigationController(built.makeRoot());
+        built.stack->hide();
+        cover(this, built.stack);
+    }
+    return built.stack;
 }
 
 void KWTabBarController::changeBadge()

@@ -8,7 +8,9 @@ class BadgeView;
 class Button;
 class KWNavigationController;
 
-/// The three tabs, each with a navigation stack of its own. The bar shows under a stack's root screen only.
+/// The three tabs, each with a navigation stack of its own. The bar shows under a stack's root screen only. A tab's
+/// screens are built when it is first shown or asked for; until then the events that reach it are left to its root
+/// screen, which reads the present state when it loads.
 class KWTabBarController : public View {
     Q_OBJECT
 
@@ -17,7 +19,8 @@ public:
 
     Routes::Tab selectedTab() const { return m_selectedTab; }
     void setSelectedTab(Routes::Tab tab);
-    KWNavigationController* navigationController(Routes::Tab tab) const;
+    /// Builds the tab's stack if it has not been built yet.
+    KWNavigationController* navigationController(Routes::Tab tab);
 
     /// Counts the unread notices for the dot on the last tab and for the icon's badge.
     void changeBadge();
@@ -26,12 +29,13 @@ public:
 
 private:
     struct Tab {
-        KWNavigationController* stack;
+        std::function<KWViewController*()> makeRoot;
         Button* button;
+        KWNavigationController* stack = nullptr;
     };
 
     void setUpViewControllersHierarchy();
-    void addTab(const QString& name, const QString& title, KWViewController* root);
+    void addTab(const QString& name, const QString& title, std::function<KWViewController*()> makeRoot);
 
     QList<Tab> tabs;
     Routes::Tab m_selectedTab = Routes::Tab::Child;

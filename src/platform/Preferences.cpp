@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QJsonDocument>
+#include <QMutex>
 
 namespace preferences {
 namespace {
@@ -13,26 +14,52 @@ QString filePath()
     return paths::preferences() + "/preferences.json";
 }
 
-QJsonObject load()
+/// The file as last read or written by this process, which is its only writer. It is read again only when the data
+/// folder has moved.
+struct Loaded {
+    QMutex mutex;
+    QString path;
+    QJsonObject values;
+};
+
+Loaded& loaded()
 {
-    return Json::parse(paths::read(filePath())).object();
+    static Loaded file;
+    return file;
+}
+
+/// Call with the mutex held.
+const QJsonObject& valuesIn(Loaded& file, const QString& path)
+{
+    if (file.path != path) {
+        file.values = Json::parse(paths::read(path)).object();
+        file.path = path;
+    }
+    return file.values;
 }
 
 } // namespace
 
 Json value(const QString& key)
 {
-    return load().value(key);
+    Loaded& file = loaded();
+    const QMutexLocker lock(&file.mutex);
+    return valuesIn(file, filePath()).value(key);
 }
 
 bool setValue(const QString& key, const QJsonValue& value)
 {
-    QJsonObject values = load();
+    Loaded& file = loaded();
+    const QMutexLocker lock(&file.mutex);
+    const QString path = filePath();
+    QJsonObject values = valuesIn(file, path);
     if (values.value(key) == value)
         return true;
     values.insert(key, value);
-    if (paths::writeAtomically(filePath(), QJsonDocument(values).toJson()))
+    if (paths::writeAtomically(path, QJsonDocument(values).toJson())) {
+        file.values = values;
         return true;
+    }
     qWarning("The preferences could not be written");
     return false;
 }

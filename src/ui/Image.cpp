@@ -11,6 +11,12 @@ namespace {
 
 QStringList unknownNames;
 
+// The painter enlarges well by itself, but shrinks without averaging.
+bool isShrunk(int bitmapWidth, const QSizeF& target, qreal scale)
+{
+    return target.width() * scale < bitmapWidth;
+}
+
 QString pathOf(const QString& name)
 {
     return ":/images/" + name + ".svg";
@@ -52,6 +58,12 @@ Image::Image(const QImage& bitmap)
 {
 }
 
+Image::Image(const QImage& bitmap, const QSize& size)
+    : bitmap(QPixmap::fromImage(bitmap))
+    , m_size(size)
+{
+}
+
 bool Image::exists(const QString& name)
 {
     return QFile::exists(pathOf(name));
@@ -88,8 +100,7 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
 void Image::paint(QPainter& painter, const QRectF& target) const
 {
     const qreal scale = std::max(1.0, painter.deviceTransform().m11());
-    // The painter enlarges well by itself, but shrinks without averaging.
-    const bool enlarges = !bitmap.isNull() && target.width() * scale >= bitmap.width();
+    const bool enlarges = !bitmap.isNull() && !isShrunk(bitmap.width(), target.size(), scale);
     const QPixmap source = enlarges ? bitmap : pixmap(target.size(), scale);
     painter.drawPixmap(target, source, source.rect());
 }
@@ -97,4 +108,14 @@ void Image::paint(QPainter& painter, const QRectF& target) const
 QImage Image::toImage() const
 {
     return (bitmap.isNull() ? pixmap(m_size, 2) : bitmap).toImage();
+}
+
+QImage Image::prepared(const QImage& bitmap, const QSizeF& size, qreal scale)
+{
+    if (bitmap.isNull() || !isShrunk(bitmap.width(), size, scale))
+        return bitmap;
+    // As pixmap() scales a pixmap of the bitmap, which goes through the same transformation of its image.
+    QImage shrunk = bitmap.scaled((size * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shrunk.setDevicePixelRatio(scale);
+    return shrunk;
 }

@@ -12,6 +12,8 @@ public:
     Image(const char* name);
     Image(const QPixmap& bitmap);
     Image(const QImage& bitmap);
+    /// A bitmap made ahead of time for being drawn at `size` points, as prepared() makes it.
+    Image(const QImage& bitmap, const QSize& size);
 
     static bool exists(const QString& name);
     /// The names asked for in vain since the last call.
@@ -30,6 +32,10 @@ public:
     QPixmap pixmap(const QSizeF& size, qreal scale) const;
     /// Artwork at natural size and scale 2; a bitmap as it is.
     QImage toImage() const;
+
+    /// The bitmap as paint() puts it into a target of `size` points at `scale` pixels to the point, for making it
+    /// ahead of time on any thread: shrunk as paint() would shrink it, or else as it is.
+    static QImage prepared(const QImage& bitmap, const QSizeF& size, qreal scale);
 
 private:
     QString m_name;

@@ -45,14 +45,19 @@ int ImageView::heightForWidth(int width) const
 
 QRectF ImageView::imageRect() const
 {
-    QSizeF shown = m_image.size();
-    if (contentMode == ContentMode::AspectFit)
-        shown.scale(size(), Qt::KeepAspectRatio);
-    else if (contentMode == ContentMode::ScaleToFill)
-        shown = size();
-    else if (contentMode != ContentMode::Center)
-        shown.scale(size(), Qt::KeepAspectRatioByExpanding);
-    return {QPoint(int(width() - shown.width()) / 2, int(height() - shown.height()) / 2), shown};
+    return imageRect(m_image.size(), size(), contentMode);
+}
+
+QRectF ImageView::imageRect(const QSizeF& image, const QSizeF& bounds, ContentMode mode)
+{
+    QSizeF shown = image;
+    if (mode == ContentMode::AspectFit)
+        shown.scale(bounds, Qt::KeepAspectRatio);
+    else if (mode == ContentMode::ScaleToFill)
+        shown = bounds;
+    else if (mode != ContentMode::Center)
+        shown.scale(bounds, Qt::KeepAspectRatioByExpanding);
+    return {QPoint(int(bounds.width() - shown.width()) / 2, int(bounds.height() - shown.height()) / 2), shown};
 }
 
 void ImageView::paintContent(QPainter& painter)

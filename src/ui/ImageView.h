@@ -27,6 +27,9 @@ public:
     QSize sizeHint() const override;
     int heightForWidth(int width) const override;
 
+    /// Where a picture of `image` points lands in a view of `bounds` points.
+    static QRectF imageRect(const QSizeF& image, const QSizeF& bounds, ContentMode mode);
+
 protected:
     void paintContent(QPainter& painter) override;
 

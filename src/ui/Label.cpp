@@ -102,6 +102,7 @@ void Label::addLineSpace(qreal space)
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts)
 {
     shrinksToFit = adjusts;
+    m_shown = {};
     update();
 }
 
@@ -114,6 +115,7 @@ void Label::setInsets(const QMargins& margins)
 void Label::textChanged()
 {
     unwrappedWidth = wrapWidth = -1;
+    m_shown = {};
     updateGeometry();
     update();
 }
@@ -187,6 +189,13 @@ QFont Label::fittedFont() const
 
 QStringList Label::visibleLines() const
 {
+    return shown().lines;
+}
+
+const Label::Shown& Label::shown() const
+{
+    if (m_shown.size == size())
+        return m_shown;
     const QRect area = rect().marginsRemoved(insets);
     const QFont font = fittedFont();
     const QStringList& all = wrappedLines(area.width());
@@ -201,24 +210,28 @@ QStringList Label::visibleLines() const
     // Qt elides to less than the width it is given.
     if (theme::textWidth(lines.last(), font) > area.width())
         lines.last() = QFontMetricsF(font).elidedText(lines.last(), Qt::ElideRight, area.width() + 1);
-    return lines;
+
+    const QFontMetricsF metrics(font);
+    QList<qreal> widths;
+    for (const QString& line : std::as_const(lines))
+        widths.append(metrics.horizontalAdvance(line));
+    m_shown = {size(), font, lines, widths};
+    return m_shown;
 }
 
 void Label::paintContent(QPainter& painter)
 {
     const QRect area = rect().marginsRemoved(insets);
-    const QFont font = fittedFont();
-    const QStringList lines = visibleLines();
+    const auto& [shownSize, font, lines, widths] = shown();
     const qreal across = m_alignment & Qt::AlignRight ? 1 : m_alignment & Qt::AlignHCenter ? 0.5 : 0;
     const qreal down = m_alignment & Qt::AlignBottom ? 1 : m_alignment & Qt::AlignTop ? 0 : 0.5;
     qreal y = area.top() + down * (area.height() - heightOfLines(int(lines.size()), font));
 
     painter.setFont(font);
     painter.setPen(m_textColor);
-    const QFontMetricsF metrics(font);
-    for (const QString& line : lines) {
-        const qreal x = across * (area.width() - metrics.horizontalAdvance(line));
-        painter.drawText(QPointF(area.left() + x, y + theme::baseline(font)), line);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const qreal x = across * (area.width() - widths[index]);
+        painter.drawText(QPointF(area.left() + x, y + theme::baseline(font)), lines[index]);
         y += theme::lineHeight(font) + lineSpacing;
     }
 }

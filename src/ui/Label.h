@@ -48,12 +48,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// What a paint draws at the present size, measured once for that size.
+    struct Shown {
+        QSize size{-1, -1};
+        QFont font;
+        QStringList lines;
+        QList<qreal> widths;
+    };
+
     void showText(const QString& text);
     void updateNoDataText();
     void textChanged();
     const QStringList& wrappedLines(int width) const;
     int heightOfLines(int count, const QFont& font) const;
     QFont fittedFont() const;
+    const Shown& shown() const;
 
     QString m_text;
     std::optional<QString> noDataText;
@@ -67,6 +76,7 @@ private:
     mutable int unwrappedWidth = -1;
     mutable int wrapWidth = -1;
     mutable QStringList wrapped;
+    mutable Shown m_shown;
 };
 
 Label* label(const QColor& color, int size, const QString& text = {});

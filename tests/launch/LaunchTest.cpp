@@ -1,8 +1,10 @@
 #include "account/view/KWLoginViewController.h"
 #include "app/KWNotice.h"
 #include "app/KWNotifications.h"
+#include "improve/view/KWImproveViewController.h"
 #include "launch/KWTabBarController.h"
 #include "launch/KWTutorialView.h"
+#include "me/view/KWPersonalCenterViewController.h"
 #include "net/KWNetworkUtil.h"
 #include "platform/ImageCache.h"
 #include "platform/NotificationCenter.h"
@@ -157,6 +159,39 @@ TEST_F(Launch, EachTabHasItsOwnStackAndPushedScreensHideTheBar)
     EXPECT_FALSE(gui::isShown("tabBar"));
     goBack();
     EXPECT_TRUE(gui::isShown("tabBar"));
+}
+
+TEST_F(Launch, ATabIsBuiltWhenFirstShownWithWhatReachedItBefore)
+{
+    const auto isBuilt = [this](Tab tab) {
+        const QMetaObject& root = tab == Tab::Improve ? KWImproveViewController::staticMetaObject
+                                                      : KWPersonalCenterViewController::staticMetaObject;
+        for (const QObject* screen : app->window.findChildren<KWViewController*>()) {
+            if (screen->metaObject() == &root)
+                return true;
+        }
+        return false;
+    };
+    launchSignedIn();
+    EXPECT_FALSE(isBuilt(Tab::Improve));
+    EXPECT_FALSE(isBuilt(Tab::Me));
+
+    signOut();
+    signInByClicks(sample::otherParent);
+    KWNotice unread;
+    ASSERT_TRUE(unread.insertOrReplace());
+    NotificationCenter::post(KWNotification::refreshBadges);
+    EXPECT_TRUE(gui::isShown("badgeDot"));
+    EXPECT_FALSE(isBuilt(Tab::Me));
+
+    selectTab(Tab::Me);
+    EXPECT_TRUE(isBuilt(Tab::Me));
+    EXPECT_TRUE(gui::showsText(account().bindingStudentName + "的家长"));
+    EXPECT_EQ(gui::find<Label>("badgeLabel")->text(), "1");
+    EXPECT_FALSE(isBuilt(Tab::Improve));
+    selectTab(Tab::Improve);
+    EXPECT_TRUE(isBuilt(Tab::Improve));
+    EXPECT_EQ(service.requests("/v1/practices/weak-knowledges").size(), 1);
 }
 
 TEST_F(Launch, TheDotAndTheWindowTitleFollowTheCurrentChildsUnreadNotices)

@@ -123,6 +123,38 @@ TEST_F(Advertisement, ShowsTheStoredPictureExactlyAsAPixmapOfItWould)
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(Advertisement, ALargePictureIsKeptAsTheScreenShowsItAndLooksAsItWouldWhole)
+{
+    const auto stripes = [](QRgb one, QRgb other) {
+        QImage picture(750, 1500, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width(), y % 3 ? one : other);
+        return picture;
+    };
+    const auto looksAsWhole = [](const QImage& picture) {
+        ImageView whole(Image(picture), ImageView::ContentMode::AspectFill);
+        whole.resize(theme::screenWidth, theme::screenHeight);
+        auto* shown = gui::find<ImageView>("advertisementView");
+        EXPECT_EQ(shown->image().toImage().size(), QSize(375, 750));
+        // The window keeps an alpha channel, which the picture covers.
+        const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        EXPECT_TRUE(shown->grab().toImage().convertToFormat(format) == whole.grab().toImage().convertToFormat(format));
+    };
+    // No download replaces the pictures written here.
+    service.always(bootPage).failWith(500);
+    const QImage first = stripes(qRgb(200, 40, 10), qRgb(20, 140, 90));
+    paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(first));
+    launch();
+    looksAsWhole(first);
+    launch();
+    looksAsWhole(first);
+
+    const QImage second = stripes(qRgb(20, 40, 200), qRgb(250, 250, 250));
+    paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(second));
+    launch();
+    looksAsWhole(second);
+}
+
 TEST_F(Advertisement, OnlyAWholeDownloadReplacesThePictureAndOnlyCode1RemovesIt)
 {
     const QByteArray before = storedBytes();

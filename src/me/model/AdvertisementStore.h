@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
+
 /// Fetches the launch advertisement and keeps it on the device for the next launch.
 class AdvertisementStore : public QObject {
 public:
@@ -15,17 +17,28 @@ public:
         QString address;
     };
 
-    /// Asks for the configuration and downloads its picture. Only the first call does anything.
-    void saveImageToFile();
+    /// The stored picture made ready for the screen, and the size of the picture that it was made from.
+    struct Prepared {
+        QImage picture;
+        QSize sourceSize;
+    };
+    using Preparation = std::function<QImage(const QImage& decoded)>;
 
-    /// Null when there is no picture, or none that can be decoded.
-    static QImage getAdvertisementImage();
+    /// Asks for the configuration and downloads its picture, then calls `saved` once a new one is stored. Only the
+    /// first call does anything.
+    void saveImageToFile(std::function<void()> saved = {});
+
+    /// The stored picture as `prepare` makes it ready for the screen that `purpose` names. The result is kept beside
+    /// the picture in a form that loads without decoding, and made anew once the picture or the purpose has changed.
+    /// Null when there is no picture, or none that can be decoded. Safe on any thread.
+    static Prepared preparedImage(const QString& purpose, const Preparation& prepare);
     static std::optional<Target> target();
     static QString filePath();
 
 private:
     static void saveJumpModeWithDic(const Json& configuration);
-    void download(const QUrl& address);
+    static QString preparedPath();
+    void download(const QUrl& address, std::function<void()> saved);
 
     bool hasAsked = false;
 };

@@ -8,28 +8,34 @@
 #include "ui/Gestures.h"
 #include "ui/ImageView.h"
 #include "ui/PhoneWindow.h"
+#include "ui/Theme.h"
 
+#include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace std::chrono_literals;
 
-/// The picture, which grows to twice its size while it fades. One still being decoded is waited for when it is first
+/// The picture, which grows to twice its size while it fades. One still being loaded is waited for when it is first
 /// painted, so that it overlaps all of the launch's work up to its first frame, and the home page never shows without
 /// it.
 class KWAdvertisementService::PictureView : public ImageView {
 public:
-    explicit PictureView(std::future<QImage> decoding)
+    explicit PictureView(std::future<AdvertisementStore::Prepared> loading)
         : ImageView({}, ContentMode::AspectFill)
-        , decoding(std::move(decoding))
+        , loading(std::move(loading))
     {
         setObjectName("advertisementView");
     }
 
-    /// Whether there is a picture, once its decoding has ended.
+    /// Whether there is a picture, once its loading has ended.
     bool resolve()
     {
-        if (decoding.valid())
-            setImage(decoding.get());
+        if (loading.valid()) {
+            const AdvertisementStore::Prepared prepared = loading.get();
+            if (!prepared.picture.isNull())
+                setImage(Image(prepared.picture, prepared.sourceSize));
+        }
         return !image().isNull();
     }
 
@@ -48,17 +54,16 @@ private:
         ImageView::paintContent(painter);
     }
 
-    std::future<QImage> decoding;
+    std::future<AdvertisementStore::Prepared> loading;
     qreal scale = 1;
 };
 
 namespace {
 
-/// The stored picture in the form in which a pixmap keeps it, opaque or premultiplied, so that handing it to the screen
-/// on the main thread neither converts nor copies it.
-QImage decodeForScreen()
+/// The decoded picture in the form in which a pixmap keeps it, opaque or premultiplied, so that handing it to the
+/// screen on the main thread neither converts nor copies it.
+QImage forPixmap(const QImage& picture)
 {
-    const QImage picture = AdvertisementStore::getAdvertisementImage();
     if (!picture.hasAlphaChannel())
         return picture;
     QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -71,20 +76,37 @@ QImage decodeForScreen()
     return premultiplied;
 }
 
-std::future<QImage> decoded(const QImage& picture)
+/// Loads the stored picture as the screen draws it over the whole window, at the window's scale. It is kept in that
+/// form, so that a launch after the first neither decodes nor shrinks it.
+std::function<AdvertisementStore::Prepared()> loadingForScreen()
 {
-    std::promise<QImage> promise;
-    promise.set_value(picture);
+    const PhoneWindow* window = PhoneWindow::keyWindow();
+    const qreal scale = window ? window->devicePixelRatio() : qApp->devicePixelRatio();
+    const QSize screen(theme::screenWidth, theme::screenHeight);
+    return [scale, screen] {
+        const QString purpose = QString("window %1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(scale);
+        return AdvertisementStore::preparedImage(purpose, [&](const QImage& decoded) {
+            const QRectF target =
+                ImageView::imageRect(decoded.deviceIndependentSize(), screen, ImageView::ContentMode::AspectFill);
+            return Image::prepared(forPixmap(decoded), target.size(), scale);
+        });
+    };
+}
+
+std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepared& prepared)
+{
+    std::promise<AdvertisementStore::Prepared> promise;
+    promise.set_value(prepared);
     return promise.get_future();
 }
 
 } // namespace
 
-// Decoding the full-screen picture is the slowest step of a launch, so it runs on a worker while the screens are built.
+// Loading the full-screen picture is the slowest step of a launch, so it runs on a worker while the screens are built.
 KWAdvertisementService::KWAdvertisementService()
 {
     if (isShownAtThisLaunch())
-        decoding = std::async(std::launch::async, decodeForScreen);
+        loading = std::async(std::launch::async, loadingForScreen());
 }
 
 KWAdvertisementService::~KWAdvertisementService()
@@ -92,16 +114,21 @@ KWAdvertisementService::~KWAdvertisementService()
     delete imageView;
 }
 
+void KWAdvertisementService::prepareForNextLaunch()
+{
+    QThreadPool::globalInstance()->start([load = loadingForScreen()] { load(); });
+}
+
 void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAction)
 {
     if (!isShownAtThisLaunch())
         return;
-    std::future<QImage> picture = std::exchange(decoding, {});
+    std::future<AdvertisementStore::Prepared> picture = std::exchange(loading, {});
     if (!picture.valid() || picture.wait_for(0s) == std::future_status::ready) {
-        const QImage decodedPicture = picture.valid() ? picture.get() : decodeForScreen();
-        if (decodedPicture.isNull())
+        const AdvertisementStore::Prepared prepared = picture.valid() ? picture.get() : loadingForScreen()();
+        if (prepared.picture.isNull())
             return;
-        picture = decoded(decodedPicture);
+        picture = loaded(prepared);
     }
     imageView = new PictureView(std::move(picture));
     // A picture that proves to be none leaves, at the latest by the end of this turn of the event loop.

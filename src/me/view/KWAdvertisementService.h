@@ -1,5 +1,6 @@
 #pragma once
 
+#include "me/model/AdvertisementStore.h"
 #include "platform/Clock.h"
 #include "ui/Animation.h"
 
@@ -15,9 +16,12 @@ public:
     /// Given the advertised screen, or null when the advertisement leads nowhere.
     using TapAction = std::function<void(KWViewController* screen)>;
 
-    /// Starts decoding the stored picture on a worker when this launch will show it.
+    /// Starts loading the stored picture on a worker when this launch will show it.
     KWAdvertisementService();
     ~KWAdvertisementService() override;
+
+    /// Makes a newly stored picture ready for the screen on a worker, so that the next launch need not decode it.
+    static void prepareForNextLaunch();
 
     /// Shows nothing without a stored picture, and nothing at a version's first launch, which is the tutorial's.
     void showAdvertisemnetImageWithTapAction(TapAction tapAction);
@@ -30,7 +34,7 @@ private:
     void didTap(const TapAction& tapAction);
     void fadeAway();
 
-    std::future<QImage> decoding;
+    std::future<AdvertisementStore::Prepared> loading;
     bool isTapped = false;
     QPointer<PictureView> imageView;
     Timer showing;

@@ -92,7 +92,7 @@ KWNavigationController* AppTest::stack() const
 {
     if (KWNavigationController* login = app->controller.loginWindow())
         return login;
-    const KWTabBarController* tabs = app->controller.tabBarController();
+    KWTabBarController* tabs = app->controller.tabBarController();
     return tabs->navigationController(tabs->selectedTab());
 }
 
