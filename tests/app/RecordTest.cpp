@@ -57,8 +57,8 @@ protected:
 TEST_F(Records, MapFromJsonLeniently)
 {
     const auto papers = Paper::listFromJson(json(R"([
-        {"id": 17, "title": {}, "rank": "12.5", "time": 1450000000000, "index": 1e12, "isSigned": 1, "phase": 1,
-         "marks": [{"by": "王", "points": 1e300}, 3], "pictures": "none", "counts": {"a": 2, "b": []}},
+        {"id": 17, "paperId": "99", "title": {}, "rank": "12.5", "time": 1450000000000, "index": 1e12, "isSigned": 1,
+         "phase": 1, "marks": [{"by": "王", "points": 1e300}, 3], "pictures": "none", "counts": {"a": 2, "b": []}},
         null, "text"])"));
     const Paper expected{.paperId = "17",
                          .rank = 12.5,

@@ -2,6 +2,8 @@
 
 #include "app/db/FieldCodec.h"
 
+#include <QHash>
+
 #include <tuple>
 
 /// Names a record's fields, once. The list drives its JSON mapping, its columns and its equality; a member that is
@@ -24,6 +26,13 @@ namespace field {
 
 QByteArrayList splitNames(const char* list);
 QStringList jsonKeys(const QByteArrayList& names, const KWKeyMap& keyMap);
+
+/// The indexes of the fields by their JSON key; several fields may share a key.
+using KeyIndex = QMultiHash<QString, qsizetype>;
+KeyIndex keyIndex(const QStringList& keys);
+/// An object's values by field index, null where it has none. Goes through the object's members once, instead of
+/// looking each field's key up among them.
+QList<Json> valuesByField(const Json& json, const KeyIndex& index, qsizetype fieldCount);
 
 } // namespace field
 
@@ -55,8 +64,9 @@ struct KWRecord {
     /// Overwrites the fields for which the object has a value.
     void setFromJson(const Json& json)
     {
+        const QList<Json> values = field::valuesByField(json, keyIndex(), properties().size());
         forEachField(self(), [&]<class T>(T& field, qsizetype index) {
-            if (auto value = field::fromJson<T>(json[jsonKeys()[index]]))
+            if (auto value = field::fromJson<T>(values[index]))
                 field = std::move(*value);
         });
         if constexpr (requires { self().modelCustomTransformFromDictionary(json); })
@@ -104,5 +114,10 @@ private:
                 return field::jsonKeys(properties(), {});
         }();
         return keys;
+    }
+    static const field::KeyIndex& keyIndex()
+    {
+        static const field::KeyIndex index = field::keyIndex(jsonKeys());
+        return index;
     }
 };

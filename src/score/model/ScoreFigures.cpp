@@ -39,7 +39,22 @@ Number defeatShare(Number rank, Number size)
     return share ? Number(std::max(*share, 0.0)) : std::nullopt;
 }
 
-KWSubjectScoreModel subjectWithFigures(const Json& object, const KWExamModel& exam, const QList<Json>& previousSubjects)
+/// What a subject of the previous exam lends to the same subject now: its name and its class rank.
+struct PreviousSubject {
+    QString name;
+    Number classRank;
+};
+
+QList<PreviousSubject> previousSubjectsOf(const Json& previousObject)
+{
+    QList<PreviousSubject> subjects;
+    for (const Json& previous : previousObject["detailList"].items())
+        subjects.append({previous["subject"].text(), calculatePreviousClassRank(previous)});
+    return subjects;
+}
+
+KWSubjectScoreModel subjectWithFigures(const Json& object, const KWExamModel& exam,
+                                       const QList<PreviousSubject>& previousSubjects)
 {
     auto subject = KWSubjectScoreModel::fromJson(object);
     subject.examId = exam.examId;
@@ -51,10 +66,9 @@ KWSubjectScoreModel subjectWithFigures(const Json& object, const KWExamModel& ex
     subject.classDefeatPercent = defeatShare(subject.classRank, subject.classNum);
     subject.gradeDefeatPercent = defeatShare(subject.gradeRank, subject.gradeNum);
     subject.scoreMedal = calculateScoreMedalWithGradeRankPersent(subject.gradeRankPersent);
-    for (const Json& previous : previousSubjects) {
-        if (!subject.subject.isNull() && previous["subject"].text() == subject.subject)
-            subject.progressMedal =
-                calculateProgressMedalWithClassRank(subject.classRank, calculatePreviousClassRank(previous));
+    for (const PreviousSubject& previous : previousSubjects) {
+        if (!subject.subject.isNull() && previous.name == subject.subject)
+            subject.progressMedal = calculateProgressMedalWithClassRank(subject.classRank, previous.classRank);
     }
     return subject;
 }
@@ -153,7 +167,7 @@ KWExamModel examWithFigures(const Json& object, const Json& previousObject, Road
     exam.progressMedal =
         calculateProgressMedalWithClassRank(exam.classRank, calculatePreviousClassRank(previousObject));
 
-    const QList<Json> previousSubjects = previousObject["detailList"].items();
+    const QList<PreviousSubject> previousSubjects = previousSubjectsOf(previousObject);
     for (const Json& subject : object["detailList"].items()) {
         if (subject.isObject())
             exam.subjectScoreModels.append(subjectWithFigures(subject, exam, previousSubjects));
