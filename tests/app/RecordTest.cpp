@@ -10,6 +10,15 @@ struct Mark : KWRecord<Mark> {
     KW_FIELDS(by, points)
 };
 
+/// Two fields read from one key.
+struct Caption : KWRecord<Caption> {
+    QString text;
+    QString title;
+
+    KW_FIELDS(text, title)
+    static KWKeyMap modelCustomPropertyMapper() { return {{"title", "text"}}; }
+};
+
 struct Paper : KWModel<Paper> {
     enum class Phase { Open, Marked };
 
@@ -71,6 +80,7 @@ TEST_F(Records, MapFromJsonLeniently)
     EXPECT_EQ(Json(papers[0].toJson()), Json(expected.toJson()));
     EXPECT_EQ(Paper::fromJson(expected.toJson()), expected);
     EXPECT_NE(Paper{.rank = 0}, Paper{});
+    EXPECT_EQ(Caption::fromJson(json(R"({"text": "期中", "title": "x"})")), (Caption{.text = "期中", .title = "期中"}));
 }
 
 TEST_F(Records, ComeBackFromTheFileExactlyAsTheyWere)

@@ -17,9 +17,12 @@ QStringList jsonKeys(const QByteArrayList& names, const KWKeyMap& keyMap)
 
 KeyIndex keyIndex(const QStringList& keys)
 {
-    KeyIndex index;
-    for (qsizetype field = 0; field < keys.size(); ++field)
-        index.insert(keys[field], field);
+    KeyIndex index{.first = {}, .next = QList<qsizetype>(keys.size(), -1)};
+    for (qsizetype field = keys.size() - 1; field >= 0; --field) {
+        if (const auto found = index.first.constFind(keys[field]); found != index.first.cend())
+            index.next[field] = *found;
+        index.first.insert(keys[field], field);
+    }
     return index;
 }
 
@@ -28,8 +31,8 @@ QList<Json> valuesByField(const Json& json, const KeyIndex& index, qsizetype fie
     QList<Json> values(fieldCount);
     const QJsonObject object = json.object();
     for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
-        for (auto [field, end] = index.equal_range(member.key()); field != end; ++field)
-            values[*field] = QJsonValue(member.value());
+        for (qsizetype field = index.first.value(member.key(), -1); field >= 0; field = index.next[field])
+            values[field] = QJsonValue(member.value());
     }
     return values;
 }

@@ -27,8 +27,12 @@ namespace field {
 QByteArrayList splitNames(const char* list);
 QStringList jsonKeys(const QByteArrayList& names, const KWKeyMap& keyMap);
 
-/// The indexes of the fields by their JSON key; several fields may share a key.
-using KeyIndex = QMultiHash<QString, qsizetype>;
+/// The indexes of the fields by their JSON key. Several fields may share a key: each field then names the next one.
+struct KeyIndex {
+    QHash<QString, qsizetype> first;
+    /// -1 after the last field of a key.
+    QList<qsizetype> next;
+};
 KeyIndex keyIndex(const QStringList& keys);
 /// An object's values by field index, null where it has none. Goes through the object's members once, instead of
 /// looking each field's key up among them.
