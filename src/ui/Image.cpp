@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <map>
 
@@ -31,6 +32,25 @@ QSvgRenderer& drawingOf(const QString& name)
     // Never destroyed: drawings hold fonts, which must not outlive the application object.
     static auto* drawings = new std::map<QString, QSvgRenderer>;
     return drawings->try_emplace(name, pathOf(name)).first->second;
+}
+
+/// The size that the artwork's own width and height give, read without the rest of it: a launch shows artwork that is
+/// drawn already and kept. Artwork that gives its size in another way is read whole.
+QSize naturalSizeOf(const QString& name)
+{
+    QFile file(pathOf(name));
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+        bool isWhole = false;
+        bool isWholeToo = false;
+        const QSize size(reader.attributes().value("width").toInt(&isWhole),
+                         reader.attributes().value("height").toInt(&isWholeToo));
+        if (reader.name() == QLatin1String("svg") && isWhole && isWholeToo)
+            return size;
+    }
+    return drawingOf(name).defaultSize();
 }
 
 // Artwork once drawn is kept as its pixels, which load in a small part of the time that drawing takes again: text in
@@ -96,7 +116,7 @@ Image::Image(const QString& name)
     : m_name(name)
 {
     if (exists(name))
-        m_size = drawingOf(name).defaultSize();
+        m_size = naturalSizeOf(name);
     if (isNull() && !name.isEmpty() && !unknownNames.contains(name)) {
         unknownNames << name;
         qCritical("Unknown picture: %s", qUtf8Printable(name));

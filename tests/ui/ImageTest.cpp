@@ -16,6 +16,7 @@ TEST_F(ImageTest, EveryPieceOfArtworkDrawsSomethingAndUnknownNamesAreReported)
     ASSERT_FALSE(files.isEmpty());
     for (const QFileInfo& file : files) {
         const Image image(file.completeBaseName());
+        EXPECT_EQ(image.size(), QSvgRenderer(file.filePath()).defaultSize()) << qPrintable(file.fileName());
         EXPECT_NE(image.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   ImageExt::imageWithColor(Qt::transparent, image.size()))
             << qPrintable(file.fileName());
