@@ -1,9 +1,14 @@
 #include "ui/Image.h"
 
+#include "platform/Paths.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <map>
 
@@ -29,13 +34,89 @@ QSvgRenderer& drawingOf(const QString& name)
     return drawings->try_emplace(name, pathOf(name)).first->second;
 }
 
+/// The size that the artwork's own width and height give, read without the rest of it: a launch shows artwork that is
+/// drawn already and kept. Artwork that gives its size in another way is read whole.
+QSize naturalSizeOf(const QString& name)
+{
+    QFile file(pathOf(name));
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+        bool isWhole = false;
+        bool isWholeToo = false;
+        const QSize size(reader.attributes().value("width").toInt(&isWhole),
+                         reader.attributes().value("height").toInt(&isWholeToo));
+        if (reader.name() == QLatin1String("svg") && isWhole && isWholeToo)
+            return size;
+    }
+    return drawingOf(name).defaultSize();
+}
+
+// Artwork once drawn is kept as its pixels, which load in a small part of the time that drawing takes again: text in
+// artwork needs fonts of its own. The file's name follows from the drawing, the pixels asked for and the renderer.
+constexpr quint32 drawnMagic = 0x514d4431;
+
+QString drawnPath(const QString& name, const QSize& pixels, qreal scale)
+{
+    QFile source(pathOf(name));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(source.readAll());
+    digest.addData(QString::asprintf("|%dx%d*%g|%s", pixels.width(), pixels.height(), scale, qVersion()).toUtf8());
+    return paths::folder(paths::caches() + "/artwork") + "/" + digest.result().toHex() + ".pixels";
+}
+
+/// Null unless the file holds pixels of this size.
+QImage readDrawn(const QString& path, const QSize& pixels)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream header(&file);
+    quint32 magic = 0;
+    QSize size;
+    header >> magic >> size;
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (header.status() != QDataStream::Ok || magic != drawnMagic || size != pixels || drawn.isNull() ||
+        file.size() - file.pos() != drawn.sizeInBytes() ||
+        file.read(reinterpret_cast<char*>(drawn.bits()), drawn.sizeInBytes()) != drawn.sizeInBytes())
+        return {};
+    return drawn;
+}
+
+void writeDrawn(const QString& path, const QImage& drawn)
+{
+    QByteArray bytes;
+    QDataStream header(&bytes, QIODevice::WriteOnly);
+    header << drawnMagic << drawn.size();
+    bytes.append(reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes());
+    paths::writeAtomically(path, bytes);
+}
+
+QPixmap drawn(const QString& name, const QSize& pixels, qreal scale)
+{
+    const QString path = drawnPath(name, pixels, scale);
+    if (QImage stored = readDrawn(path, pixels); !stored.isNull())
+        return QPixmap::fromImage(std::move(stored));
+    QPixmap drawing(pixels);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    drawingOf(name).render(&painter);
+    painter.end();
+    if (!path.isEmpty())
+        writeDrawn(path, drawing.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return drawing;
+}
+
 } // namespace
 
 Image::Image(const QString& name)
     : m_name(name)
 {
     if (exists(name))
-        m_size = drawingOf(name).defaultSize();
+        m_size = naturalSizeOf(name);
     if (isNull() && !name.isEmpty() && !unknownNames.contains(name)) {
         unknownNames << name;
         qCritical("Unknown picture: %s", qUtf8Printable(name));
@@ -85,10 +166,7 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
     if (QPixmapCache::find(key, &result))
         return result;
     if (bitmap.isNull()) {
-        result = QPixmap(pixels);
-        result.fill(Qt::transparent);
-        QPainter painter(&result);
-        drawingOf(m_name).render(&painter);
+        result = drawn(m_name, pixels, scale);
     } else {
         result = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

@@ -1,7 +1,10 @@
+#include "platform/Paths.h"
 #include "support/gui/WindowTest.h"
 #include "ui/ImageExt.h"
 
 #include <QDir>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -13,12 +16,53 @@ TEST_F(ImageTest, EveryPieceOfArtworkDrawsSomethingAndUnknownNamesAreReported)
     ASSERT_FALSE(files.isEmpty());
     for (const QFileInfo& file : files) {
         const Image image(file.completeBaseName());
+        EXPECT_EQ(image.size(), QSvgRenderer(file.filePath()).defaultSize()) << qPrintable(file.fileName());
         EXPECT_NE(image.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   ImageExt::imageWithColor(Qt::transparent, image.size()))
             << qPrintable(file.fileName());
     }
     EXPECT_TRUE(Image("no_such_picture").isNull());
     EXPECT_THAT(Image::takeUnknownNames(), testing::ElementsAre("no_such_picture"));
+}
+
+TEST_F(ImageTest, ArtworkOnceDrawnLoadsFromItsPixelsAndIsDrawnAgainWhenTheyAreDamaged)
+{
+    // The grade badge holds text, which is what makes drawing artwork slow.
+    QPixmap expected(108, 108);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    QSvgRenderer(QString(":/images/you_big_icon.svg")).render(&painter);
+    painter.end();
+    const Image badge("you_big_icon");
+    const auto drawn = [&badge](qreal scale) {
+        QPixmapCache::clear();
+        return badge.pixmap({54, 54}, scale).toImage();
+    };
+    const auto stored = [] { return QDir(paths::caches() + "/artwork").entryInfoList(QDir::Files); };
+
+    EXPECT_EQ(drawn(2), expected.toImage());
+    ASSERT_EQ(stored().size(), 1);
+    const QString path = stored().front().filePath();
+    const QByteArray pixels = paths::read(path);
+    ASSERT_EQ(pixels.size(), 12 + 108 * 108 * 4);
+
+    // What is stored is what is shown: pixels made red in the file come back red.
+    QByteArray red = pixels.left(12);
+    for (int pixel = 0; pixel < 108 * 108; ++pixel)
+        red.append(QByteArray::fromHex("0000ffff"));
+    ASSERT_TRUE(paths::writeAtomically(path, red));
+    EXPECT_EQ(drawn(2).pixelColor(0, 0), QColor(Qt::red));
+
+    for (const QByteArray& damaged :
+         {pixels.left(pixels.size() - 1), QByteArray("1QMQ") + pixels.mid(4), QByteArray()}) {
+        ASSERT_TRUE(paths::writeAtomically(path, damaged));
+        EXPECT_EQ(drawn(2), expected.toImage());
+        EXPECT_EQ(paths::read(path), pixels);
+    }
+
+    // Another scale is other pixels, kept apart.
+    EXPECT_EQ(drawn(1).size(), QSize(54, 54));
+    EXPECT_EQ(stored().size(), 2);
 }
 
 TEST_F(ImageTest, ContentModesFitFillOrFollowTheWidth)
