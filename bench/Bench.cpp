@@ -19,6 +19,7 @@
 #include "demo/SampleAccounts.h"
 #include "launch/AppDelegate.h"
 #include "launch/KWTabBarController.h"
+#include "launch/RecordClasses.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequestGate.h"
 #include "platform/ImageCache.h"
@@ -443,7 +444,7 @@ void storePlainly(const QByteArray& reply, const QString& path)
         return keys;
     };
     const QStringList examKeys = keysOf(exams.first().toObject());
-    const QStringList subjectKeys = keysOf(exams.first().toObject()["subjects"].toArray().first().toObject());
+    const QStringList subjectKeys = keysOf(exams.first().toObject()["detailList"].toArray().first().toObject());
     const auto table = [&](const char* name, const QStringList& keys) {
         sqlite3_exec(db,
                      QString("create table if not exists %1 (Id integer primary key, \"%2\")")
@@ -478,7 +479,7 @@ void storePlainly(const QByteArray& reply, const QString& path)
     sqlite3_exec(db, "begin; delete from exams; delete from subjects", nullptr, nullptr, nullptr);
     for (const QJsonValue& exam : exams) {
         bind(insertExam, exam.toObject(), examKeys);
-        for (const QJsonValue& subject : exam.toObject()["subjects"].toArray())
+        for (const QJsonValue& subject : exam.toObject()["detailList"].toArray())
             bind(insertSubject, subject.toObject(), subjectKeys);
     }
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
@@ -493,6 +494,8 @@ int store()
     for (const char* address : {"QUILLMARK_BASE_URL", "QUILLMARK_FE_BASE_URL", "QUILLMARK_NAME_SERVICE_URL"})
         qputenv(address, service.url().toUtf8());
     pointAtService();
+    // As the application controller does, so that the exams are stored and not merely mapped.
+    registerRecordClasses();
     if (!signIn())
         return 1;
 
