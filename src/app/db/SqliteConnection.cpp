@@ -64,7 +64,7 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close(handle);
 }
 
-std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, const SqlValues& values)
+std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, std::span<const SqlValue> values)
 {
     // After some errors SQLite rolls back by itself, and what followed would be committed piece by piece.
     sqlite3_stmt* statement = hasTransactionFailed ? nullptr : prepared(sql);
@@ -72,8 +72,9 @@ std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, c
         return std::nullopt;
     const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
 
-    int status = sqlite3_bind_parameter_count(statement) == values.size() ? SQLITE_OK : SQLITE_RANGE;
-    for (int index = 0; index < values.size() && status == SQLITE_OK; ++index)
+    const auto count = qsizetype(values.size());
+    int status = sqlite3_bind_parameter_count(statement) == count ? SQLITE_OK : SQLITE_RANGE;
+    for (int index = 0; index < count && status == SQLITE_OK; ++index)
         status = bind(statement, index + 1, values[index]);
 
     QList<SqlValues> rows;
@@ -102,6 +103,11 @@ QStringList SqliteConnection::resultColumns(const QByteArray& sql)
 qint64 SqliteConnection::lastInsertedId() const
 {
     return sqlite3_last_insert_rowid(handle);
+}
+
+int SqliteConnection::parameterLimit() const
+{
+    return sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
 }
 
 bool SqliteConnection::inTransaction(const std::function<void()>& work)
