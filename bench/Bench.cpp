@@ -1,8 +1,6 @@
 // Measures the application for scripts/bench. Each command prints `name value` lines; the script takes medians.
 //
 //   quillmark-bench prepare            signs the sample parent in and stores the home page's data, in QUILLMARK_HOME
-//   quillmark-bench launch             starts as the application does and reports its first frame of the home page;
-//                                      quillmark-launch, which loads only what the application loads, does the same
 //   quillmark-bench open|scroll|stall|growth
 //   quillmark-bench store              against a large service of its own
 //
@@ -10,7 +8,6 @@
 // does not count as the application's.
 
 #include "FirstFrame.h"
-#include "HomeScore.h"
 
 #include "account/model/KWLogInAndOutService.h"
 #include "app/AppConfig.h"
@@ -216,14 +213,6 @@ double openTime(App& app, const mainScreens::Route& route, int times)
 int prepare()
 {
     return signedInApp() ? 0 : 1;
-}
-
-int launch()
-{
-    // As main() does.
-    FirstFrame frame(isHomeScore);
-    const AppDelegate delegate{Json()};
-    return QApplication::exec();
 }
 
 int open()
@@ -536,14 +525,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setDesktopFileName("quillmark");
     const QString command = argc > 1 ? QString(argv[1]) : QString();
-    if (command == "launch")
-        return launch();
 
     Animation::setEnabled(false);
     const std::map<QString, std::function<int()>> commands{{"prepare", prepare}, {"open", open},     {"scroll", scroll},
                                                            {"stall", stall},     {"growth", growth}, {"store", store}};
     if (const auto found = commands.find(command); found != commands.end())
         return found->second();
-    std::fprintf(stderr, "usage: quillmark-bench prepare|launch|open|scroll|stall|growth|store\n");
+    std::fprintf(stderr, "usage: quillmark-bench prepare|open|scroll|stall|growth|store\n");
     return 2;
 }
