@@ -1,7 +1,6 @@
 // Measures the application for scripts/bench. Each command prints `name value` lines; the script takes medians.
 //
 //   quillmark-bench prepare            signs the sample parent in and stores the home page's data, in QUILLMARK_HOME
-//   quillmark-bench launch             starts as the application does and reports its first frame of the home page
 //   quillmark-bench open|scroll|stall|growth
 //   quillmark-bench store              against a large service of its own
 //
@@ -25,7 +24,6 @@
 #include "platform/ImageCache.h"
 #include "platform/Preferences.h"
 #include "score/model/KWScoreRankService.h"
-#include "score/view/KWStudentStatusView.h"
 #include "support/Testing.h"
 #include "support/gui/Gui.h"
 #include "support/gui/MainScreens.h"
@@ -215,24 +213,6 @@ double openTime(App& app, const mainScreens::Route& route, int times)
 int prepare()
 {
     return signedInApp() ? 0 : 1;
-}
-
-int launch()
-{
-    // As main() does.
-    const auto isHomeScore = [](QWidget* widget) {
-        const QString text = widget->property("text").toString();
-        if (widget->objectName() != "scoreLabel" || text.isEmpty() || !text.front().isDigit())
-            return false;
-        for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-            if (qobject_cast<KWStudentStatusView*>(ancestor))
-                return true;
-        }
-        return false;
-    };
-    FirstFrame frame(isHomeScore);
-    const AppDelegate delegate{Json()};
-    return QApplication::exec();
 }
 
 int open()
@@ -545,14 +525,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setDesktopFileName("quillmark");
     const QString command = argc > 1 ? QString(argv[1]) : QString();
-    if (command == "launch")
-        return launch();
 
     Animation::setEnabled(false);
     const std::map<QString, std::function<int()>> commands{{"prepare", prepare}, {"open", open},     {"scroll", scroll},
                                                            {"stall", stall},     {"growth", growth}, {"store", store}};
     if (const auto found = commands.find(command); found != commands.end())
         return found->second();
-    std::fprintf(stderr, "usage: quillmark-bench prepare|launch|open|scroll|stall|growth|store\n");
+    std::fprintf(stderr, "usage: quillmark-bench prepare|open|scroll|stall|growth|store\n");
     return 2;
 }
