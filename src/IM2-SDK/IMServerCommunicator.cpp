@@ -4,6 +4,7 @@
 #include "IM2-SDK/IMMessages.h"
 #include "IM2-SDK/IMSettings.h"
 #include "IM2-SDK/NetworkUtils.h"
+#include "platform/LaunchHold.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Uuid.h"
 
@@ -65,7 +66,7 @@ void IMServerCommunicator::connect(const QString& iOSToken, const QString& cooki
     m_connectState = ConnectState::Connecting;
     nameServiceUrl = IMSettings::current().nameServiceUrl;
     connectionRequests = std::make_unique<QObject>();
-    lookUpServices();
+    launchHold::whenReleased(connectionRequests.get(), [this] { lookUpServices(); });
 }
 
 bool IMServerCommunicator::isAtRest() const

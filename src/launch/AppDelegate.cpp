@@ -14,11 +14,15 @@
 AppDelegate::AppDelegate(const Json& launchNotification)
     : controller(window)
 {
+    // The home page is drawn from stored data; what the launch asks of the network goes once it is on the screen.
+    window.holdWorkUntilFirstFrame();
     controller.setupEnvironment();
     controller.watchNetworkState();
     controller.setupLoginWindow();
     controller.setupTabBarController();
     controller.setupLocalAccountWithTabBarController();
+    if (controller.loginWindow())
+        window.releaseHeldWork();
     controller.showTutorialPages();
     controller.setupLogging();
 

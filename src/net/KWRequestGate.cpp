@@ -4,6 +4,7 @@
 #include "app/AuthorizationCenter.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWSessionRequest.h"
+#include "platform/LaunchHold.h"
 #include "platform/Lifetime.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,9 @@ void KWRequestGate::advanceSoon()
 // Any callback may fire requests or change who is current, so each step looks at the jobs afresh.
 void KWRequestGate::advance()
 {
+    // What is asked for before the launch's first frame leaves right after it, in order.
+    if (launchHold::isHolding())
+        return launchHold::whenReleased(this, [this] { advance(); });
     while (advanceOneStep()) {
     }
 }

@@ -17,7 +17,8 @@
 /// - A request that finds the session expired waits for the one silent re-login, which also takes the new session
 ///   back to the current child, and is then sent once more.
 ///
-/// Requests leave on the next turn of the event loop, so they carry the cookies as their sender left them.
+/// Requests leave on the next turn of the event loop, so they carry the cookies as their sender left them; those
+/// asked for while the launch holds its work (`launchHold`) leave when it ends.
 class KWRequestGate : public QObject, public VODRequestAdapter {
 public:
     static KWRequestGate& shared();

@@ -1,14 +1,16 @@
 #include "platform/Reachability.h"
 
+#include "platform/LaunchHold.h"
+
 #include <QHostAddress>
 #include <QNetworkInformation>
 
 namespace reachability {
+namespace {
 
-void watch(const QUrl& service, QObject* context, const std::function<void(NetworkState)>& report)
+void watchBackend(QObject* context, const std::function<void(NetworkState)>& report)
 {
-    const bool isLocal = service.host() == u"localhost" || QHostAddress(service.host()).isLoopback();
-    if (isLocal || !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         report(NetworkState::WiFi);
         return;
     }
@@ -25,6 +27,17 @@ void watch(const QUrl& service, QObject* context, const std::function<void(Netwo
     QObject::connect(network, &QNetworkInformation::reachabilityChanged, context, update);
     QObject::connect(network, &QNetworkInformation::transportMediumChanged, context, update);
     update();
+}
+
+} // namespace
+
+void watch(const QUrl& service, QObject* context, const std::function<void(NetworkState)>& report)
+{
+    const bool isLocal = service.host() == u"localhost" || QHostAddress(service.host()).isLoopback();
+    if (isLocal)
+        report(NetworkState::WiFi);
+    else
+        launchHold::whenReleased(context, [context, report] { watchBackend(context, report); });
 }
 
 } // namespace reachability

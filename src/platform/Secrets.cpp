@@ -1,11 +1,13 @@
 #include "platform/Secrets.h"
 
+#include "platform/Keychain.h"
+#include "platform/Modules.h"
 #include "platform/Paths.h"
 
-#include <QEventLoop>
+#include <QDebug>
 #include <QHash>
+#include <QPluginLoader>
 
-#include <qt6keychain/keychain.h>
 #include <sodium.h>
 
 namespace secrets {
@@ -32,32 +34,12 @@ QByteArray randomBytes(qsizetype size)
     return random;
 }
 
-// The keychain is asked once in a process's life, and nothing can go on without its answer.
-QKeychain::Error run(QKeychain::Job& job)
-{
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    job.setAutoDelete(false);
-    job.setKey("account-store");
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error();
-}
-
 QByteArray keyFromKeychain()
 {
     if (paths::isRelocated() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return {};
-
-    // A locked keychain may still hold the key, so a new one is written only when there certainly is none.
-    QKeychain::ReadPasswordJob read("Quillmark");
-    if (run(read) != QKeychain::EntryNotFound)
-        return read.binaryData();
-
-    const QByteArray key = randomBytes(keySize);
-    QKeychain::WritePasswordJob write("Quillmark");
-    write.setBinaryData(key);
-    return run(write) == QKeychain::NoError ? key : QByteArray();
+    Keychain* keychain = Keychain::instance();
+    return keychain ? keychain->sealingKey(randomBytes(keySize)) : QByteArray();
 }
 
 QByteArray loadKey(const QString& path)
@@ -107,3 +89,15 @@ std::optional<QByteArray> unseal(const QString& sealed)
 }
 
 } // namespace secrets
+
+Keychain* Keychain::instance()
+{
+    static Keychain* const keychain = [] {
+        QPluginLoader loader(modules::path("quillmark-keychain"));
+        auto* loaded = qobject_cast<Keychain*>(loader.instance());
+        if (!loaded)
+            qWarning() << "The keychain cannot be reached, so the sealing key lies in a file:" << loader.errorString();
+        return loaded;
+    }();
+    return keychain;
+}

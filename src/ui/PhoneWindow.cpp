@@ -1,5 +1,6 @@
 #include "ui/PhoneWindow.h"
 
+#include "platform/LaunchHold.h"
 #include "ui/DragRouter.h"
 #include "ui/Gestures.h"
 #include "ui/KWToast.h"
@@ -8,10 +9,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 QList<PhoneWindow*> windows;
+
+/// A window that the desktop does not let draw, say one that starts minimised, holds the work no longer than this.
+constexpr auto firstFrameLimit = 2s;
 
 bool offerBack(QWidget* view)
 {
@@ -60,6 +67,7 @@ PhoneWindow::~PhoneWindow()
     qApp->removeEventFilter(this);
     // Screens are told that they disappear while they can still reach the window.
     hide();
+    releaseHeldWork();
     windows.removeOne(this);
 }
 
@@ -94,13 +102,48 @@ void PhoneWindow::endEditing()
     setFocus();
 }
 
-bool PhoneWindow::eventFilter(QObject*, QEvent* event)
+void PhoneWindow::holdWorkUntilFirstFrame()
 {
+    holdsWork = true;
+    isReleaseDue = false;
+    launchHold::begin();
+}
+
+void PhoneWindow::releaseHeldWork()
+{
+    if (std::exchange(holdsWork, false))
+        launchHold::release();
+}
+
+bool PhoneWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame is on the screen once the paint that it began with has been handled and flushed. The work waits one
+    // turn more, so that whatever else waits for that frame comes first.
+    if (holdsWork && !isReleaseDue && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        isReleaseDue = true;
+        QMetaObject::invokeMethod(
+            this, [this] { QMetaObject::invokeMethod(this, &PhoneWindow::releaseHeldWork, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         tabIsDown = event->type() == QEvent::KeyPress && (key == Qt::Key_Tab || key == Qt::Key_Backtab);
     }
     return false;
+}
+
+void PhoneWindow::showEvent(QShowEvent* event)
+{
+    if (holdsWork)
+        QTimer::singleShot(firstFrameLimit, this, &PhoneWindow::releaseHeldWork);
+    QWidget::showEvent(event);
+}
+
+void PhoneWindow::hideEvent(QHideEvent* event)
+{
+    releaseHeldWork();
+    QWidget::hideEvent(event);
 }
 
 void PhoneWindow::keyPressEvent(QKeyEvent* event)

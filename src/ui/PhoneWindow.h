@@ -26,8 +26,16 @@ public:
     /// Takes the keyboard focus from whatever has it.
     void endEditing();
 
+    /// Holds the work that the launch starts (`launchHold`) until this window has drawn its first frame, or has been
+    /// hidden, or is not drawn within a while of being shown.
+    void holdWorkUntilFirstFrame();
+    /// Releases the held work now.
+    void releaseHeldWork();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -39,4 +47,6 @@ private:
 
     std::vector<Presented> presented;
     bool tabIsDown = false;
+    bool holdsWork = false;
+    bool isReleaseDue = false;
 };

@@ -131,6 +131,27 @@ TEST_F(Records, RowIdsFollowTheWrites)
     EXPECT_EQ(storedIds(), QStringList({"1a", "2c"}));
 }
 
+TEST_F(Records, ManyRowsReplacedAreNumberedInTheirOrder)
+{
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    QList<Paper> papers(100);
+    for (qsizetype index = 0; index < papers.size(); ++index)
+        papers[index] = {.paperId = QString::number(index), .title = "第" + QString::number(index), .rank = 0.5};
+    // Takes the unique key of the fourth row, which goes.
+    papers[70].paperId = "3";
+    ASSERT_TRUE(Paper::replaceAll(papers));
+
+    EXPECT_EQ(Paper::count(), 99);
+    EXPECT_FALSE(Paper::objectWithId(4));
+    for (qsizetype index = 0; index < papers.size(); ++index) {
+        if (index != 3) {
+            EXPECT_EQ(Paper::objectWithId(index + 1), papers[index]) << index;
+        }
+    }
+    EXPECT_TRUE(Paper{.paperId = "next"}.insertOrReplace());
+    EXPECT_EQ(Paper::listAllObjects().last().Id, 101);
+}
+
 TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)
 {
     ASSERT_TRUE(FMDatabaseManager::open(path));

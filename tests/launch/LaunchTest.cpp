@@ -1,4 +1,6 @@
 #include "account/view/KWLoginViewController.h"
+#include "app/AppConfig.h"
+#include "app/KWIMService.h"
 #include "app/KWNotice.h"
 #include "app/KWNotifications.h"
 #include "improve/view/KWImproveViewController.h"
@@ -7,6 +9,7 @@
 #include "me/view/KWPersonalCenterViewController.h"
 #include "net/KWNetworkUtil.h"
 #include "platform/ImageCache.h"
+#include "platform/LaunchHold.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "score/model/KWScoreRankService.h"
@@ -28,6 +31,18 @@ protected:
         QObject::connect(&NotificationCenter::defaultCenter(), &NotificationCenter::posted, &observer,
                          [this](const QString& name, const Json& userInfo) { posted[name].append(userInfo); });
     }
+
+    /// Starts the application as `launch` does, but keeps its window from drawing anything.
+    void startUndrawn()
+    {
+        preferences::setValue("appVersion", AppConfig::version());
+        app = std::make_unique<AppDelegate>();
+        qApp->installEventFilter(&paintBlocker);
+    }
+
+    struct PaintBlocker : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+    } paintBlocker;
 
     bool asksForLogin() const { return gui::isShown<KWLoginViewController>(); }
     KWTabBarController* tabs() const { return app->controller.tabBarController(); }
@@ -99,6 +114,41 @@ TEST_F(Launch, AStoredAccountWithoutAChildGetsTheLoginWindow)
     launch();
     EXPECT_TRUE(asksForLogin());
     EXPECT_THAT(service.requests(sessionEndpoint), IsEmpty());
+}
+
+TEST_F(Launch, TheStartUpsRequestsLeaveOnceTheHomePageIsDrawn)
+{
+    signIn();
+    startUndrawn();
+    std::ignore = waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(service.requests().size(), 0);
+    EXPECT_TRUE(launchHold::isHolding());
+
+    qApp->removeEventFilter(&paintBlocker);
+    app->window.update();
+    settle();
+    EXPECT_THAT(service.requests(sessionEndpoint), SizeIs(1));
+    EXPECT_THAT(posted[KWNotification::autoLoginFinished], SizeIs(1));
+    EXPECT_TRUE(KWIMService::client().isServerConnected());
+}
+
+TEST_F(Launch, NothingWaitsForAFrameThatDoesNotCome)
+{
+    // A login window is drawn like any other, but its launch holds nothing back.
+    startUndrawn();
+    EXPECT_FALSE(launchHold::isHolding());
+    quit();
+
+    signIn();
+    startUndrawn();
+    EXPECT_TRUE(waitUntil([] { return !launchHold::isHolding(); }));
+    settle();
+    EXPECT_THAT(service.requests(sessionEndpoint), SizeIs(1));
+    quit();
+
+    startUndrawn();
+    app->window.hide();
+    EXPECT_FALSE(launchHold::isHolding());
 }
 
 TEST_F(Launch, ASignInBindsThePushAliasAndAnnouncesTheBanner)

@@ -84,10 +84,20 @@ struct KWModel : ModelObject, KWRecord<Record> {
     /// Makes these records the table's only rows, numbered from 1, in one transaction.
     static bool replaceAll(QList<Record>& records)
     {
+        SqlValues rows;
+        rows.reserve(records.size() * Record::properties().size());
+        for (const Record& record : std::as_const(records))
+            record.appendRow(rows);
+        std::optional<qint64> lastId;
         bool isWritten = false;
         const bool isCommitted = FMDatabaseManager::inTransaction(
-            [&] { isWritten = removeAll() && std::ranges::all_of(records, &Record::insertOrReplace); });
-        return isWritten && isCommitted;
+            [&] { isWritten = removeAll() && (records.isEmpty() || (lastId = table().insertNew(rows))); });
+        if (!isWritten || !isCommitted)
+            return false;
+        // Each row took the next id; one that replaced another in a unique index took a new one too.
+        for (qsizetype index = 0; lastId && index < records.size(); ++index)
+            records[index].Id = *lastId - (records.size() - 1 - index);
+        return true;
     }
 
     /// Adds a row whatever the record's `Id`, replacing only one that collides in a unique index, and takes its id.
@@ -109,8 +119,12 @@ private:
     {
         SqlValues row;
         row.reserve(Record::properties().size() + 1);
-        this->forEachField(this->self(), [&](const auto& field, qsizetype) { row.append(field::toColumn(field)); });
+        appendRow(row);
         return row;
+    }
+    void appendRow(SqlValues& row) const
+    {
+        this->forEachField(this->self(), [&](const auto& field, qsizetype) { row.append(field::toColumn(field)); });
     }
 
     static QList<Record> fromRows(const QList<SqlValues>& rows)

@@ -8,15 +8,16 @@
 
 namespace {
 
-int bind(sqlite3_stmt* statement, int index, const SqlValue& value)
+/// Texts are bound in place, so `texts` keeps their UTF-8 until the statement has run.
+int bind(sqlite3_stmt* statement, int index, const SqlValue& value, QByteArrayList& texts)
 {
     if (const auto* integer = std::get_if<qint64>(&value.variant()))
         return sqlite3_bind_int64(statement, index, *integer);
     if (const auto* real = std::get_if<double>(&value.variant()))
         return sqlite3_bind_double(statement, index, *real);
     if (const auto* text = std::get_if<QString>(&value.variant())) {
-        const QByteArray utf8 = text->toUtf8();
-        return sqlite3_bind_text64(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        const QByteArray& utf8 = texts.emplaceBack(text->toUtf8());
+        return sqlite3_bind_text64(statement, index, utf8.constData(), utf8.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     return sqlite3_bind_null(statement, index);
 }
@@ -64,17 +65,23 @@ SqliteConnection::~SqliteConnection()
     sqlite3_close(handle);
 }
 
-std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, const SqlValues& values)
+std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, std::span<const SqlValue> values)
 {
     // After some errors SQLite rolls back by itself, and what followed would be committed piece by piece.
     sqlite3_stmt* statement = hasTransactionFailed ? nullptr : prepared(sql);
     if (!statement)
         return std::nullopt;
-    const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
+    QByteArrayList texts;
+    const auto reset = qScopeGuard([statement, &texts] {
+        sqlite3_reset(statement);
+        if (!texts.isEmpty())
+            sqlite3_clear_bindings(statement);
+    });
 
-    int status = sqlite3_bind_parameter_count(statement) == values.size() ? SQLITE_OK : SQLITE_RANGE;
-    for (int index = 0; index < values.size() && status == SQLITE_OK; ++index)
-        status = bind(statement, index + 1, values[index]);
+    const auto count = qsizetype(values.size());
+    int status = sqlite3_bind_parameter_count(statement) == count ? SQLITE_OK : SQLITE_RANGE;
+    for (int index = 0; index < count && status == SQLITE_OK; ++index)
+        status = bind(statement, index + 1, values[index], texts);
 
     QList<SqlValues> rows;
     if (status == SQLITE_OK) {
@@ -102,6 +109,11 @@ QStringList SqliteConnection::resultColumns(const QByteArray& sql)
 qint64 SqliteConnection::lastInsertedId() const
 {
     return sqlite3_last_insert_rowid(handle);
+}
+
+int SqliteConnection::parameterLimit() const
+{
+    return sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
 }
 
 bool SqliteConnection::inTransaction(const std::function<void()>& work)

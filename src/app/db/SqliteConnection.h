@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <functional>
+#include <span>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,10 +21,15 @@ public:
     Q_DISABLE_COPY_MOVE(SqliteConnection)
 
     /// Runs a statement and collects the rows that it yields. Absent when it failed, even part of the way through.
-    std::optional<QList<SqlValues>> query(const QByteArray& sql, const SqlValues& values = {});
-    bool execute(const QByteArray& sql, const SqlValues& values = {}) { return query(sql, values).has_value(); }
+    std::optional<QList<SqlValues>> query(const QByteArray& sql, std::span<const SqlValue> values = {});
+    bool execute(const QByteArray& sql, std::span<const SqlValue> values = {})
+    {
+        return query(sql, values).has_value();
+    }
     QStringList resultColumns(const QByteArray& sql);
     qint64 lastInsertedId() const;
+    /// The most values that one statement can take.
+    int parameterLimit() const;
 
     /// Keeps the work's writes only when every statement in it succeeded. A nested call joins the outer one.
     bool inTransaction(const std::function<void()>& work);

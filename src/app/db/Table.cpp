@@ -3,6 +3,8 @@
 #include "app/db/FMDatabaseManager.h"
 #include "app/db/SqliteConnection.h"
 
+#include <bit>
+
 namespace {
 
 // Some fields are named like SQL keywords.
@@ -37,7 +39,7 @@ bool Table::create(SqliteConnection& connection) const
     return connection.inTransaction([&] {
         connection.execute("create table if not exists " + name + " (Id integer primary key autoincrement, " +
                            joined(columns) + ')');
-        const auto present = connection.query("select name from pragma_table_info(?)", {QString(name)});
+        const auto present = connection.query("select name from pragma_table_info(?)", SqlValues{QString(name)});
         for (const QByteArray& column : columns) {
             if (present && !present->contains(SqlValues{QString(column)}))
                 connection.execute("alter table " + name + " add column " + quoted(column));
@@ -94,6 +96,27 @@ std::optional<qint64> Table::insert(qint64 id, SqlValues values) const
     return execute(insertSql, values << id) ? std::optional(writer()->lastInsertedId()) : std::nullopt;
 }
 
+std::optional<qint64> Table::insertNew(const SqlValues& rows) const
+{
+    // Statements of a power of two rows, up to a size that shows no further gain, so that any number of rows needs
+    // few statements and each connection prepares few of them.
+    SqliteConnection* const connection = writer();
+    const qsizetype width = columns.size();
+    if (!connection || rows.size() % width != 0)
+        return std::nullopt;
+    const auto largest =
+        std::clamp(quint64(connection->parameterLimit() / width), quint64(1), quint64(1) << (insertNewSqls.size() - 1));
+    const std::span<const SqlValue> values(rows);
+    for (qsizetype done = 0; done < rows.size();) {
+        const int exponent = std::bit_width(std::min(quint64((rows.size() - done) / width), largest)) - 1;
+        const qsizetype count = width << exponent;
+        if (!connection->execute(insertNewSql(exponent), values.subspan(done, count)))
+            return std::nullopt;
+        done += count;
+    }
+    return connection->lastInsertedId();
+}
+
 bool Table::update(qint64 id, SqlValues values) const
 {
     return execute(updateSql, values << id);
@@ -131,6 +154,17 @@ SqliteConnection* Table::writer() const
         Q_ASSERT_X(false, "Table::writer", "a record class is written that the database was not given");
     }
     return connection;
+}
+
+const QByteArray& Table::insertNewSql(int exponent) const
+{
+    QByteArray& sql = insertNewSqls[exponent];
+    if (sql.isEmpty()) {
+        const QByteArray row = '(' + QByteArray("?, ").repeated(columns.size()) + "null)";
+        sql = "insert or replace into " + name + " (" + joined(columns) + ", Id) values " +
+              QByteArrayList(qsizetype(1) << exponent, row).join(", ");
+    }
+    return sql;
 }
 
 QByteArray Table::checked(const QByteArray& column) const

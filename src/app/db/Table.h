@@ -2,6 +2,8 @@
 
 #include "app/db/SqlValue.h"
 
+#include <array>
+
 class SqliteConnection;
 
 /// The table of one record class in the current student's database: the row id `Id` and an untyped column per field.
@@ -25,6 +27,10 @@ public:
     bool execute(const QByteArray& sql, const SqlValues& values) const;
     /// Adds a row, or with an id other than 0 replaces that row. Answers the row's id.
     std::optional<qint64> insert(qint64 id, SqlValues values) const;
+    /// Adds rows that all take new ids, given as the values of one row after those of the other, and answers the last
+    /// row's id: the others have the ids before it. Many rows go into each statement, which SQLite runs much faster
+    /// than as many statements of one row.
+    std::optional<qint64> insertNew(const SqlValues& rows) const;
     bool update(qint64 id, SqlValues values) const;
     bool updateColumn(qint64 id, const QByteArray& column, const SqlValue& value) const;
     bool remove(const QByteArray& criteria, const SqlValues& values) const;
@@ -37,6 +43,8 @@ private:
     SqliteConnection* writer() const;
     /// The quoted name of a column. Any other name gives a statement that fails.
     QByteArray checked(const QByteArray& column) const;
+    /// Adds 2 to the power of `exponent` rows that take new ids.
+    const QByteArray& insertNewSql(int exponent) const;
 
     QByteArray name;
     QByteArrayList columns;
@@ -44,4 +52,6 @@ private:
     QByteArray selectSql;
     QByteArray insertSql;
     QByteArray updateSql;
+    /// Made when first needed: most tables never take more than a few rows at once.
+    mutable std::array<QByteArray, 7> insertNewSqls;
 };

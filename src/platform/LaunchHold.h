@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+/// What a launch starts but its first frame does not draw (requests, connections, watching the network) waits until
+/// the window has drawn that frame, so that the frame comes sooner. The transports ask here; nobody else needs to.
+namespace launchHold {
+
+/// Holds work from now until `release`.
+void begin();
+/// Runs the held work, in the order it came, and holds nothing more.
+void release();
+bool isHolding();
+/// Runs `work` now, or, while work is held, once the hold ends. It is dropped when `context` is destroyed first.
+void whenReleased(const QObject* context, std::function<void()> work);
+
+} // namespace launchHold
