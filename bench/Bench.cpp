@@ -1,7 +1,8 @@
 // Measures the application for scripts/bench. Each command prints `name value` lines; the script takes medians.
 //
 //   quillmark-bench prepare            signs the sample parent in and stores the home page's data, in QUILLMARK_HOME
-//   quillmark-bench launch             starts as the application does and reports its first frame of the home page
+//   quillmark-bench launch             starts as the application does and reports its first frame of the home page;
+//                                      quillmark-launch, which loads only what the application loads, does the same
 //   quillmark-bench open|scroll|stall|growth
 //   quillmark-bench store              against a large service of its own
 //
@@ -9,6 +10,7 @@
 // does not count as the application's.
 
 #include "FirstFrame.h"
+#include "HomeScore.h"
 
 #include "account/model/KWLogInAndOutService.h"
 #include "app/AppConfig.h"
@@ -25,7 +27,6 @@
 #include "platform/ImageCache.h"
 #include "platform/Preferences.h"
 #include "score/model/KWScoreRankService.h"
-#include "score/view/KWStudentStatusView.h"
 #include "support/Testing.h"
 #include "support/gui/Gui.h"
 #include "support/gui/MainScreens.h"
@@ -220,16 +221,6 @@ int prepare()
 int launch()
 {
     // As main() does.
-    const auto isHomeScore = [](QWidget* widget) {
-        const QString text = widget->property("text").toString();
-        if (widget->objectName() != "scoreLabel" || text.isEmpty() || !text.front().isDigit())
-            return false;
-        for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-            if (qobject_cast<KWStudentStatusView*>(ancestor))
-                return true;
-        }
-        return false;
-    };
     FirstFrame frame(isHomeScore);
     const AppDelegate delegate{Json()};
     return QApplication::exec();

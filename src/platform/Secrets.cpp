@@ -4,9 +4,7 @@
 #include "platform/Modules.h"
 #include "platform/Paths.h"
 
-#include <QDebug>
 #include <QHash>
-#include <QPluginLoader>
 
 #include <sodium.h>
 
@@ -92,12 +90,7 @@ std::optional<QByteArray> unseal(const QString& sealed)
 
 Keychain* Keychain::instance()
 {
-    static Keychain* const keychain = [] {
-        QPluginLoader loader(modules::path("quillmark-keychain"));
-        auto* loaded = qobject_cast<Keychain*>(loader.instance());
-        if (!loaded)
-            qWarning() << "The keychain cannot be reached, so the sealing key lies in a file:" << loader.errorString();
-        return loaded;
-    }();
+    static Keychain* const keychain = modules::load<Keychain>(
+        "quillmark-keychain", "The keychain cannot be reached, so the sealing key lies in a file:");
     return keychain;
 }

@@ -1,16 +1,15 @@
 #include "ui/Image.h"
 
+#include "platform/Modules.h"
 #include "platform/Paths.h"
+#include "ui/SvgEngine.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
-
-#include <map>
 
 namespace {
 
@@ -27,11 +26,10 @@ QString pathOf(const QString& name)
     return ":/images/" + name + ".svg";
 }
 
-QSvgRenderer& drawingOf(const QString& name)
+SvgEngine* svgEngine()
 {
-    // Never destroyed: drawings hold fonts, which must not outlive the application object.
-    static auto* drawings = new std::map<QString, QSvgRenderer>;
-    return drawings->try_emplace(name, pathOf(name)).first->second;
+    static SvgEngine* const engine = modules::load<SvgEngine>("quillmark-svg", "Artwork cannot be drawn:");
+    return engine;
 }
 
 /// The size that the artwork's own width and height give, read without the rest of it: a launch shows artwork that is
@@ -50,7 +48,8 @@ QSize naturalSizeOf(const QString& name)
         if (reader.name() == QLatin1String("svg") && isWhole && isWholeToo)
             return size;
     }
-    return drawingOf(name).defaultSize();
+    SvgEngine* engine = svgEngine();
+    return engine ? engine->defaultSize(pathOf(name)) : QSize();
 }
 
 // Artwork once drawn is kept as its pixels, which load in a small part of the time that drawing takes again: text in
@@ -102,8 +101,12 @@ QPixmap drawn(const QString& name, const QSize& pixels, qreal scale)
         return QPixmap::fromImage(std::move(stored));
     QPixmap drawing(pixels);
     drawing.fill(Qt::transparent);
+    SvgEngine* engine = svgEngine();
+    // Nothing drawn is nothing kept.
+    if (!engine)
+        return drawing;
     QPainter painter(&drawing);
-    drawingOf(name).render(&painter);
+    engine->render(pathOf(name), painter);
     painter.end();
     if (!path.isEmpty())
         writeDrawn(path, drawing.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));

@@ -26,7 +26,7 @@ programs=$(cd "$prefix/usr/bin" && ls)
 
 modules=$prefix/usr/bin/$module_path
 [[ $(realpath -m "$modules") == "$prefix"/usr/lib/* ]] || fail "the modules are not under lib/: $module_path"
-for module in quillmark-web quillmark-pdf quillmark-keychain; do
+for module in quillmark-web quillmark-pdf quillmark-keychain quillmark-svg; do
     [[ -f $modules/$module.so ]] || fail "$module is not where the application looks for it"
 done
 exit $status

@@ -2,8 +2,6 @@
 
 #include "platform/Modules.h"
 
-#include <QPluginLoader>
-
 #include <unistd.h>
 
 namespace {
@@ -22,11 +20,7 @@ void prepareEnvironment()
 WebEngine* loadModule()
 {
     prepareEnvironment();
-    QPluginLoader loader(modules::path("quillmark-web"));
-    auto* engine = qobject_cast<WebEngine*>(loader.instance());
-    if (!engine)
-        qWarning() << "Web pages cannot be shown:" << loader.errorString();
-    return engine;
+    return modules::load<WebEngine>("quillmark-web", "Web pages cannot be shown:");
 }
 
 } // namespace

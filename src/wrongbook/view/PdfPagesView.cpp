@@ -3,7 +3,6 @@
 #include "platform/Modules.h"
 
 #include <QFutureWatcher>
-#include <QPluginLoader>
 #include <QPromise>
 
 namespace {
@@ -12,15 +11,6 @@ constexpr int pageGap = 8;
 constexpr int pageWidth = theme::screenWidth - 2 * pageGap;
 /// Small print stays legible when it is drawn large and then averaged down.
 constexpr int renderScale = 3;
-
-PdfEngine* loadModule()
-{
-    QPluginLoader loader(modules::path("quillmark-pdf"));
-    auto* engine = qobject_cast<PdfEngine*>(loader.instance());
-    if (!engine)
-        qWarning() << "PDF files cannot be shown:" << loader.errorString();
-    return engine;
-}
 
 QSize shownSize(const QSizeF& page)
 {
@@ -32,7 +22,7 @@ QSize shownSize(const QSizeF& page)
 
 PdfPagesView::PdfPagesView(const QString& filePath)
 {
-    static PdfEngine* const engine = loadModule();
+    static PdfEngine* const engine = modules::load<PdfEngine>("quillmark-pdf", "PDF files cannot be shown:");
     document = engine ? engine->open(filePath) : nullptr;
     const QList<QSizeF> pages = document ? document->pageSizes() : QList<QSizeF>();
 
