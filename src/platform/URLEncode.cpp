@@ -20,8 +20,8 @@ QString encodeURL(const QString& address)
     restored.reserve(encoded.size());
     for (qsizetype at = 0; at < encoded.size(); ++at) {
         restored += encoded[at];
-        if (encoded.sliced(at).startsWith("%25") && at + 4 < encoded.size() && isHexDigit(encoded[at + 3]) &&
-            isHexDigit(encoded[at + 4]))
+        if (at + 4 < encoded.size() && encoded[at] == '%' && encoded[at + 1] == '2' && encoded[at + 2] == '5' &&
+            isHexDigit(encoded[at + 3]) && isHexDigit(encoded[at + 4]))
             at += 2;
     }
     return QString::fromLatin1(restored);
