@@ -11,10 +11,24 @@ VODFireworkHost& VODFireworkHost::sharedHost()
 
 VODFireworkHost::VODFireworkHost(QObject* parent)
     : QObject(parent)
-    , m_transport(new VODTransport(this))
-    , cookies(new VODCookieStorage)
 {
-    m_transport->setCookieJar(cookies);
+}
+
+VODCookieStorage& VODFireworkHost::cookieStorage()
+{
+    if (!cookies)
+        cookies = new VODCookieStorage(this);
+    return *cookies;
+}
+
+VODTransport& VODFireworkHost::transport()
+{
+    if (!m_transport) {
+        m_transport = new VODTransport(this);
+        // The transport takes the storage over.
+        m_transport->setCookieJar(&cookieStorage());
+    }
+    return *m_transport;
 }
 
 void VODFireworkHost::perform(const VODRequest& request, VODRequestAdapter::Completion completion)
@@ -41,16 +55,16 @@ void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished fin
 
     const QByteArray parameters = request.encodedParameters();
     if (request.httpMethod == VODHttpMethod::Get || request.httpMethod == VODHttpMethod::Head)
-        m_transport->transfer(request.methodName(), VODTransport::addressWithQuery(address, parameters), {}, {},
-                              std::move(finished));
+        transport().transfer(request.methodName(), VODTransport::addressWithQuery(address, parameters), {}, {},
+                             std::move(finished));
     else
-        m_transport->transfer(request.methodName(), address, "application/x-www-form-urlencoded", parameters,
-                              std::move(finished));
+        transport().transfer(request.methodName(), address, "application/x-www-form-urlencoded", parameters,
+                             std::move(finished));
 }
 
 void VODFireworkHost::keepCookies(const VODResponse& response)
 {
-    cookies->setCookiesFromUrl(response.cookies, QUrl(baseURL));
+    cookieStorage().setCookiesFromUrl(response.cookies, QUrl(baseURL));
 }
 
 bool VODFireworkHost::isPrivate(const QUrl& address)
@@ -64,7 +78,7 @@ bool VODFireworkHost::isPrivate(const QUrl& address)
 bool VODFireworkHost::carriesSecret(const VODRequest& request, const QUrl& address) const
 {
     const QStringList names = request.parameters.keys();
-    const QList<QNetworkCookie> sent = cookies->cookiesForUrl(address);
+    const QList<QNetworkCookie> sent = cookies ? cookies->cookiesForUrl(address) : QList<QNetworkCookie>();
     return std::ranges::any_of(names, [this](const QString& name) { return secretParameters.contains(name); }) ||
            std::ranges::any_of(sent,
                                [this](const QNetworkCookie& cookie) { return secretCookies.contains(cookie.name()); });

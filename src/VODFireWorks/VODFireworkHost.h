@@ -20,8 +20,9 @@ public:
     QSet<QString> secretParameters;
     QSet<QByteArray> secretCookies;
 
-    VODCookieStorage& cookieStorage() { return *cookies; }
-    VODTransport& transport() { return *m_transport; }
+    /// Both are made when first asked for, so that a launch that sends nothing yet runs none of Qt Network.
+    VODCookieStorage& cookieStorage();
+    VODTransport& transport();
 
     /// The road of a fired request: through the adapter.
     void perform(const VODRequest& request, VODRequestAdapter::Completion completion);
@@ -37,6 +38,6 @@ private:
 
     bool carriesSecret(const VODRequest& request, const QUrl& address) const;
 
-    VODTransport* m_transport;
-    VODCookieStorage* cookies;
+    VODTransport* m_transport = nullptr;
+    VODCookieStorage* cookies = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/AuthorizationCenter.h"
 #include "app/KWEnvManager.h"
 #include "net/KWRequestGate.h"
+#include "platform/LaunchHold.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ VODFireworkHost& host()
 KWAccount* currentAccount()
 {
     return AuthorizationCenter::defaultCenter().account();
+}
+
+/// Cookies change in the order in which they were changed: during a launch's first frame, after it (`launchHold`), so
+/// that the launch's work before that frame runs none of Qt Network.
+void changeCookies(std::function<void(VODCookieStorage&)> change)
+{
+    launchHold::whenReleased(&host(), [change = std::move(change)] { change(host().cookieStorage()); });
 }
 
 bool isSuccessCode(std::optional<qint64> code)
@@ -69,9 +77,11 @@ KWNetWorkError KWNetworkUtil::filtedErrorWithOriginalResponse(const VODFirework&
 void KWNetworkUtil::manuallySetCookie()
 {
     const QString region = currentAccount() ? currentAccount()->schoolRegionCode : QString();
-    QNetworkCookie cookie("region", QUrl::toPercentEncoding(region.isEmpty() ? defaultRegionCode : region));
-    cookie.setPath("/");
-    host().cookieStorage().setCookiesFromUrl({cookie}, QUrl(host().baseURL));
+    changeCookies([region](VODCookieStorage& cookies) {
+        QNetworkCookie cookie("region", QUrl::toPercentEncoding(region.isEmpty() ? defaultRegionCode : region));
+        cookie.setPath("/");
+        cookies.setCookiesFromUrl({cookie}, QUrl(host().baseURL));
+    });
 }
 
 void KWNetworkUtil::setCookieForLocallyLogin()
@@ -95,7 +105,9 @@ VODCookieProperties KWNetworkUtil::sessionCookie()
 
 void KWNetworkUtil::setSessionCookie(const VODCookieProperties& properties)
 {
-    host().cookieStorage().removeCookiesNamed(KWEnvManager::sharedInstance().sessionCookieName);
-    if (!properties.isEmpty())
-        host().cookieStorage().insertCookie(VODCookieStorage::cookieWithProperties(properties));
+    changeCookies([properties](VODCookieStorage& cookies) {
+        cookies.removeCookiesNamed(KWEnvManager::sharedInstance().sessionCookieName);
+        if (!properties.isEmpty())
+            cookies.insertCookie(VODCookieStorage::cookieWithProperties(properties));
+    });
 }

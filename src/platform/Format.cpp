@@ -2,8 +2,6 @@
 
 #include "platform/Clock.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -27,16 +25,56 @@ QString written(double value, std::chars_format style, std::optional<int> precis
     return isNegativeZero ? text.sliced(1) : text;
 }
 
-QString converted(const Argument& argument, const QRegularExpressionMatch& placeholder)
+/// A placeholder as printf spells it: "%", then "0" and a width of one digit, "." and decimals, "l", "ll", "t" or
+/// "z", and its kind. The views of the parts that it lacks are null.
+struct Placeholder {
+    qsizetype end = 0;
+    QStringView width;
+    QStringView decimals;
+    QChar kind;
+};
+
+bool isDigit(QStringView text, qsizetype at)
 {
-    const QStringView kind = placeholder.capturedView(u"kind");
-    if (!argument.value || kind == u"@")
-        return argument.text;
-    if (kind == u"f") {
-        const QStringView decimals = placeholder.capturedView(u"decimals");
-        return fixed(*argument.value, decimals.isNull() ? 6 : decimals.toInt());
+    return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+}
+
+/// The placeholder that starts at the "%" at `at`, if it is one.
+std::optional<Placeholder> placeholderAt(QStringView pattern, qsizetype at)
+{
+    Placeholder placeholder;
+    qsizetype next = at + 1;
+    if (next < pattern.size() && pattern[next] == u'0') {
+        if (!isDigit(pattern, next + 1))
+            return std::nullopt;
+        placeholder.width = pattern.sliced(next + 1, 1);
+        next += 2;
     }
-    return fixed(std::trunc(*argument.value), 0).rightJustified(placeholder.capturedView(u"width").toInt(), '0');
+    if (next < pattern.size() && pattern[next] == u'.') {
+        const qsizetype start = ++next;
+        while (isDigit(pattern, next))
+            ++next;
+        placeholder.decimals = pattern.sliced(start, next - start);
+    }
+    if (next < pattern.size() && (pattern[next] == u't' || pattern[next] == u'z'))
+        ++next;
+    else
+        for (int count = 0; count < 2 && next < pattern.size() && pattern[next] == u'l'; ++count)
+            ++next;
+    if (next == pattern.size() || !QStringView(u"@dfiu%").contains(pattern[next]))
+        return std::nullopt;
+    placeholder.kind = pattern[next];
+    placeholder.end = next + 1;
+    return placeholder;
+}
+
+QString converted(const Argument& argument, const Placeholder& placeholder)
+{
+    if (!argument.value || placeholder.kind == u'@')
+        return argument.text;
+    if (placeholder.kind == u'f')
+        return fixed(*argument.value, placeholder.decimals.isNull() ? 6 : placeholder.decimals.toInt());
+    return fixed(std::trunc(*argument.value), 0).rightJustified(placeholder.width.toInt(), '0');
 }
 
 } // namespace
@@ -89,18 +127,21 @@ int truncated(double value)
 
 QString fillArguments(QStringView pattern, std::span<const Argument> arguments)
 {
-    static const QRegularExpression placeholders(
-        R"(%(?:0(?<width>\d))?(?:\.(?<decimals>\d*))?(?:l{1,2}|[tz])?(?<kind>[@dfiu%]))");
     QString result;
     qsizetype copied = 0;
     auto next = arguments.begin();
-    for (const auto& placeholder : placeholders.globalMatch(pattern.toString())) {
-        result += pattern.sliced(copied, placeholder.capturedStart() - copied);
-        copied = placeholder.capturedEnd();
-        if (placeholder.capturedView(u"kind") == u"%")
+    for (qsizetype at = pattern.indexOf(u'%'); at >= 0; at = pattern.indexOf(u'%', at)) {
+        const std::optional<Placeholder> placeholder = placeholderAt(pattern, at);
+        if (!placeholder) {
+            ++at;
+            continue;
+        }
+        result += pattern.sliced(copied, at - copied);
+        copied = at = placeholder->end;
+        if (placeholder->kind == u'%')
             result += '%';
         else if (next != arguments.end())
-            result += converted(*next++, placeholder);
+            result += converted(*next++, *placeholder);
     }
     return result += pattern.sliced(copied);
 }

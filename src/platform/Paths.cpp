@@ -5,6 +5,17 @@
 #include <QStandardPaths>
 
 namespace paths {
+namespace {
+
+QString homeLocation()
+{
+    return isRelocated() ? QDir(qEnvironmentVariable("QUILLMARK_HOME")).absolutePath()
+                         : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quillmark";
+}
+
+constexpr auto preferencesFolder = "/Preferences";
+
+} // namespace
 
 QString folder(const QString& path)
 {
@@ -23,13 +34,17 @@ bool isRelocated()
 
 QString home()
 {
-    return folder(isRelocated() ? QDir(qEnvironmentVariable("QUILLMARK_HOME")).absolutePath()
-                                : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quillmark");
+    return folder(homeLocation());
 }
 
 QString preferences()
 {
-    return folder(home() + "/Preferences");
+    return folder(home() + preferencesFolder);
+}
+
+QString preferencesLocation()
+{
+    return homeLocation() + preferencesFolder;
 }
 
 QString library()

@@ -8,6 +8,8 @@ namespace paths {
 /// `QUILLMARK_HOME`, or else "quillmark" in the user's data folder. All the others lie in it.
 QString home();
 QString preferences();
+/// Where `preferences()` lies, without making it: a file that is only read needs no folder.
+QString preferencesLocation();
 QString library();
 QString documents();
 QString caches();

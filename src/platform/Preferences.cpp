@@ -11,7 +11,7 @@ namespace {
 // One JSON object rather than QSettings, whose keys give "/" and "\" a meaning; ours hold ids from the server.
 QString filePath()
 {
-    return paths::preferences() + "/preferences.json";
+    return paths::preferencesLocation() + "/preferences.json";
 }
 
 /// The file as last read or written by this process, which is its only writer. It is read again only when the data
@@ -56,6 +56,7 @@ bool setValue(const QString& key, const QJsonValue& value)
     if (values.value(key) == value)
         return true;
     values.insert(key, value);
+    paths::preferences();
     if (paths::writeAtomically(path, QJsonDocument(values).toJson())) {
         file.values = values;
         return true;

@@ -1,16 +1,30 @@
 #include "platform/URLEncode.h"
 
-#include <QRegularExpression>
-
 namespace URLEncode {
+namespace {
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+} // namespace
 
 QString encodeURL(const QString& address)
 {
     if (address.isEmpty())
         return address;
+    const QByteArray encoded = QUrl::toPercentEncoding(address, ":/?#[]@!$&'()*+,;=");
     // Qt escapes every "%", so those that began a valid escape are put back.
-    static const QRegularExpression escapedTwice("%25(?=[0-9A-Fa-f]{2})");
-    return QString::fromLatin1(QUrl::toPercentEncoding(address, ":/?#[]@!$&'()*+,;=")).replace(escapedTwice, "%");
+    QByteArray restored;
+    restored.reserve(encoded.size());
+    for (qsizetype at = 0; at < encoded.size(); ++at) {
+        restored += encoded[at];
+        if (encoded.sliced(at).startsWith("%25") && at + 4 < encoded.size() && isHexDigit(encoded[at + 3]) &&
+            isHexDigit(encoded[at + 4]))
+            at += 2;
+    }
+    return QString::fromLatin1(restored);
 }
 
 QString decodeURL(const QString& address)

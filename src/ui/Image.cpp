@@ -133,17 +133,19 @@ Image::Image(const char* name)
 
 Image::Image(const QPixmap& bitmap)
     : bitmap(bitmap)
+    , m_original(bitmap.toImage())
     , m_size(bitmap.deviceIndependentSize().toSize())
 {
 }
 
 Image::Image(const QImage& bitmap)
-    : Image(QPixmap::fromImage(bitmap))
+    : Image(bitmap, bitmap.deviceIndependentSize().toSize())
 {
 }
 
 Image::Image(const QImage& bitmap, const QSize& size)
     : bitmap(QPixmap::fromImage(bitmap))
+    , m_original(bitmap)
     , m_size(size)
 {
 }
@@ -158,12 +160,37 @@ QStringList Image::takeUnknownNames()
     return std::exchange(unknownNames, {});
 }
 
+namespace {
+
+/// The bitmaps whose scaled copies are kept, by the copies' keys. A bitmap made afresh, as a row makes its bullet, is
+/// never asked for again once nobody holds it, so its copies go then rather than filling the cache.
+QHash<QString, QImage>& scaledOriginals()
+{
+    static QHash<QString, QImage> originals;
+    return originals;
+}
+
+void keepScaled(const QString& key, const QPixmap& scaled, const QImage& original)
+{
+    QHash<QString, QImage>& originals = scaledOriginals();
+    originals.removeIf([](const std::pair<const QString&, QImage&>& kept) {
+        if (!kept.second.isDetached())
+            return false;
+        QPixmapCache::remove(kept.first);
+        return true;
+    });
+    QPixmapCache::insert(key, scaled);
+    originals.insert(key, original);
+}
+
+} // namespace
+
 QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
 {
     const QSize pixels = (size * scale).toSize();
     if (isNull() || pixels.isEmpty())
         return {};
-    const QString source = bitmap.isNull() ? m_name : QString::number(bitmap.cacheKey());
+    const QString source = bitmap.isNull() ? m_name : QString::number(m_original.cacheKey());
     const QString key = source + QString::asprintf("@%dx%d*%g", pixels.width(), pixels.height(), scale);
     QPixmap result;
     if (QPixmapCache::find(key, &result))
@@ -174,7 +201,10 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
         result = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     result.setDevicePixelRatio(scale);
-    QPixmapCache::insert(key, result);
+    if (bitmap.isNull())
+        QPixmapCache::insert(key, result);
+    else
+        keepScaled(key, result, m_original);
     return result;
 }
 

@@ -40,5 +40,7 @@ public:
 private:
     QString m_name;
     QPixmap bitmap;
+    /// The bitmap as it was given: copies of one picture share it, and its key finds the picture scaled.
+    QImage m_original;
     QSize m_size{0, 0};
 };

@@ -164,7 +164,7 @@ QSize Label::sizeHint() const
     const QStringList lines = numberOfLines == 1 ? wrappedLines(0) : paragraphsOf(m_text);
     if (unwrappedWidth < 0) {
         for (const QString& line : lines)
-            unwrappedWidth = std::max(unwrappedWidth, theme::textWidth(line, font()));
+            unwrappedWidth = std::max(unwrappedWidth, qCeil(advance(line, font())));
     }
     return QSize(unwrappedWidth, heightOfLines(int(lines.size()), font())).grownBy(insets);
 }
@@ -208,15 +208,21 @@ const Label::Shown& Label::shown() const
     if (all.size() > count)
         lines.last() += "…";
     // Qt elides to less than the width it is given.
-    if (theme::textWidth(lines.last(), font) > area.width())
+    if (qCeil(advance(lines.last(), font)) > area.width())
         lines.last() = QFontMetricsF(font).elidedText(lines.last(), Qt::ElideRight, area.width() + 1);
 
-    const QFontMetricsF metrics(font);
     QList<qreal> widths;
     for (const QString& line : std::as_const(lines))
-        widths.append(metrics.horizontalAdvance(line));
+        widths.append(advance(line, font));
     m_shown = {size(), font, lines, widths};
     return m_shown;
+}
+
+qreal Label::advance(const QString& line, const QFont& font) const
+{
+    if (measured.width < 0 || measured.line != line || measured.font != font)
+        measured = {line, font, QFontMetricsF(font).horizontalAdvance(line)};
+    return measured.width;
 }
 
 void Label::paintContent(QPainter& painter)

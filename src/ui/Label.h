@@ -63,6 +63,9 @@ private:
     int heightOfLines(int count, const QFont& font) const;
     QFont fittedFont() const;
     const Shown& shown() const;
+    /// The width of a line in a font. The last one measured is kept, since the size hint and the paint measure the
+    /// same line.
+    qreal advance(const QString& line, const QFont& font) const;
 
     QString m_text;
     std::optional<QString> noDataText;
@@ -77,6 +80,11 @@ private:
     mutable int wrapWidth = -1;
     mutable QStringList wrapped;
     mutable Shown m_shown;
+    mutable struct {
+        QString line;
+        QFont font;
+        qreal width = -1;
+    } measured;
 };
 
 Label* label(const QColor& color, int size, const QString& text = {});

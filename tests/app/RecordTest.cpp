@@ -211,6 +211,26 @@ TEST_F(Records, AnOlderTableGainsItsMissingColumns)
     EXPECT_EQ(storedIds(), QStringList({"1kept", "2"}));
 }
 
+TEST_F(Records, AnOlderFileGainsItsMissingIndexesAndKeepsItsRows)
+{
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    ASSERT_TRUE((Paper{.paperId = "a", .title = "kept"}.insertOrReplace()));
+    FMDatabaseManager::close();
+    {
+        SqliteConnection older(path);
+        ASSERT_TRUE(older.execute("drop index paperIdIndex"));
+    }
+
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    // The unique index makes a paper with the same id replace the stored one.
+    ASSERT_TRUE(Paper{.paperId = "b"}.insertOrReplace());
+    ASSERT_TRUE((Paper{.paperId = "b", .title = "new"}.insertOrReplace()));
+    QStringList titles;
+    for (const Paper& paper : Paper::listAllObjects())
+        titles.append(paper.paperId + paper.title);
+    EXPECT_EQ(titles, QStringList({"akept", "bnew"}));
+}
+
 TEST_F(Records, ADamagedFileIsPutAsideAndStartedAnew)
 {
     const QByteArray damage = QByteArray("not a database").repeated(400);

@@ -35,6 +35,9 @@ TEST(Format, PatternsAreFilledInOnePass)
     EXPECT_EQ(fill("%@超过了%.1f%%的%@", "100%@%d", 81.25, QString("同学")), "100%@%d超过了81.2%的同学");
     EXPECT_EQ(fill("%02d:%lu %d %.f", 7, 60u, 4.9, 2.5), "07:60 4 2");
     EXPECT_EQ(fill("%@分/共%.1f分%@", std::optional<int>(), qQNaN()), "分/共分");
+    // What is not a placeholder stays as it stands, and takes no argument.
+    EXPECT_EQ(fill("%0d %5d %llld %x %lld%tu%zd%", 1, 2, 3), "%0d %5d %llld %x 123%");
+    EXPECT_EQ(fill("%.3f|%.12f|%05.1f|%.2%|%0%d", 2.0 / 3, 0.5, 9.96, 4), "0.667|0.500000000000|10.0|%|%04");
 }
 
 TEST(Format, PassedTimeGoesByCalendarDays)
@@ -60,4 +63,5 @@ TEST(URLEncode, EscapesOnlyWhatMayNotStandInAnAddress)
     const QString encoded = URLEncode::encodeURL("http://h/题 1%2F50%.png?a=b&c#d");
     EXPECT_EQ(encoded, "http://h/%E9%A2%98%201%2F50%25.png?a=b&c#d");
     EXPECT_EQ(URLEncode::encodeURL(encoded), encoded);
+    EXPECT_EQ(URLEncode::encodeURL("%252f%a%g1%2"), "%252f%25a%25g1%252");
 }

@@ -1,3 +1,4 @@
+#include "platform/ImageCodec.h"
 #include "platform/Paths.h"
 #include "support/gui/WindowTest.h"
 #include "ui/ImageExt.h"
@@ -63,6 +64,29 @@ TEST_F(ImageTest, ArtworkOnceDrawnLoadsFromItsPixelsAndIsDrawnAgainWhenTheyAreDa
     // Another scale is other pixels, kept apart.
     EXPECT_EQ(drawn(1).size(), QSize(54, 54));
     EXPECT_EQ(stored().size(), 2);
+}
+
+TEST_F(ImageTest, AHeldBitmapIsShrunkOnceAndTheShrunkCopyOfOneNobodyHoldsIsNotKept)
+{
+    const QImage drawing = ImageExt::circleImageWithColor({200, 100, 0}, {40, 30});
+    // A downloaded picture is decoded from its file and held in memory, and every row that shows it makes an Image.
+    for (const QByteArray& file : {imageCodec::png(drawing), imageCodec::jpeg(drawing, 0.9)}) {
+        const QImage picture = imageCodec::decodeDownloaded(file);
+        const qint64 shrunk = Image(picture).pixmap({20, 15}, 2).cacheKey();
+
+        // A bullet is drawn afresh for every row.
+        QImage bulletCopy;
+        {
+            const Image bullet = ImageExt::circleImageWithColor(Qt::red, {6, 6});
+            bulletCopy = bullet.pixmap({3, 3}, 1).toImage();
+        }
+        EXPECT_FALSE(bulletCopy.isDetached());
+        Image(ImageExt::circleImageWithColor(Qt::red, {6, 6})).pixmap({3, 3}, 1);
+        EXPECT_TRUE(bulletCopy.isDetached()) << "nobody can ask for it again";
+
+        EXPECT_EQ(Image(picture).pixmap({20, 15}, 2).cacheKey(), shrunk) << file.left(4).toHex().data();
+        EXPECT_NE(Image(picture).pixmap({20, 15}, 1).cacheKey(), shrunk);
+    }
 }
 
 TEST_F(ImageTest, ContentModesFitFillOrFollowTheWidth)

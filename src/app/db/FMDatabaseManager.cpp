@@ -21,8 +21,9 @@ bool connectTo(const QString& path, const QString& file = {})
     connection->onRefusedByDisk = KWDataStorage::announceRefusal;
     openPath = path;
     return connection->inTransaction([] {
+        const StoredSchema stored = StoredSchema::of(*connection);
         for (const Table* table : std::as_const(tables))
-            table->create(*connection);
+            table->create(*connection, stored);
         if (connection->query("pragma user_version") == QList<SqlValues>{SqlValues{0}})
             connection->execute("pragma user_version = " + QByteArray::number(databaseVersion));
     });
@@ -110,5 +111,5 @@ void FMDatabaseManager::registerTable(const Table& table)
         return;
     tables.append(&table);
     if (connection)
-        table.create(*connection);
+        table.create(*connection, StoredSchema::of(*connection));
 }

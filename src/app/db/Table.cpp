@@ -4,6 +4,7 @@
 #include "app/db/SqliteConnection.h"
 
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -15,13 +16,45 @@ QByteArray quoted(const QByteArray& column)
 
 QByteArray joined(const QByteArrayList& columns, const char* suffix = "")
 {
-    QByteArrayList parts;
+    const qsizetype extra = qsizetype(std::strlen(suffix)) + 4;
+    qsizetype length = 0;
     for (const QByteArray& column : columns)
-        parts.append(quoted(column) + suffix);
-    return parts.join(", ");
+        length += column.size() + extra;
+    QByteArray text;
+    text.reserve(length);
+    for (const QByteArray& column : columns) {
+        if (!text.isEmpty())
+            text.append(", ");
+        text.append('`').append(column).append('`').append(suffix);
+    }
+    return text;
+}
+
+/// The name in a "create [unique] index if not exists NAME on ..." statement.
+QString indexName(const QByteArray& statement)
+{
+    const QList<QByteArray> words = statement.simplified().split(' ');
+    for (qsizetype index = 1; index < words.size(); ++index) {
+        if (words[index].compare("on", Qt::CaseInsensitive) == 0)
+            return QString(words[index - 1]);
+    }
+    return {};
 }
 
 } // namespace
+
+StoredSchema StoredSchema::of(SqliteConnection& connection)
+{
+    StoredSchema stored;
+    const auto rows = connection.query("select type, name, sql from sqlite_master where type in ('table', 'index')");
+    for (const SqlValues& row : rows.value_or(QList<SqlValues>())) {
+        if (row.value(0).text() == u"table")
+            stored.tables.insert(row.value(1).text(), row.value(2).text());
+        else
+            stored.indexes.insert(row.value(1).text());
+    }
+    return stored;
+}
 
 Table::Table(const QByteArray& name, const QByteArrayList& columns, const QByteArrayList& indexes)
     : name(name)
@@ -34,18 +67,24 @@ Table::Table(const QByteArray& name, const QByteArrayList& columns, const QByteA
 {
 }
 
-bool Table::create(SqliteConnection& connection) const
+bool Table::create(SqliteConnection& connection, const StoredSchema& stored) const
 {
     return connection.inTransaction([&] {
-        connection.execute("create table if not exists " + name + " (Id integer primary key autoincrement, " +
-                           joined(columns) + ')');
-        const auto present = connection.query("select name from pragma_table_info(?)", SqlValues{QString(name)});
-        for (const QByteArray& column : columns) {
-            if (present && !present->contains(SqlValues{QString(column)}))
-                connection.execute("alter table " + name + " add column " + quoted(column));
+        const QByteArray definition = name + " (Id integer primary key autoincrement, " + joined(columns) + ')';
+        // SQLite keeps the statement that made a table from its name on, and adds the columns that were added later
+        // to it. A table that holds exactly the columns is left as it is.
+        if (stored.tables.value(QString(name)) != QLatin1StringView("CREATE TABLE " + definition)) {
+            connection.execute("create table if not exists " + definition);
+            const auto present = connection.query("select name from pragma_table_info(?)", SqlValues{QString(name)});
+            for (const QByteArray& column : columns) {
+                if (present && !present->contains(SqlValues{QString(column)}))
+                    connection.execute("alter table " + name + " add column " + quoted(column));
+            }
         }
-        for (const QByteArray& index : indexes)
-            connection.execute(index);
+        for (const QByteArray& index : indexes) {
+            if (!stored.indexes.contains(indexName(index)))
+                connection.execute(index);
+        }
     });
 }
 

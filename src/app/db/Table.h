@@ -2,9 +2,20 @@
 
 #include "app/db/SqlValue.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <array>
 
 class SqliteConnection;
+
+/// What a database file holds already: the statement of each table as SQLite keeps it, and the names of the indexes.
+struct StoredSchema {
+    static StoredSchema of(SqliteConnection& connection);
+
+    QHash<QString, QString> tables;
+    QSet<QString> indexes;
+};
 
 /// The table of one record class in the current student's database: the row id `Id` and an untyped column per field.
 /// While no database is open, queries find nothing and writes fail. A class that is not registered with the open
@@ -14,8 +25,9 @@ public:
     /// `indexes` are whole "create index if not exists" statements.
     Table(const QByteArray& name, const QByteArrayList& columns, const QByteArrayList& indexes);
 
-    /// Makes the table, or adds the columns that an older one lacks.
-    bool create(SqliteConnection& connection) const;
+    /// Makes the table, or adds the columns that an older one lacks, and makes its missing indexes. What the file
+    /// holds already is not made again.
+    bool create(SqliteConnection& connection, const StoredSchema& stored) const;
 
     /// Rows of `Id` followed by the columns.
     QList<SqlValues> select(const QByteArray& criteria, const SqlValues& values) const;

@@ -57,7 +57,9 @@ void KWStudentStatusViewController::viewDidLoad()
 
 void KWStudentStatusViewController::viewWillAppear()
 {
-    statusView->reloadTableView();
+    // The rows are built anew each time the page comes back; the first time, they were just built with it.
+    if (std::exchange(hasAppeared, true))
+        statusView->reloadTableView();
 }
 
 void KWStudentStatusViewController::didChangeAccount()

@@ -35,6 +35,7 @@ private:
 
     /// The next download redraws the page even if it brings nothing new.
     bool isSwitchAccount = false;
+    bool hasAppeared = false;
     std::optional<KWExamModel> examModel;
     KWStudentStatusView* statusView;
     Label* studentNameLabel;
