@@ -359,6 +359,13 @@ TEST_F(HiddenFigures, EveryHiddenRankExplainsItselfAndNoTapOrTextPromisesOne)
     app->window.present(ranks, PhoneWindow::Layer::Guide);
     settle();
     explainEach(ranks, 4);
+    delete ranks;
+
+    // The home page is the same for the other child, whose school shows the share.
+    stack()->popToRootViewController();
+    selectTab(Routes::Tab::Child);
+    chooseChild("林晓宇");
+    EXPECT_EQ(alertOnClicking(gui::find("rightContentLabel", top<KWStudentStatusViewController>())), "");
 }
 
 TEST_F(HiddenFigures, ARankShowingSchoolsChildSeesEveryFigure)
@@ -384,4 +391,49 @@ TEST_F(HiddenFigures, ARankShowingSchoolsChildSeesEveryFigure)
     EXPECT_THAT(tablesSpokenOf(examBands, seenInReport), ElementsAreArray(namesOf(examBands)));
     EXPECT_THAT(tablesSpokenOf(subjectBands, subjectReportAndQuestions()), ElementsAreArray(namesOf(subjectBands)));
     EXPECT_THAT(tablesSpokenOf(keyPointBands, keyPoints()), ElementsAreArray(namesOf(keyPointBands)));
+}
+
+TEST(HiddenFigureTexts, NameWhatTheSchoolHides)
+{
+    const auto school = [](bool classAvg, bool classRank, bool gradeAvg, bool gradeRank) {
+        KWSchoolConfigModel config;
+        config.isShowClassAvg = classAvg;
+        config.isShowClassRank = classRank;
+        config.isShowGradeAvg = gradeAvg;
+        config.isShowGradeRank = gradeRank;
+        return config;
+    };
+    const QString why = "Quillmark已经根据学校或相关教育部门的要求，隐藏了本校";
+    struct Case {
+        KWSchoolConfigModel school;
+        QString ranks;
+        QString averages;
+    };
+    const Case cases[] = {
+        {school(true, false, true, false), "班级排名和年级排名", "年级平均分"},
+        {school(true, false, true, true), "班级排名", "年级平均分"},
+        {school(false, true, true, false), "年级排名", "班级平均分"},
+        {school(false, true, false, true), "年级排名", "班级平均分和年级平均分"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.school.whyRanksHiddenText(), why + each.ranks);
+        EXPECT_EQ(each.school.whyAveragesHiddenText(), why + each.averages);
+    }
+}
+
+TEST_F(HiddenFigures, AHiddenAverageOnTheTranscriptNamesTheAverageThatIsHidden)
+{
+    launchSignedIn();
+    chooseChild("林晓宇");
+    KWSchoolConfigModel hidesClassAverage;
+    hidesClassAverage.isShowClassAvg = false;
+    ASSERT_TRUE(hidesClassAverage.store());
+
+    open(new KWScoreQueryDetailViewController(newest));
+    const auto rows = gui::findAll<KWScoreQueryDetailCell>();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_THAT(rows[0]->rightLabel->text().toStdString(), StartsWith("班级平均分   已隐藏"));
+    gui::click(rows[0]->rightLabel);
+    EXPECT_EQ(confirmAlert(), "Quillmark已经根据学校或相关教育部门的要求，隐藏了本校班级平均分");
+    EXPECT_EQ(alertOnClicking(gui::findAll<KWScoreQueryDetailCell>()[0]->titleImageView), "成绩勋章");
 }
