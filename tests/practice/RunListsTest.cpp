@@ -12,6 +12,7 @@
 #include "report/view/KWWeakKnowledgeViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "support/gui/AppTest.h"
+#include "ui/ImageView.h"
 #include "ui/KWGuideView.h"
 
 #include <QJsonArray>
@@ -301,6 +302,25 @@ TEST_F(RunListsTest, TheGuideIsShownUntilItHasBeenTapped)
     EXPECT_TRUE(center().accountPerferenceSetting()->userKeyValue.value("new_version_1.1_guide"));
     list->showGuideAction();
     EXPECT_FALSE(routes().guideView()->isShown());
+}
+
+TEST_F(RunListsTest, TheGuideLightsUpTheFirstTileWithWhatItReads)
+{
+    QList<KWKnowledgePointModel> points{{.subject = "语文", .name = "文言实词"},
+                                        {.subject = "语文", .name = "病句辨析"}};
+    ASSERT_TRUE(KWKnowledgePointModel::replaceAll(points));
+    auto* list = open(new KWPracticeListViewController);
+    gui::waitForText("共2个薄弱知识点", list);
+    QWidget* count = gui::findAll("contentLabel", list).value(0);
+    ASSERT_EQ(gui::textOf(count), "共2个薄弱知识点");
+    list->showGuideAction();
+    auto* lit = gui::find<ImageView>("litTile");
+    const QRect place(lit->mapFromGlobal(count->mapToGlobal(QPoint())), count->size());
+    ASSERT_TRUE(lit->rect().contains(place)) << "the count is in the light";
+    const QImage shown = lit->grab().toImage();
+    const QImage read = list->grab(QRect(list->mapFromGlobal(count->mapToGlobal(QPoint())), count->size())).toImage();
+    const qreal scale = shown.devicePixelRatio();
+    EXPECT_EQ(shown.copy(QRect(place.topLeft() * scale, place.size() * scale)), read);
 }
 
 TEST_F(RunListsTest, TheRecordOfARunOpensItsAnalysis)
