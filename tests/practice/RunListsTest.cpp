@@ -192,6 +192,33 @@ TEST_F(RunListsTest, CodeOneShowsTheStoredRunsNewestFirstWithoutAMessage)
     EXPECT_FALSE(gui::isLoading());
 }
 
+TEST_F(RunListsTest, ATutoringListThatFailsToComeSaysWhyAndNotThatItIsEmpty)
+{
+    constexpr auto emptyText = "有考试或练习记录才能查看题分知识点";
+    const std::function<void()> failures[] = {
+        [this] { service.once(tutorList).failWith(777); },
+        [this] { service.once(tutorList).answerBytes("oops", 500, "text/plain"); }};
+    for (const auto& fail : failures) {
+        fail();
+        KWViewController* list = open(new KWTutorListViewController);
+        const QString failure = toasts.take();
+        ASSERT_FALSE(failure.isEmpty());
+        gui::waitForText(failure, list);
+        EXPECT_FALSE(gui::showsText(emptyText));
+        EXPECT_FALSE(gui::isLoading());
+        goBack();
+    }
+
+    // Once a list has come, it is the one that stays.
+    service.once(tutorList).answerData(QJsonArray());
+    KWViewController* list = open(new KWTutorListViewController);
+    gui::waitForText(emptyText, list);
+    service.once(tutorList).failWith(777);
+    reappear();
+    EXPECT_EQ(toasts.take(), serverTrouble);
+    gui::waitForText(emptyText, list);
+}
+
 TEST_P(EitherListTest, AnEmptyListOffersTheSampleReportUntilARunHasOne)
 {
     const QString emptyText = kind.jumpMode == 5 ? "有考试或练习记录才能查看题分知识点" : "您还没有任何练习记录";
