@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLockFile>
+
+/// Keeps a second copy of the application off the data folder while this one runs: both would write the account
+/// store and the child's database over each other.
+class DataFolderLock {
+public:
+    /// Takes the lock in the data folder. A lock that a copy which has died left behind is taken over.
+    DataFolderLock();
+
+    /// False when another running copy holds the folder; then nothing of it has been written.
+    bool isHeld() const { return file.isLocked(); }
+
+private:
+    QLockFile file;
+};
