@@ -66,6 +66,7 @@ std::optional<QByteArray> key()
     constexpr qint64 slowAsk = 5000;
     static QHash<QString, QByteArray> keys;
     static QSet<QString> unanswered;
+    static bool isFailing = false;
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
     const QString path = paths::preferences() + "/sealing.key";
@@ -81,7 +82,7 @@ std::optional<QByteArray> key()
         keys.insert(path, *loaded);
     else if (asking.elapsed() > slowAsk)
         unanswered.insert(path);
-    if (!loaded)
+    if (std::exchange(isFailing, !loaded) != !loaded && !loaded)
         qWarning("The keychain failed; nothing is sealed or unsealed until it answers");
     return loaded;
 }
