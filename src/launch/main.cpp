@@ -61,7 +61,7 @@ int main(int argc, char** argv)
 
     quitOnSignals();
     const DataFolderLock lock;
-    if (!lock.isHeld()) {
+    if (lock.isTakenByAnotherCopy()) {
         tellAlreadyRunning();
         return EXIT_FAILURE;
     }

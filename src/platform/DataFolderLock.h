@@ -9,8 +9,9 @@ public:
     /// Takes the lock in the data folder. A lock that a copy which has died left behind is taken over.
     DataFolderLock();
 
-    /// False when another running copy holds the folder; then nothing of it has been written.
-    bool isHeld() const { return file.isLocked(); }
+    /// Whether another running copy holds the folder; then nothing of it has been written. A folder that cannot hold
+    /// the lock (a read-only one) cannot be written over by two copies, and is no one's.
+    bool isTakenByAnotherCopy() const { return file.error() == QLockFile::LockFailedError; }
 
 private:
     QLockFile file;

@@ -42,10 +42,12 @@ protected:
         }
     }
 
-    QProcess* start()
+    QProcess* start(const QString& dataFolder = {})
     {
         auto* copy = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!dataFolder.isEmpty())
+            environment.insert("QUILLMARK_HOME", dataFolder);
         environment.insert("QUILLMARK_BASE_URL", service.url());
         copy->setProcessEnvironment(environment);
         copy->start(QCoreApplication::applicationDirPath() + "/quillmark");
@@ -105,6 +107,18 @@ TEST_F(SecondCopy, TakesOverTheLockOfACopyThatWasKilled)
     ASSERT_TRUE(waitUntil([&] { return next->state() == QProcess::NotRunning; }));
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(home + "/quillmark.lock"));
+}
+
+TEST_F(SecondCopy, AFolderThatCannotBeWrittenStopsNoCopy)
+{
+    QProcess* copy = start("/proc/no-such-folder");
+    QString errors;
+    ASSERT_TRUE(waitUntil([&] {
+        errors += QString::fromUtf8(copy->readAllStandardError());
+        return errors.contains("The preferences could not be written");
+    }));
+    EXPECT_EQ(copy->state(), QProcess::Running);
+    EXPECT_FALSE(errors.contains(alreadyRunning));
 }
 
 } // namespace
