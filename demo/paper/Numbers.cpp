@@ -181,6 +181,28 @@ std::optional<QString> surd(const Fraction& value)
     return (outside == 1 ? QString() : QString::number(outside)) + QChar(0x221A) + QString::number(inside);
 }
 
+/// "0.36" for 9/25; nothing for a fraction that no decimal writes exactly.
+std::optional<QString> decimal(const Fraction& value)
+{
+    qint64 scale = 1;
+    int digits = 0;
+    while (scale % value.bottom != 0) {
+        if (++digits > 6)
+            return std::nullopt;
+        scale *= 10;
+    }
+    const qint64 scaled = std::abs(value.top) * (scale / value.bottom);
+    QString text = QString::number(scaled / scale);
+    if (digits > 0) {
+        QString fraction = QString::number(scaled % scale).rightJustified(digits, '0');
+        while (fraction.endsWith('0'))
+            fraction.chop(1);
+        if (!fraction.isEmpty())
+            text += '.' + fraction;
+    }
+    return value.top < 0 ? minus + text : text;
+}
+
 /// "2π/3" for 2/3, "π" for 1, "−π/6" for −1/6.
 QString timesPi(const Fraction& value)
 {
@@ -192,7 +214,8 @@ QString timesPi(const Fraction& value)
     return value.top < 0 ? minus + text : text;
 }
 
-/// A value as a form writes it: "+" signed, "*" a factor, "+*" a signed factor, "√" a root, "π" a multiple of π.
+/// A value as a form writes it: "+" signed, "*" a factor, "+*" a signed factor, "√" a root, "π" a multiple of π,
+/// "." a decimal.
 std::optional<QString> inForm(const QString& form, const Fraction& value)
 {
     const QString number = written(value);
@@ -201,6 +224,8 @@ std::optional<QString> inForm(const QString& form, const Fraction& value)
         return surd(value);
     if (form == QChar(0x03C0))
         return timesPi(value);
+    if (form == ".")
+        return decimal(value);
     if (form == "*")
         return isUnit ? (value.top < 0 ? minus : QString()) : number;
     if (form == "+*")
@@ -239,7 +264,7 @@ std::optional<QString> textOf(const Template& line, const Values& values)
         result += line.text.mid(from, open - from);
         const QString expression = line.text.mid(open + 1, close - open - 1);
         qsizetype formLength = 0;
-        while (formLength < expression.size() && QStringView(u"+*\u221A\u03C0").contains(expression[formLength]))
+        while (formLength < expression.size() && QStringView(u"+*.\u221A\u03C0").contains(expression[formLength]))
             ++formLength;
         const std::optional<Fraction> value = Reader(expression.mid(formLength), values).value();
         const std::optional<QString> text = value ? inForm(expression.first(formLength), *value) : std::nullopt;

@@ -23,16 +23,19 @@ QStringList linesOfType(const Subject& subject, Stage stage, const QString& type
     qFatal("No questions of the type %s in %s", qUtf8Printable(type), qUtf8Printable(subject.name));
 }
 
-/// The line with the numbers that this exam draws. Each exam of a school draws another way, as long as there are ways
-/// enough, so that no pupil meets one question in two exams.
+/// The line with the numbers that this exam draws. Each exam of a school that sets the subject draws another way, as
+/// long as there are ways enough, so that no pupil meets one question in two exams.
 QString numbered(const Paper& paper, const QString& line, int place)
 {
     const int count = numbers::drawCount(line);
     if (count == 0)
         qFatal("No numbers suit the question %s", qUtf8Printable(line));
-    const auto& exams = paper.exam.school.exams();
-    const int examPlace =
-        int(std::ranges::find(exams, &paper.exam, [](const Exam& exam) { return &exam; }) - exams.begin());
+    int examPlace = 0;
+    for (const Exam& exam : paper.exam.school.exams()) {
+        if (&exam == &paper.exam)
+            break;
+        examPlace += exam.findPaper(paper.subject.name) != nullptr;
+    }
     // A step that shares no factor with the count goes through every way before it comes back.
     int stride = std::max(1, int(count * 0.382));
     while (std::gcd(stride, count) != 1)

@@ -73,7 +73,7 @@ TEST(Papers, HoldNoQuestionTwice)
 
 TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
 {
-    const QStringList drawnSubjects{"数学"};
+    const QStringList drawnSubjects{"数学", "物理"};
     for (const bool large : {false, true}) {
         const DemoService service({.large = large, .keepsRequests = false});
         for (const School& school : service.schools()) {
@@ -101,7 +101,9 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
                         }
                     }
                 }
-                EXPECT_GE(exams, large && school.plan.stage == Stage::Senior ? 200 : 7);
+                // The large service's weekly tests are of the first three subjects.
+                const bool isWeekly = large && school.plan.stage == Stage::Senior && subject.code <= 3;
+                EXPECT_GE(exams, isWeekly ? 200 : 4) << qPrintable(school.plan.name + ' ' + subject.name);
             }
         }
     }
