@@ -73,7 +73,7 @@ TEST(Papers, HoldNoQuestionTwice)
 
 TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
 {
-    const QStringList drawnSubjects{"数学", "物理", "化学", "生物"};
+    const QStringList drawnSubjects{"数学", "物理", "化学", "生物", "地理"};
     for (const bool large : {false, true}) {
         const DemoService service({.large = large, .keepsRequests = false});
         for (const School& school : service.schools()) {
