@@ -51,17 +51,21 @@ protected:
                 }
             };
         };
-        // The reports list each exam's subjects; the first exam's mathematics opens its report.
-        const auto subject = [](const mainScreens::Driver&) {
-            for (QWidget* view : gui::findAll()) {
-                if (gui::textOf(view) == "数学")
-                    return gui::click(view);
-            }
-            throw gui::Failure("no subject to tap", gui::Where::current());
+        // The reports list each exam with its whole report and its subjects; the first exam's are opened.
+        const auto first = [](const char* words) {
+            return [words](const mainScreens::Driver&) {
+                for (QWidget* view : gui::findAll()) {
+                    if (gui::textOf(view) == words)
+                        return gui::click(view);
+                }
+                throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
+            };
         };
+        const auto subject = first("数学");
         routes = mainScreens::routes();
-        // Beyond the main screens: the transcript's X archive, and a subject's report with its questions.
+        // Beyond the main screens: the transcript's X archive, an exam's report, and a subject's with its questions.
         routes.append({"x_archive", through({text("更多考试动态"), text("查看成绩单")}), text("X档案")});
+        routes.append({"exam_report", through({text("分析报告")}), first("全科")});
         routes.append({"subject_report", through({text("分析报告")}), subject});
         routes.append({"questions", through({text("分析报告"), subject}), text("查看试题解析")});
     }
@@ -171,7 +175,10 @@ protected:
         const QList<FirstAsked> asked = clickThrough();
         ASSERT_GT(asked.size(), 0);
 
-        std::cout << asked.size() << " requests, each held while " << change.name << '\n';
+        std::cout << asked.size() << " requests, each held while " << change.name << ":\n";
+        for (const FirstAsked& first : asked)
+            std::cout << "  " << first.endpoint.toStdString() << ", child " << first.child << ", route " << first.route
+                      << '\n';
         for (const FirstAsked& first : asked) {
             // The switch is how the click-through reaches the other child, and it waits for one held back.
             if (first.endpoint == switchRequest)
@@ -189,10 +196,16 @@ protected:
             settleBesidesHeld();
             const QMap<QString, QString> stored = everyStoredRow();
 
+            // What was dropped fails on the turn after the change, before the change's own refresh can have been
+            // answered and could cover what a stale reply wrote.
+            QMap<QString, QString> dropped;
+            QObject listener;
+            QObject::connect(&center(), &AuthorizationCenter::userOrStudentChanged, &listener, [&] {
+                QMetaObject::invokeMethod(
+                    &listener, [&] { dropped = everyStoredRow(); }, Qt::QueuedConnection);
+            });
             change.apply(first.child);
-            // What was dropped fails on the next turn, before the change's own refresh can have been answered.
-            QCoreApplication::processEvents();
-            const QMap<QString, QString> dropped = everyStoredRow();
+            ASSERT_FALSE(dropped.isEmpty()) << where;
             for (const QString& file : dropped.keys()) {
                 const QStringList foreign = foreignRows(file, stored, dropped);
                 EXPECT_TRUE(foreign.isEmpty()) << file.toStdString() << ", once dropped: " << where << '\n'
