@@ -157,6 +157,9 @@ TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)
     ASSERT_TRUE(FMDatabaseManager::open(path));
     QList<Paper> papers{{.paperId = "old"}};
     ASSERT_TRUE(Paper::replaceAll(papers));
+    // As a later run finds it: a file of this run would give way to one in memory.
+    FMDatabaseManager::close();
+    ASSERT_TRUE(FMDatabaseManager::open(path));
     ASSERT_FALSE(Paper::excuteQueryWithSql("pragma max_page_count = 1").isEmpty());
 
     papers = {{.paperId = "a"}, {.paperId = "too large", .title = QString(100'000, 'x')}, {.paperId = "c"}};

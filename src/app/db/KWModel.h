@@ -71,6 +71,7 @@ struct KWModel : ModelObject, KWRecord<Record> {
     {
         QList<qint64> ids;
         const bool isSaved = FMDatabaseManager::inTransaction([&] {
+            ids.clear();
             for (const Record& record : std::as_const(records))
                 ids.append(table().insert(record.Id, record.toRow()).value_or(0));
         });
