@@ -16,6 +16,18 @@ QString openPath;
 bool isInMemory = false;
 /// Whether the open file held what an earlier run stored when it was opened.
 bool heldEarlierData = false;
+quint64 openGeneration = 0;
+thread_local std::optional<quint64> workGeneration;
+
+/// Refuses the work under way its access to another database than the one it was started for.
+bool refusesStaleAccess()
+{
+    if (!FMDatabaseManager::isStale())
+        return false;
+    qCritical("Work started for one database reached another, which it may neither read nor write");
+    Q_ASSERT_X(false, "FMDatabaseManager", "work started for one database reached another");
+    return true;
+}
 
 /// Whether the open file holds any table, and so what an earlier run stored.
 bool holdsStoredData()
@@ -41,6 +53,37 @@ bool connectTo(const QString& path, const QString& file = {})
     });
 }
 
+/// Closes the connection, and puts a damaged file aside.
+void putAside()
+{
+    const bool isCorrupt = connection && connection->isCorrupt();
+    const QString path = std::exchange(openPath, {});
+    connection.reset();
+    isInMemory = heldEarlierData = false;
+    if (!isCorrupt)
+        return;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(path + ".damaged" + suffix);
+        QFile::rename(path + suffix, path + ".damaged" + suffix);
+    }
+}
+
+/// Opens the file, starting a damaged one anew. A full or read-only disk is no reason to give up what can still be
+/// read; where there is nothing to read, this run keeps what arrives in memory, so that it still shows, and nothing of
+/// it outlasts the run. False when the file cannot be written.
+bool connectToFileOrMemory(const QString& path)
+{
+    if (connectTo(path))
+        return true;
+    if (connection->isCorrupt()) {
+        putAside();
+        return connectTo(path);
+    }
+    if (!holdsStoredData())
+        connectTo(path, SqliteConnection::inMemory);
+    return false;
+}
+
 /// A file that turns out to be damaged only once it is read is put aside too, as soon as no transaction is open on
 /// it, so that the next writes start it anew instead of failing for good.
 void startAnewIfDamaged()
@@ -48,22 +91,22 @@ void startAnewIfDamaged()
     if (!connection || !connection->isCorrupt() || connection->isWithinTransaction())
         return;
     const QString path = openPath;
-    FMDatabaseManager::close();
+    putAside();
     connectTo(path);
 }
 
 /// After a write that failed, starts the database over where that gives the write a place to succeed, and answers
 /// whether it did. A damaged file is put aside for a new one. A file that this run made, and that the disk has stopped
 /// taking, gives way to a copy in memory for the rest of the run, so that what arrives still shows. A file that holds
-/// an earlier run's data stays, to be read as it is.
+/// an earlier run's data stays, to be read as it is. Either way it is still the same child's database.
 bool startOverAfterFailure()
 {
     if (!connection || isInMemory)
         return false;
     if (connection->isCorrupt()) {
         const QString path = openPath;
-        FMDatabaseManager::close();
-        FMDatabaseManager::open(path);
+        putAside();
+        connectToFileOrMemory(path);
         return connection != nullptr;
     }
     if (!connection->wasRefusedByDisk() || heldEarlierData)
@@ -83,32 +126,16 @@ bool FMDatabaseManager::open(const QString& path)
 {
     if (connection && path == openPath)
         return true;
-    close();
-    if (connectTo(path))
-        return true;
-    if (connection->isCorrupt()) {
-        close();
-        return connectTo(path);
-    }
-    // A full or read-only disk is no reason to give up what can still be read. Where there is nothing to read, this
-    // run keeps what arrives in memory, so that it still shows; nothing of it outlasts the run.
-    if (!holdsStoredData())
-        connectTo(path, SqliteConnection::inMemory);
-    return false;
+    putAside();
+    ++openGeneration;
+    return connectToFileOrMemory(path);
 }
 
 void FMDatabaseManager::close()
 {
-    const bool isCorrupt = connection && connection->isCorrupt();
-    const QString path = std::exchange(openPath, {});
-    connection.reset();
-    isInMemory = heldEarlierData = false;
-    if (!isCorrupt)
-        return;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        QFile::remove(path + ".damaged" + suffix);
-        QFile::rename(path + suffix, path + ".damaged" + suffix);
-    }
+    if (connection)
+        ++openGeneration;
+    putAside();
 }
 
 QString FMDatabaseManager::path()
@@ -116,8 +143,35 @@ QString FMDatabaseManager::path()
     return openPath;
 }
 
+quint64 FMDatabaseManager::generation()
+{
+    return openGeneration;
+}
+
+FMDatabaseManager::StartedUnder::StartedUnder(std::optional<quint64> generation)
+    : outer(std::exchange(workGeneration, generation))
+{
+}
+
+FMDatabaseManager::StartedUnder::~StartedUnder()
+{
+    workGeneration = outer;
+}
+
+std::optional<quint64> FMDatabaseManager::startedUnder()
+{
+    return workGeneration;
+}
+
+bool FMDatabaseManager::isStale()
+{
+    return workGeneration && *workGeneration != openGeneration;
+}
+
 bool FMDatabaseManager::inTransaction(const std::function<void()>& work)
 {
+    if (refusesStaleAccess())
+        return false;
     startAnewIfDamaged();
     if (!connection) {
         work();
@@ -141,6 +195,8 @@ bool FMDatabaseManager::isRefusedByDisk()
 
 SqliteConnection* FMDatabaseManager::connectionFor(const Table& table)
 {
+    if (refusesStaleAccess())
+        return nullptr;
     startAnewIfDamaged();
     return tables.contains(&table) ? connection.get() : nullptr;
 }
