@@ -1,5 +1,6 @@
 #include "ui/Image.h"
 
+#include "platform/ImageCodec.h"
 #include "platform/Modules.h"
 #include "platform/Paths.h"
 #include "ui/SvgEngine.h"
@@ -11,8 +12,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QXmlStreamReader>
-
-#include <cstring>
 
 namespace {
 
@@ -76,25 +75,6 @@ QString drawnPath(const QString& name, const QSize& pixels, qreal scale)
     return paths::folder(drawnFolder() + "/" + qVersion()) + "/" + digest.result().toHex() + ".pixels";
 }
 
-/// A checksum of the pixels, by which a file that was written in part or damaged later is told from one that holds
-/// what was drawn: the files are written without waiting for the disk.
-quint64 checksumOf(const QImage& drawn)
-{
-    const auto* bytes = drawn.constBits();
-    const qsizetype size = drawn.sizeInBytes();
-    quint64 sum = 0xcbf29ce484222325ULL ^ quint64(size);
-    qsizetype index = 0;
-    for (; index + 8 <= size; index += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, bytes + index, 8);
-        sum = (sum ^ word) * 0x100000001b3ULL;
-        sum ^= sum >> 29;
-    }
-    for (; index < size; ++index)
-        sum = (sum ^ bytes[index]) * 0x100000001b3ULL;
-    return sum;
-}
-
 /// Null unless the file holds pixels of this size whose checksum agrees.
 QImage readDrawn(const QString& path, const QSize& pixels)
 {
@@ -110,7 +90,7 @@ QImage readDrawn(const QString& path, const QSize& pixels)
     if (header.status() != QDataStream::Ok || magic != drawnMagic || size != pixels || drawn.isNull() ||
         file.size() - file.pos() != drawn.sizeInBytes() ||
         file.read(reinterpret_cast<char*>(drawn.bits()), drawn.sizeInBytes()) != drawn.sizeInBytes() ||
-        checksumOf(drawn) != checksum)
+        imageCodec::checksum(drawn) != checksum)
         return {};
     return drawn;
 }
@@ -119,7 +99,7 @@ void writeDrawn(const QString& path, const QImage& drawn)
 {
     QByteArray bytes;
     QDataStream header(&bytes, QIODevice::WriteOnly);
-    header << drawnMagic << drawn.size() << checksumOf(drawn);
+    header << drawnMagic << drawn.size() << imageCodec::checksum(drawn);
     bytes.append(reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes());
     // What is lost in a crash is drawn again, so the launch does not wait for the disk.
     paths::replaceWithoutSyncing(path, bytes);
