@@ -27,6 +27,9 @@ Wording wordingOf(const Paper& paper, const Question& question)
 {
     const QStringList lines = linesOfType(paper.subject, paper.exam.school.plan.stage, question.type);
     const int place = question.index - std::ranges::find(paper.questions(), question.type, &Question::type)->index;
+    if (std::ranges::count(paper.questions(), question.type, &Question::type) > lines.size())
+        qFatal("Too few questions of the type %s in %s", qUtf8Printable(question.type),
+               qUtf8Printable(paper.subject.name));
     // Questions on a passage keep their order; the others begin elsewhere in each paper.
     const int start = question.type.contains("阅读") ? 0 : Dice(paper.id.toULongLong()).below(int(lines.size()));
     QStringList parts = lines[(start + place) % lines.size()].split(" | ");
@@ -45,8 +48,9 @@ Wording wordingOf(const Paper& paper, const Question& question)
     const QStringList lastStep = parts.takeLast().split(" ~ ");
     wording.solution = parts << lastStep.first();
     wording.slip = lastStep.value(1);
-    if (wording.slip.isEmpty() && wording.solution.size() < 2)
-        qFatal("An essay that cannot break off: %s", qUtf8Printable(wording.stem));
+    // Work that lost points keeps at least one right step before it breaks off or goes wrong.
+    if (wording.solution.size() < 2)
+        qFatal("A written answer that cannot earn part of its marks: %s", qUtf8Printable(wording.stem));
     return wording;
 }
 
@@ -57,9 +61,8 @@ WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMa
     const bool isFull = points >= fullMarks;
     const bool isEssay = wording.slip.isEmpty();
     const double share = points / fullMarks;
-    const int rightCount = isFull    ? stepCount
-                           : isEssay ? std::clamp(int(std::round(stepCount * share)), 1, stepCount - 1)
-                                     : std::min(stepCount - 1, int(stepCount * share));
+    // The steps written right are what the points pay for.
+    const int rightCount = isFull ? stepCount : std::clamp(int(std::round(stepCount * share)), 1, stepCount - 1);
 
     WrittenAnswer answer;
     if (points <= 0)
@@ -70,7 +73,7 @@ WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMa
         answer.steps.append({solution[step], isTicked ? WrittenAnswer::Tick : WrittenAnswer::None});
     }
     if (!isFull && !isEssay)
-        answer.steps.append({wording.slip, rightCount == 0 ? WrittenAnswer::HalfTick : WrittenAnswer::Cross});
+        answer.steps.append({wording.slip, WrittenAnswer::Cross});
     return answer;
 }
 

@@ -29,8 +29,7 @@ Wording wordingOf(const Paper& paper, const Question& question);
 
 /// A written answer as a pupil put it down, and the mark that the teacher set after each step.
 struct WrittenAnswer {
-    /// A half tick is set after a line that is partly right.
-    enum Mark { None, Tick, HalfTick, Cross };
+    enum Mark { None, Tick, Cross };
     struct Step {
         QString text;
         Mark mark = None;
@@ -39,9 +38,9 @@ struct WrittenAnswer {
     QList<Step> steps;
 };
 
-/// The pupil writes as many of the solution's steps as the points say. Whoever lost points goes wrong at the end and
-/// writes the slip, which the teacher crosses, or half ticks where it is all that earned points; an essay that lost
-/// points breaks off. Only full marks end in a tick.
+/// The pupil writes as many of the solution's steps as the points pay for, and at least one. Whoever lost points goes
+/// wrong at the end and writes the slip, which the teacher crosses; an essay that lost points breaks off. Only full
+/// marks end in a tick.
 WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMarks);
 
 } // namespace demo

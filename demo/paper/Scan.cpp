@@ -126,13 +126,6 @@ void tick(QPainter& painter, Hand& teacher, const QPointF& at)
     teacher.stroke(painter, {at + QPointF(0, -14), at + QPointF(16, 4), at + QPointF(62, -40)});
 }
 
-/// The tick of a line that is partly right, struck through.
-void halfTick(QPainter& painter, Hand& teacher, const QPointF& at)
-{
-    tick(painter, teacher, at);
-    teacher.stroke(painter, {at + QPointF(30, -36), at + QPointF(44, -12)});
-}
-
 void cross(QPainter& painter, Hand& teacher, const QPointF& at)
 {
     teacher.stroke(painter, {at + QPointF(4, -30), at + QPointF(38, 4)});
@@ -208,8 +201,8 @@ Response ofAnswer(const Paper& paper, const Question& question, const Pupil& pup
         for (int line = 0; line < lines.size(); ++line) {
             const QPointF end = writer.write(painter, QPointF(margin + 8, (line + 1) * pitch - 6), lines[line].text);
             using Marking = void (*)(QPainter&, Hand&, const QPointF&);
-            static const std::map<WrittenAnswer::Mark, Marking> markings{
-                {WrittenAnswer::Tick, tick}, {WrittenAnswer::HalfTick, halfTick}, {WrittenAnswer::Cross, cross}};
+            static const std::map<WrittenAnswer::Mark, Marking> markings{{WrittenAnswer::Tick, tick},
+                                                                         {WrittenAnswer::Cross, cross}};
             if (const auto marking = markings.find(lines[line].mark); marking != markings.end())
                 marking->second(painter, teacher, end + QPointF(8, 0));
         }

@@ -9,6 +9,11 @@ void onTap(QWidget* view, std::function<void()> action)
     TapRecognizer::of(view)->action = std::move(action);
 }
 
+void removeTap(QWidget* view)
+{
+    delete view->findChild<TapRecognizer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 TapRecognizer::TapRecognizer(QWidget* view)
     : QObject(view)
     , view(view)

@@ -10,6 +10,8 @@ class QWidget;
 /// Runs the action when the view is clicked, in place of an earlier action. The innermost view with an action gets the
 /// tap, and a press that turns into a drag is no tap. Works for buttons too.
 void onTap(QWidget* view, std::function<void()> action);
+/// Takes the view's action away, so that its presses reach the views around it again.
+void removeTap(QWidget* view);
 
 /// Follows presses on one view. It is the view's child and dies with it.
 class TapRecognizer : public QObject {

@@ -70,6 +70,30 @@ TEST_F(Binding, AfterCode11TheParentChoosesTheSchoolAndTheLoginWindowGoes)
     EXPECT_THAT(account().bindingStudentNumber, ElementsAre("20250201"));
 }
 
+TEST_F(Binding, TheSchoolChoiceClosesLikeAPopoverAndBindsNobody)
+{
+    launchAndSignIn(sample::withoutChild);
+    const demo::Pupil& child = namesake(1);
+    describePupil(child.name, child.studentNumber);
+    gui::clickText("学号");
+    auto* screen = top<KWMineRegisterBindingStudentViewController>();
+    const std::function<void(QWidget*)> closings[] = {[](QWidget*) { gui::pressKey(Qt::Key_Escape); },
+                                                      [](QWidget* sheet) {
+                                                          gui::clickAt(sheet, {20, 20});
+                                                      }};
+    for (const auto& close : closings) {
+        gui::clickText("添加");
+        QWidget* sheet = gui::find<ActionSheet>();
+        EXPECT_FALSE(gui::isShown("cancelButton", sheet)) << "no button is added";
+        close(sheet);
+        settle();
+        EXPECT_FALSE(gui::isShown<ActionSheet>());
+        EXPECT_EQ(topScreen(), screen);
+    }
+    EXPECT_THAT(service.requests(bindEndpoint), IsEmpty());
+    EXPECT_TRUE(loginWindowIsUp());
+}
+
 TEST_F(Binding, AfterABindingTheChildsDetailsAreThoseOfASignIn)
 {
     launchAndSignIn(sample::withoutChild);

@@ -46,7 +46,32 @@ TEST(Answers, AChoiceIsTheRightLetterExactlyWhenItEarnedItsMarks)
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST(Answers, OnlyFullMarksCarryTheSolutionAndEndInATick)
+TEST(Papers, HoldNoQuestionTwice)
+{
+    int repeats = 0;
+    int papers = 0;
+    const DemoService service({.large = true, .keepsRequests = false});
+    for (const School& school : service.schools()) {
+        for (const Exam& exam : school.exams()) {
+            for (const Paper& paper : exam.papers()) {
+                ++papers;
+                std::set<QString> stems;
+                for (const Question& question : paper.questions()) {
+                    const QString stem = wordingOf(paper, question).stem;
+                    if (!stems.insert(stem).second) {
+                        ++repeats;
+                        ADD_FAILURE() << qPrintable(exam.name + ' ' + paper.subject.name + ' ' + question.name + ": " +
+                                                    stem);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(repeats, 0);
+    EXPECT_GT(papers, 600);
+}
+
+TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)
 {
     int partlyRight = 0;
     int essays = 0;
@@ -59,6 +84,7 @@ TEST(Answers, OnlyFullMarksCarryTheSolutionAndEndInATick)
 
         const Wording wording = wordingOf(paper, question);
         const QStringList& solution = wording.solution;
+        const bool isEssay = wording.slip.isEmpty();
         for (const double points : earned) {
             SCOPED_TRACE(qPrintable(QString("%1 of %2 in %3").arg(points).arg(question.fullMarks).arg(question.id)));
             const QList<WrittenAnswer::Step> steps = writtenAnswer(wording, points, question.fullMarks).steps;
@@ -77,17 +103,25 @@ TEST(Answers, OnlyFullMarksCarryTheSolutionAndEndInATick)
             EXPECT_NE(written, solution);
             EXPECT_NE(steps.last().mark, WrittenAnswer::Tick);
             EXPECT_NE(steps.last().text, solution.last());
-            // What is written right is the solution's beginning, and whatever the teacher struck is not in it.
+            // What stands is the solution's beginning; what goes wrong is crossed, and nothing else is.
             QStringList standing;
             for (const auto& [text, mark] : steps) {
-                if (mark == WrittenAnswer::Cross || mark == WrittenAnswer::HalfTick)
+                if (mark == WrittenAnswer::Cross) {
                     EXPECT_FALSE(solution.contains(text)) << qPrintable(text);
-                else
+                } else {
                     standing << text;
+                }
             }
+            EXPECT_EQ(written.size() - standing.size(), isEssay ? 0 : 1);
+            if (!isEssay) {
+                EXPECT_EQ(steps.last().mark, WrittenAnswer::Cross);
+            }
+            ASSERT_FALSE(standing.isEmpty());
             EXPECT_LT(standing.size(), solution.size());
             EXPECT_EQ(standing, solution.first(standing.size()));
-            ++(wording.slip.isEmpty() ? essays : partlyRight);
+            // Within a step of what the points pay for.
+            EXPECT_LT(std::abs(double(standing.size()) - solution.size() * points / question.fullMarks), 1.0);
+            ++(isEssay ? essays : partlyRight);
         }
     });
     EXPECT_GT(partlyRight, 0);

@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "practice/view/KWPracticeListViewController.h"
 #include "practice/view/KWTutorListViewController.h"
+#include "report/model/KWKnowledgePointModel.h"
 #include "report/view/KWAnalyticReportListViewController.h"
 #include "report/view/KWWeakKnowledgeViewController.h"
 #include "score/model/KWScoreRankService.h"
@@ -69,7 +70,8 @@ TEST_F(ImproveTab, SumsUpTheWeakPointsAndLeadsToEachSubjects)
     top<KWImproveImportantViewController>();
     EXPECT_THAT(summary(), ElementsAre("劣势学科", "物理", "语文"));
     EXPECT_THAT(textsOf("subjectLabel"), ElementsAre("物理：3个", "化学：0个"));
-    EXPECT_THAT(textsOf("scoreLabel"), ElementsAre("中/高考占：6分", "中/高考占：0分"));
+    // The same sum of 7.8 points as the tab's, not 2 + 1 + 3.
+    EXPECT_THAT(textsOf("scoreLabel"), ElementsAre("中/高考占：7分", "中/高考占：0分"));
     gui::clickText("浮力；压强；");
     EXPECT_EQ(top<KWWeakKnowledgeViewController>()->title(), "物理薄弱知识点");
     goBack();
@@ -200,4 +202,35 @@ TEST_F(ImproveTab, ItsGuideLiesOverTheSelfPracticeRowAndStaysUp)
     top<KWPracticeListViewController>();
     EXPECT_TRUE(routes().guideView()->isShown());
     EXPECT_FALSE(center().accountPerferenceSetting()->userKeyValue.contains("new_version_1.1_guide"));
+}
+
+/// The tab and each subject's line sum the points' "score" and drop the fraction once; the weak points' own screen
+/// shows another figure, the points of each when it is asked.
+class WeakPointSums : public AppTest {};
+
+TEST_F(WeakPointSums, TheTabAndTheKeyPointsShowOneSumOfTheStoredPoints)
+{
+    launchSignedIn();
+    selectTab(Routes::Tab::Improve);
+    const auto whole = [](double points) { return QString::number(qint64(points)); };
+    const QList<KWKnowledgePointModel> stored = KWKnowledgePointModel::listAllObjects();
+    ASSERT_GT(stored.size(), 5);
+    double total = 0;
+    QMap<QString, double> bySubject;
+    for (const KWKnowledgePointModel& point : stored) {
+        total += point.score.value_or(0);
+        bySubject[point.subject] += point.score.value_or(0);
+    }
+    EXPECT_THAT(textsOf("leftContentLabel"), ElementsAre("中/高考占" + whole(total) + "分"));
+
+    gui::clickText("详情");
+    top<KWImproveImportantViewController>();
+    for (const auto& [subject, points] : bySubject.asKeyValueRange()) {
+        const auto ofSubject = [subject](QWidget* view) {
+            return view->objectName() == "subjectLabel" && gui::textOf(view).startsWith(subject + "：");
+        };
+        const QWidget* row = gui::locate(ofSubject, subject)->parentWidget();
+        EXPECT_EQ(gui::textOf(row->findChild<QWidget*>("scoreLabel")), "中/高考占：" + whole(points) + "分")
+            << subject.toStdString();
+    }
 }

@@ -12,6 +12,7 @@
 #include "report/view/KWWeakKnowledgeViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "support/gui/AppTest.h"
+#include "ui/ImageView.h"
 #include "ui/KWGuideView.h"
 
 #include <QJsonArray>
@@ -191,6 +192,33 @@ TEST_F(RunListsTest, CodeOneShowsTheStoredRunsNewestFirstWithoutAMessage)
     EXPECT_FALSE(gui::isLoading());
 }
 
+TEST_F(RunListsTest, ATutoringListThatFailsToComeSaysWhyAndNotThatItIsEmpty)
+{
+    constexpr auto emptyText = "有考试或练习记录才能查看题分知识点";
+    const std::function<void()> failures[] = {
+        [this] { service.once(tutorList).failWith(777); },
+        [this] { service.once(tutorList).answerBytes("oops", 500, "text/plain"); }};
+    for (const auto& fail : failures) {
+        fail();
+        KWViewController* list = open(new KWTutorListViewController);
+        const QString failure = toasts.take();
+        ASSERT_FALSE(failure.isEmpty());
+        gui::waitForText(failure, list);
+        EXPECT_FALSE(gui::showsText(emptyText));
+        EXPECT_FALSE(gui::isLoading());
+        goBack();
+    }
+
+    // Once a list has come, it is the one that stays.
+    service.once(tutorList).answerData(QJsonArray());
+    KWViewController* list = open(new KWTutorListViewController);
+    gui::waitForText(emptyText, list);
+    service.once(tutorList).failWith(777);
+    reappear();
+    EXPECT_EQ(toasts.take(), serverTrouble);
+    gui::waitForText(emptyText, list);
+}
+
 TEST_P(EitherListTest, AnEmptyListOffersTheSampleReportUntilARunHasOne)
 {
     const QString emptyText = kind.jumpMode == 5 ? "有考试或练习记录才能查看题分知识点" : "您还没有任何练习记录";
@@ -301,6 +329,25 @@ TEST_F(RunListsTest, TheGuideIsShownUntilItHasBeenTapped)
     EXPECT_TRUE(center().accountPerferenceSetting()->userKeyValue.value("new_version_1.1_guide"));
     list->showGuideAction();
     EXPECT_FALSE(routes().guideView()->isShown());
+}
+
+TEST_F(RunListsTest, TheGuideLightsUpTheFirstTileWithWhatItReads)
+{
+    QList<KWKnowledgePointModel> points{{.subject = "语文", .name = "文言实词"},
+                                        {.subject = "语文", .name = "病句辨析"}};
+    ASSERT_TRUE(KWKnowledgePointModel::replaceAll(points));
+    auto* list = open(new KWPracticeListViewController);
+    gui::waitForText("共2个薄弱知识点", list);
+    QWidget* count = gui::findAll("contentLabel", list).value(0);
+    ASSERT_EQ(gui::textOf(count), "共2个薄弱知识点");
+    list->showGuideAction();
+    auto* lit = gui::find<ImageView>("litTile");
+    const QRect place(lit->mapFromGlobal(count->mapToGlobal(QPoint())), count->size());
+    ASSERT_TRUE(lit->rect().contains(place)) << "the count is in the light";
+    const QImage shown = lit->grab().toImage();
+    const QImage read = list->grab(QRect(list->mapFromGlobal(count->mapToGlobal(QPoint())), count->size())).toImage();
+    const qreal scale = shown.devicePixelRatio();
+    EXPECT_EQ(shown.copy(QRect(place.topLeft() * scale, place.size() * scale)), read);
 }
 
 TEST_F(RunListsTest, TheRecordOfARunOpensItsAnalysis)

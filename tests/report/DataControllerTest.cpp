@@ -126,10 +126,24 @@ TEST_F(ReportData, FollowsTheSchoolsLatestChoiceOnlineAndOffline)
     EXPECT_THAT(switches(online), ElementsAre(true, false, false, true));
     EXPECT_THAT(online.examJudge.toStdString(), Not(HasSubstr("击败了班级")));
 
-    // Exam 0 was stored under the choice before; offline it is shown under the latest one, without its band.
+    // Exam 0 was stored under the choice before. Offline it keeps that report's figures, and its texts are those
+    // that the latest choice lets the same figures say, as online.
+    const KWQAAllReportModel storedBefore =
+        KWQAAllReportModel::firstWithCriteria("where examId = ?", {exams[0].examId}).value_or(KWQAAllReportModel());
+    ASSERT_EQ(storedBefore.subjectsCompareGroupJudge, "年级排名 已隐藏");
     service.once(deepReport).drop();
     const KWQAAllReportModel offline = loadExam(0);
     EXPECT_THAT(switches(offline), ElementsAre(true, false, false, true));
-    EXPECT_EQ(offline.totalScoreLevel, "");
+    const auto figures = [](const KWQAAllReportModel& report) {
+        return std::tuple(report.gradeMaxScore, report.classMaxScore, report.groupIndex, report.moveUpForTwentyScore,
+                          report.groupsStudentNumStr, report.sameGroupScoreStr);
+    };
+    EXPECT_EQ(figures(offline), figures(storedBefore));
+    EXPECT_THAT(offline.totalScoreLevel.toStdString(), StartsWith("你孩子的成绩为"));
     EXPECT_THAT(offline.examJudge.toStdString(), Not(HasSubstr("击败了班级")));
+    EXPECT_NE(offline.subjectsCompareGroupJudge, storedBefore.subjectsCompareGroupJudge);
+
+    service.once(configuration).answerData(QJsonObject{{"classAvg", 1}, {"classRank", 0}, {"gradeRank", true}});
+    const KWQAAllReportModel online2 = loadExam(0);
+    EXPECT_EQ(Json(online2.toJson()), Json(offline.toJson()));
 }

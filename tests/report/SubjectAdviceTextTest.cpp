@@ -199,11 +199,21 @@ TEST(SubjectAdviceText, LeavesOutEverySentenceThatAHiddenFigureChooses)
     summary.middleLostPoint = "1";
     summary.hardLostPoint = "1";
     for (const double beaten : {0.9, 0.5, 0.1})
-        EXPECT_EQ(getLostPointAnalyticJudge(maths(80, beaten), summary, false), closing) << beaten;
+        EXPECT_EQ(getLostPointAnalyticJudge(maths(80, beaten), summary, hidesGradeRank), closing) << beaten;
     summary.simpleLostNames = "第2题";
     summary.hardGetNames = "第7题";
-    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, false),
+    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, hidesGradeRank),
               named(simpleNames, "第2题") + named(hardNames, "第7题") + closing);
-    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, true),
+    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, hidesClassAverage),
               simple + named(simpleNames, "第2题") + named(hardNames, "第7题") + closing);
+
+    // The simple questions' places are counted in the X archive by either rank; with both hidden they are not
+    // promised.
+    KWSchoolConfigModel hidesClassRank;
+    hidesClassRank.isShowClassRank = false;
+    KWSchoolConfigModel hidesBothRanks = hidesGradeRank;
+    hidesBothRanks.isShowClassRank = false;
+    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, hidesClassRank),
+              simple + named(simpleNames, "第2题") + named(hardNames, "第7题") + closing);
+    EXPECT_EQ(getLostPointAnalyticJudge(maths(80, 0.5), summary, hidesBothRanks), named(hardNames, "第7题") + closing);
 }

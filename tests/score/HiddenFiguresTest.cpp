@@ -9,10 +9,12 @@
 #include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/view/KWRankOtherViewController.h"
+#include "score/view/KWRankTableView.h"
 #include "score/view/KWScoreQueryDetailCell.h"
 #include "score/view/KWScoreQueryDetailViewController.h"
 #include "score/view/KWScoreShareTableView.h"
 #include "score/view/KWStudentStatusViewController.h"
+#include "ui/KWAlertView.h"
 
 using namespace testing;
 
@@ -121,11 +123,41 @@ protected:
 
     static std::string rank(std::optional<double> value) { return format::number(value).toStdString(); }
 
+    /// Clicks each text below `scope` that reads "已隐藏", and takes the title and the text of the alert that it
+    /// opens; "" where it opens none.
+    Seen explanationsOfHidden(QWidget* scope)
+    {
+        const auto readsHidden = [](QWidget* view) {
+            return gui::textOf(view).contains(KWSchoolConfigModel::hiddenText);
+        };
+        Seen explained;
+        for (qsizetype index = 0; index < gui::visibleViews(readsHidden, scope).size(); ++index) {
+            gui::click(gui::visibleViews(readsHidden, scope)[index]);
+            const QList<KWAlertView*> alerts = gui::findAll<KWAlertView>();
+            const QString title = alerts.isEmpty() ? QString() : alerts[0]->titleLabel->text();
+            explained.push_back(alerts.isEmpty() ? "" : (title + " " + confirmAlert()).toStdString());
+        }
+        return explained;
+    }
+
+    /// The title of the alert that a click on the view opens, if any.
+    std::string alertOnClicking(QWidget* view)
+    {
+        gui::click(view);
+        if (gui::findAll<KWAlertView>().isEmpty())
+            return "";
+        const std::string title = gui::find<KWAlertView>()->titleLabel->text().toStdString();
+        confirmAlert();
+        return title;
+    }
+
     KWExamModel newest;
 };
 
 /// Where a rank, or a share of the class or grade, would stand.
 const auto anyShare = ContainsRegex("[0-9]%");
+/// A text that promises or counts places.
+const auto promisesPlaces = AnyOf(HasSubstr("名次"), ContainsRegex("[0-9多少]名"), HasSubstr("的排名了"));
 
 /// The sentences of which the child's standing in the grade, or its change, picks one: each tells that standing. A
 /// subject's name stands in a sentence's "%@"; the parts around it are matched.
@@ -267,6 +299,75 @@ TEST_F(HiddenFigures, ARankHidingSchoolsChildSeesNoRankOnAnyScreenOnlineAndOffli
     }
 }
 
+TEST_F(HiddenFigures, EveryHiddenRankExplainsItselfAndNoTapOrTextPromisesOne)
+{
+    launchSignedIn();
+    chooseChild("林晓晴");
+    const std::string whyRanks = "隐藏说明 Quillmark已经根据学校或相关教育部门的要求，隐藏了本校班级排名和年级排名";
+    const auto explainEach = [&](QWidget* scope, int atLeast) {
+        const Seen explained = explanationsOfHidden(scope);
+        EXPECT_THAT(explained, AllOf(Each(whyRanks), SizeIs(Ge(atLeast))));
+    };
+
+    explainEach(top<KWStudentStatusViewController>(), 1);
+
+    open(new KWScoreQueryDetailViewController(newest));
+    explainEach(topScreen(), 1);
+    // Each medal comes of a hidden rank: its empty place opens nothing.
+    for (KWScoreQueryDetailCell* row : gui::findAll<KWScoreQueryDetailCell>()) {
+        EXPECT_EQ(alertOnClicking(row->titleImageView), "");
+        EXPECT_EQ(alertOnClicking(row->badgeImageView), "");
+    }
+
+    auto* archive = open(new KWRankOtherViewController(newest));
+    gui::click(archive->rightBarButton());
+    const QString help = confirmAlert();
+    EXPECT_THAT(help.toStdString(), AllOf(StartsWith("X档案有模拟成绩和班级穿越两个功能"), Not(promisesPlaces)));
+    gui::click("simulateButton");
+    gui::typeKeys(QString::number(int(*newest.realScore) + 30));
+    gui::clickText("确定");
+    settle();
+    explainEach(gui::find("simulationTableView"), 4);
+    gui::clickText("班级穿越");
+    settle();
+    explainEach(gui::find("classRankTableView"), 1);
+
+    open(new KWAnalyticReportViewController(newest));
+    explainEach(topScreen(), 6);
+    // Its progress block told only of the grade rank.
+    EXPECT_FALSE(gui::isShown("progressView"));
+    EXPECT_FALSE(gui::isShown("progressTitleImageView"));
+    for (const KWSubjectScoreModel& subject : newest.subjectScoreModels) {
+        SCOPED_TRACE(subject.subject.toStdString());
+        gui::clickText(subject.subject, gui::find("segmentedControl"));
+        settle();
+        EXPECT_THAT(seen(gui::texts(topScreen())), Each(Not(promisesPlaces)));
+        explainEach(topScreen(), 3);
+    }
+
+    stack()->popToRootViewController();
+    settle();
+    selectTab(Routes::Tab::Improve);
+    EXPECT_THAT(seen(gui::texts(topScreen())), Each(Not(promisesPlaces)));
+    explainEach(topScreen(), 1);
+    gui::clickText("详情");
+    settle();
+    EXPECT_THAT(seen(gui::texts(topScreen())), Each(Not(promisesPlaces)));
+    explainEach(topScreen(), 1);
+
+    auto* ranks = new KWRankTableView(newest);
+    app->window.present(ranks, PhoneWindow::Layer::Guide);
+    settle();
+    explainEach(ranks, 4);
+    delete ranks;
+
+    // The home page is the same for the other child, whose school shows the share.
+    stack()->popToRootViewController();
+    selectTab(Routes::Tab::Child);
+    chooseChild("林晓宇");
+    EXPECT_EQ(alertOnClicking(gui::find("rightContentLabel", top<KWStudentStatusViewController>())), "");
+}
+
 TEST_F(HiddenFigures, ARankShowingSchoolsChildSeesEveryFigure)
 {
     launchSignedIn();
@@ -282,8 +383,57 @@ TEST_F(HiddenFigures, ARankShowingSchoolsChildSeesEveryFigure)
     EXPECT_THAT(seenInReport, Not(Contains(HasSubstr("已隐藏"))));
     EXPECT_THAT(seenInReport, Contains(HasSubstr("击败了班级中")));
     EXPECT_THAT(shareCard(), Contains(HasSubstr("年级前")));
+    open(new KWScoreQueryDetailViewController(newest));
+    EXPECT_EQ(alertOnClicking(gui::findAll<KWScoreQueryDetailCell>()[0]->titleImageView), "成绩勋章");
+    open(new KWAnalyticReportViewController(newest));
+    EXPECT_TRUE(gui::isShown("progressView"));
 
     EXPECT_THAT(tablesSpokenOf(examBands, seenInReport), ElementsAreArray(namesOf(examBands)));
     EXPECT_THAT(tablesSpokenOf(subjectBands, subjectReportAndQuestions()), ElementsAreArray(namesOf(subjectBands)));
     EXPECT_THAT(tablesSpokenOf(keyPointBands, keyPoints()), ElementsAreArray(namesOf(keyPointBands)));
+}
+
+TEST(HiddenFigureTexts, NameWhatTheSchoolHides)
+{
+    const auto school = [](bool classAvg, bool classRank, bool gradeAvg, bool gradeRank) {
+        KWSchoolConfigModel config;
+        config.isShowClassAvg = classAvg;
+        config.isShowClassRank = classRank;
+        config.isShowGradeAvg = gradeAvg;
+        config.isShowGradeRank = gradeRank;
+        return config;
+    };
+    const QString why = "Quillmark已经根据学校或相关教育部门的要求，隐藏了本校";
+    struct Case {
+        KWSchoolConfigModel school;
+        QString ranks;
+        QString averages;
+    };
+    const Case cases[] = {
+        {school(true, false, true, false), "班级排名和年级排名", "年级平均分"},
+        {school(true, false, true, true), "班级排名", "年级平均分"},
+        {school(false, true, true, false), "年级排名", "班级平均分"},
+        {school(false, true, false, true), "年级排名", "班级平均分和年级平均分"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.school.whyRanksHiddenText(), why + each.ranks);
+        EXPECT_EQ(each.school.whyAveragesHiddenText(), why + each.averages);
+    }
+}
+
+TEST_F(HiddenFigures, AHiddenAverageOnTheTranscriptNamesTheAverageThatIsHidden)
+{
+    launchSignedIn();
+    chooseChild("林晓宇");
+    KWSchoolConfigModel hidesClassAverage;
+    hidesClassAverage.isShowClassAvg = false;
+    ASSERT_TRUE(hidesClassAverage.store());
+
+    open(new KWScoreQueryDetailViewController(newest));
+    const auto rows = gui::findAll<KWScoreQueryDetailCell>();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_THAT(rows[0]->rightLabel->text().toStdString(), StartsWith("班级平均分   已隐藏"));
+    gui::click(rows[0]->rightLabel);
+    EXPECT_EQ(confirmAlert(), "Quillmark已经根据学校或相关教育部门的要求，隐藏了本校班级平均分");
+    EXPECT_EQ(alertOnClicking(gui::findAll<KWScoreQueryDetailCell>()[0]->titleImageView), "成绩勋章");
 }

@@ -11,6 +11,7 @@
 #include "report/view/KWWeakKnowledgeViewController.h"
 #include "score/model/KWScoreRankService.h"
 #include "tour/Tour.h"
+#include "ui/KWToast.h"
 
 #include <QJsonArray>
 
@@ -89,6 +90,13 @@ TEST_F(ImproveTour, SelfPractice)
 TEST_F(ImproveTour, Tutoring)
 {
     walkThrough<KWTutorListViewController>("老师辅导", "/v1/practices/mentorings/list", "tutoring");
+
+    stack()->popToRootViewController();
+    service.always("/v1/practices/mentorings/list").failWith(777);
+    gui::clickText("老师辅导");
+    gui::waitForText("服务器吓cry了！呆会儿试试吧", top<KWTutorListViewController>());
+    ASSERT_TRUE(waitUntil([] { return !gui::isShown<KWToast>(); }));
+    picture<KWTutorListViewController>("failed");
 }
 
 TEST_F(ImproveTour, GuidesAndRecord)

@@ -61,7 +61,13 @@ TEST_F(Tour, ScoresOfTheOtherChild)
         KWScoreRankService::fetchExamAnalyticInfoWithExamId(KWScoreRankService::fetchNewestExam()->examId).value();
     open(new KWScoreQueryDetailViewController(exam));
     picture<KWScoreQueryDetailViewController>("ranks-hidden");
+    gui::click("levelLabel");
+    picture<KWScoreQueryDetailViewController>("why-ranks-hidden");
+    confirmAlert();
     gui::clickText("X档案");
+    gui::click(top<KWRankOtherViewController>()->rightBarButton());
+    picture<KWRankOtherViewController>("help-ranks-hidden");
+    confirmAlert();
     gui::clickText("请输入分数");
     gui::typeKeys(QString::number(int(*exam.realScore) + 30));
     gui::clickText("确定");

@@ -117,6 +117,10 @@ TEST_F(WrongBook, ExportsASemesterWithAndWithoutAnswersAndKeepsTheFilesInTheHist
     EXPECT_EQ(toasts.take(), "请先选择一个学期");
 
     exportRow(0, review);
+    gui::findText("查看");
+    EXPECT_TRUE(gui::showsText("100%"));
+    EXPECT_TRUE(gui::showsText("已导出"));
+    EXPECT_FALSE(gui::showsText("正在导出")) << "a finished export no longer says it is under way";
     gui::clickText("查看");
     const QString reviewPath = pathOf(maths[0], true);
     EXPECT_EQ(top<KWExportFinishViewController>()->title(), QFileInfo(reviewPath).fileName());

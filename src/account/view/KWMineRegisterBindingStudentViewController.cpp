@@ -67,7 +67,7 @@ Road roadFrom(const KWViewController* below, bool isAboveScoreList)
     return {};
 }
 
-/// Closes only when a school is chosen.
+/// Offers no cancel button; Esc or a tap beside it closes it as a popover closes, and binds nobody.
 class SchoolChoice : public ActionSheet {
 public:
     SchoolChoice()
@@ -75,9 +75,6 @@ public:
     {
         cancelButton->hide();
     }
-
-protected:
-    void cancel() override {}
 };
 
 } // namespace

@@ -60,13 +60,14 @@ void KWImproveImportantViewModel::setUpKnowledgeSubjects(const QStringList& weak
     knowledgeScore.clear();
     knowledgeStr.clear();
     for (const auto& ofSubject : points) {
-        qint64 sum = 0;
+        // The same sum as the improvement tab's, whole points taken once at the end.
+        double sum = 0;
         QString& names = knowledgeStr.emplaceBack();
         for (const KWKnowledgePointModel& point : ofSubject) {
-            sum += format::truncated(point.score.value_or(0));
+            sum += point.score.value_or(0);
             if (!point.name.isEmpty())
                 names += point.name + "；";
         }
-        knowledgeScore.append(format::fill("中/高考占：%lu分", sum));
+        knowledgeScore.append(format::fill("中/高考占：%lu分", format::truncated(sum)));
     }
 }

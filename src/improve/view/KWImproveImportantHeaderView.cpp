@@ -1,6 +1,7 @@
 #include "improve/view/KWImproveImportantHeaderView.h"
 
 #include "improve/view/ImproveLook.h"
+#include "score/view/HiddenFigures.h"
 
 KWImproveImportantHeaderView::KWImproveImportantHeaderView()
     : View(theme::white)
@@ -28,6 +29,7 @@ KWImproveImportantHeaderView::KWImproveImportantHeaderView()
 void KWImproveImportantHeaderView::renderWithViewModel(const KWImproveImportantViewModel& viewModel)
 {
     infoLabel->setText(viewModel.improveJudge);
+    hiddenFigures::explainOnTap(infoLabel, viewModel.improveJudge);
     leftContentLabel->setText(viewModel.disadvantageSubject);
     rightContentLabel->setText(viewModel.advantageSubject);
     redButton->setEnabled(viewModel.examModel.has_value());

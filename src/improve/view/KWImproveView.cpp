@@ -1,6 +1,7 @@
 #include "improve/view/KWImproveView.h"
 
 #include "improve/view/ImproveLook.h"
+#include "score/view/HiddenFigures.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ public:
         KW_NAME_VIEWS(leftTitleLabel, rightTitleLabel, leftContentLabel, rightContentLabel, rightImageView,
                       rightContainerView, infoLabel);
         rightImageView->setVisible(!change.imageName.isEmpty());
+        hiddenFigures::explainOnTap(rightContentLabel, change.text);
         fill(this, improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContainerView},
                                             infoLabel));
     }

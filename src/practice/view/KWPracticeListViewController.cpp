@@ -90,13 +90,18 @@ void KWPracticeListViewController::showGuideAction()
 {
     if (!practiceGuide::isDue())
         return;
-    routes().guideView()->showWithGuideViewShowBlock([](View* mainView) {
+    routes().guideView()->showWithGuideViewShowBlock([this](View* mainView) {
         constexpr QPoint firstTileCenter(theme::screenWidth / 4, 128);
+        constexpr QSize litSize(164, 116);
         ImageView* guidePicture = imageView("guide_oneself_picture");
         ImageView* character = imageView("guide_oneself_character");
-        KW_NAME_VIEWS(guidePicture);
+        // The frame lights up the first tile as it stands, so that the spotlight reads what the tile reads.
+        const QPoint litCorner = firstTileCenter - QPoint(litSize.width() / 2, litSize.height() / 2);
+        ImageView* litTile = imageView(Image(grab(QRect(mapFrom(window(), litCorner), litSize)).toImage(), litSize));
+        KW_NAME_VIEWS(guidePicture, litTile);
         onTap(guidePicture, guideViewTapAction);
         const Image& tile = guidePicture->image();
+        pin(mainView, litTile, {.left = litCorner.x(), .top = litCorner.y()});
         pin(mainView, guidePicture,
             {.left = firstTileCenter.x() - tile.width() / 2, .top = firstTileCenter.y() - tile.height() / 2});
         pin(mainView, character,

@@ -29,9 +29,10 @@ void KWTutorListViewController::setUpModel()
     };
     const auto failed = [this](const KWNetWorkError& error) {
         hideLoadingView();
-        if (error.errorCode != KWReplyCode::noData)
+        if (error.errorCode != KWReplyCode::noData) {
             KWToast::showInfo(error.localizedDescription());
-        else if (const auto stored = KWTutorModel::excuteQueryWithCriteria("order by time DESC"); !stored.isEmpty())
+            tutorView->showFailure(error.localizedDescription());
+        } else if (const auto stored = KWTutorModel::excuteQueryWithCriteria("order by time DESC"); !stored.isEmpty())
             showRuns(stored);
     };
     KWPracticeService::getTutorListWithSuccess(whileAlive(this, received), whileAlive(this, failed));

@@ -33,14 +33,27 @@ KWTutorView::KWTutorView()
     KW_NAME_VIEWS(bannerView);
     bannerView->hide();
     tableView->setTableHeaderView(box(column({bannerView})));
-    tableView->setEmptyView(new EmptyView({.title = "有考试或练习记录才能查看题分知识点", .titleSize = 14}));
+    showEmptyListText();
     connect(bannerView, &KWSampleBannerView::bannerDidPress, this, &KWTutorView::bannerDidPress);
 }
 
 void KWTutorView::renderWithViewModel(const KWTutorListViewModel& viewModel)
 {
+    if (!std::exchange(hasList, true))
+        showEmptyListText();
     bannerView->setVisible(viewModel.isShowBanner);
     renderRuns(viewModel);
+}
+
+void KWTutorView::showFailure(const QString& text)
+{
+    if (!hasList && !text.isEmpty())
+        tableView->setEmptyView(new EmptyView({.title = text, .titleSize = 14}));
+}
+
+void KWTutorView::showEmptyListText()
+{
+    tableView->setEmptyView(new EmptyView({.title = "有考试或练习记录才能查看题分知识点", .titleSize = 14}));
 }
 
 KWRunCell* KWTutorView::makeCell(const KWTableItem& item) const

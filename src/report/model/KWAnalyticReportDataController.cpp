@@ -49,13 +49,16 @@ void adoptDeepReport(KWQAAllReportViewModel& viewModel, const Json& data)
 }
 
 /// Without a stored report, the view model keeps what the database step made under the child's stored choice of
-/// figures. A report stored under another choice says what that one let it say, and is not shown.
+/// figures. A report stored under another choice said what that one let it say: its figures are kept, and its texts
+/// are composed again under the child's choice.
 void adoptStoredDeepReport(KWQAAllReportViewModel& viewModel)
 {
     const auto stored = KWQAAllReportModel::firstWithCriteria("where examId = ?", {viewModel.examId});
     const auto school = KWSchoolConfigModel::stored();
     if (stored && (!school || stored->school().hidesTheSameAs(*school)))
         viewModel.model = *stored;
+    else if (stored)
+        viewModel.setUpStoredContent(*stored);
 }
 
 /// The texts were composed under the child's stored choice of figures; a new one composes them again.

@@ -62,17 +62,28 @@ void KWQAAllReportViewModel::setUpDataBaseContent(const KWSchoolConfigModel& sch
 
 void KWQAAllReportViewModel::setUpNetworkContent(const Json& deepReport)
 {
-    model.examId = examId;
-    model.groupsStudentNumStr = deepReport["grade"].isArray() ? joined(deepReport["grade"].items()) : QString();
-    model.groupIndex = figures::integerValue(examTotalScore) / KWQAAllReportModel::bandWidth;
-    model.moveUpForTwentyScore = deepReport["canRaise"].integer().value_or(-1);
-    model.gradeMaxScore = deepReport["gradeMaxScore"].number();
-    model.classMaxScore = deepReport["classMaxScore"].number();
+    KWQAAllReportModel report;
+    report.groupsStudentNumStr = deepReport["grade"].isArray() ? joined(deepReport["grade"].items()) : QString();
+    report.moveUpForTwentyScore = deepReport["canRaise"].integer().value_or(-1);
+    report.gradeMaxScore = deepReport["gradeMaxScore"].number();
+    report.classMaxScore = deepReport["classMaxScore"].number();
 
     QList<Json> bandAverages;
     for (const QString& subject : std::as_const(subjects))
         bandAverages << deepReport["sameLevel"][subject];
-    model.sameGroupScoreStr = joined(bandAverages);
+    report.sameGroupScoreStr = joined(bandAverages);
+    setUpStoredContent(report);
+}
+
+void KWQAAllReportViewModel::setUpStoredContent(const KWQAAllReportModel& stored)
+{
+    model.examId = examId;
+    model.groupsStudentNumStr = stored.groupsStudentNumStr;
+    model.groupIndex = figures::integerValue(examTotalScore) / KWQAAllReportModel::bandWidth;
+    model.moveUpForTwentyScore = stored.moveUpForTwentyScore;
+    model.gradeMaxScore = stored.gradeMaxScore;
+    model.classMaxScore = stored.classMaxScore;
+    model.sameGroupScoreStr = stored.sameGroupScoreStr;
 
     AllReportJudges::placeInBand(*this);
     AllReportJudges::subjectsCompareMeAndGroup(*this);

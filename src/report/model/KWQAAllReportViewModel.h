@@ -22,6 +22,8 @@ struct KWQAAllReportViewModel : ExamProgress {
     void setUpDataBaseContent(const KWSchoolConfigModel& school = KWSchoolConfigModel::current());
     /// Completes `model` from the deep report's "data".
     void setUpNetworkContent(const Json& deepReport);
+    /// Completes `model` from the figures of a deep report stored before, whatever the school let its texts say then.
+    void setUpStoredContent(const KWQAAllReportModel& stored);
 
     KWExamModel examModel;
     std::optional<KWExamModel> previousExamModel;

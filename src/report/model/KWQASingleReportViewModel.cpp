@@ -36,6 +36,7 @@ void KWQASingleReportViewModel::setUpDataBaseContent(const QList<KWSubjectScoreM
     const auto scoreText = [](figures::Number score) { return oneDecimal(floatValue(score)) + "分"; };
     const auto shareText = [](figures::Number share) { return oneDecimal(float(beatShare(share)) * 100) + '%'; };
 
+    this->school = school;
     const KWSubjectScoreModel& record = subjectScoreModel;
     subject = record.subject;
     name = format::fill("%@%@成绩分析", examModel.name, subject);
@@ -125,6 +126,5 @@ void KWQASingleReportViewModel::setUpQuestions(const QList<KWQASingleReportStatu
     model.hardLostPoint = points(lost[Difficulty::Hard]);
     model.simpleLostNames = simpleLostNames.join("、");
     model.hardGetNames = hardGetNames.join("、");
-    model.lostPointAnalyticJudge =
-        SingleReportJudges::getLostPointAnalyticJudge(subjectScoreModel, model, !isGradeRankHidden);
+    model.lostPointAnalyticJudge = SingleReportJudges::getLostPointAnalyticJudge(subjectScoreModel, model, school);
 }

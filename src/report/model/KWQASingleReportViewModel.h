@@ -56,6 +56,8 @@ struct KWQASingleReportViewModel {
     /// The history is of shares of the grade, which the school hides with the grade rank, and so are the texts that
     /// they choose.
     bool isGradeRankHidden = false;
+    /// The choice of figures that the texts were composed under.
+    KWSchoolConfigModel school;
 
     // From the statistics
 

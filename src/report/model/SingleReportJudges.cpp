@@ -145,11 +145,12 @@ QString competenceJudge(const QList<KWSubjectScoreModel>& history, const QString
 }
 
 QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses,
-                                  bool isGradeRankShown)
+                                  const KWSchoolConfigModel& school)
 {
     // Which opening, if any, follows from the grade's beat share.
-    QString text = isGradeRankShown ? lostPointOpening(shareOf(score), losses) : QString();
-    if (!losses.simpleLostNames.isEmpty()) {
+    QString text = school.isShowGradeRank ? lostPointOpening(shareOf(score), losses) : QString();
+    // It promises places, which the X archive's simulation counts in either rank.
+    if (!losses.simpleLostNames.isEmpty() && (school.isShowClassRank || school.isShowGradeRank)) {
         text += format::fill("%@属于简单题，大多数人都做对了，再认真些可以提升不少名次。"
                              "你可以在x档案-模拟成绩排名中输入这些丢分，看看多了这些分，可以提升多少名。\n",
                              losses.simpleLostNames);

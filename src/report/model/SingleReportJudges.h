@@ -12,8 +12,9 @@ namespace SingleReportJudges {
 QString getScoreAnalysisContrastJudge(const KWSubjectScoreModel& score, const KWSchoolConfigModel& school = {});
 /// The paper's place in the subject's history, which runs oldest first. Empty when the history lacks the paper.
 QString competenceJudge(const QList<KWSubjectScoreModel>& history, const QString& paperId);
-/// Where the points were lost; the opening is left out where the school hides the grade rank.
+/// Where the points were lost; the opening is left out where the school hides the grade rank, and the places that the
+/// simple questions would gain where it hides both ranks.
 QString getLostPointAnalyticJudge(const KWSubjectScoreModel& score, const KWQASingleReportModel& losses,
-                                  bool isGradeRankShown = true);
+                                  const KWSchoolConfigModel& school = {});
 
 } // namespace SingleReportJudges

@@ -13,13 +13,13 @@ KWQAAllReportView::KWQAAllReportView()
     , subjectInfoView(new KWQAReportSubjectInfoView)
     , levelView(new KWQAReportLevelView)
     , progressView(new KWQAReportProgressView)
+    , progressTitleImageView(imageView("analyze_title_progress"))
     , contributionView(new KWQAReportContributionView)
 {
-    KW_NAME_VIEWS(conclusionView, subjectInfoView, levelView, progressView, contributionView);
+    KW_NAME_VIEWS(conclusionView, subjectInfoView, levelView, progressView, contributionView, progressTitleImageView);
     setCards(52, {titled(imageView("analyze_title_summary"), conclusionView),
                   titled(imageView("analyze_title_examInfo"), subjectInfoView),
-                  titled(imageView("analyze_title_level"), levelView),
-                  titled(imageView("analyze_title_progress"), progressView),
+                  titled(imageView("analyze_title_level"), levelView), titled(progressTitleImageView, progressView),
                   titled(imageView("analyze_title_science"), contributionView)});
 }
 
@@ -27,6 +27,8 @@ void KWQAAllReportView::renderViewWithViewModel(const KWQAAllReportViewModel& vi
 {
     titleView->renderViewWithTitle(viewModel.name);
     progressView->renderViewWithViewModel(viewModel);
+    progressView->setHidden(viewModel.isGradeRankHidden);
+    progressTitleImageView->setHidden(viewModel.isGradeRankHidden);
     contributionView->renderViewWithViewModel(viewModel);
 }
 

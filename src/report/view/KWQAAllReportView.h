@@ -26,5 +26,7 @@ private:
     KWQAReportSubjectInfoView* subjectInfoView;
     KWQAReportLevelView* levelView;
     KWQAReportProgressView* progressView;
+    /// The progress block's title. Both are left out where the school hides the grade rank, of which the block tells.
+    ImageView* progressTitleImageView;
     KWQAReportContributionView* contributionView;
 };

@@ -1,6 +1,7 @@
 #include "report/view/KWQAReportCompetenceView.h"
 
 #include "report/model/KWQASingleReportViewModel.h"
+#include "score/view/HiddenFigures.h"
 
 namespace {
 
@@ -54,4 +55,5 @@ void KWQAReportCompetenceView::renderViewWithViewModel(const KWQASingleReportVie
     leftButton->setEnabled(false);
     rightButton->setEnabled(viewModel.subjectHistoryTime.size() > pageLength);
     conclusionLabel->setText(viewModel.competenceJudge);
+    hiddenFigures::explainOnTap(conclusionLabel, viewModel.competenceJudge);
 }

@@ -1,6 +1,7 @@
 #include "report/view/KWQAReportContrastView.h"
 
 #include "report/model/KWQASingleReportViewModel.h"
+#include "score/view/HiddenFigures.h"
 #include "score/view/ScoreLook.h"
 #include "ui/Gestures.h"
 #include "ui/Hairline.h"
@@ -9,17 +10,21 @@ namespace {
 
 using ViewModel = KWQASingleReportViewModel;
 
+using hiddenFigures::Kind;
+
 struct Figure {
     const char* title;
     QString ViewModel::*value;
     QColor color = theme::body;
+    /// What a hidden value is.
+    Kind kind = Kind::Rank;
 };
 
 const Figure tableFigures[] = {
-    {"班级平均分", &ViewModel::classAvg},
+    {"班级平均分", &ViewModel::classAvg, theme::body, Kind::Average},
     {"班级最高分", &ViewModel::classMaxScore},
     {"击败本班同学", &ViewModel::defeatClassRankPersent, theme::accent},
-    {"年级平均分", &ViewModel::gradeAvg},
+    {"年级平均分", &ViewModel::gradeAvg, theme::body, Kind::Average},
     {"年级最高分", &ViewModel::gradeMaxScore},
     {"击败本年级同学", &ViewModel::defeatGradeRankPersent, theme::accent},
 };
@@ -35,6 +40,7 @@ KWQAReportContrastView::KWQAReportContrastView()
 {
     KW_NAME_VIEWS(scoreLabel, leftMedalImageView, rightMedalImageView, medalsHiddenLabel, conclusionLabel);
     medalsHiddenLabel->hide();
+    hiddenFigures::explainOnTap(medalsHiddenLabel, true);
     column(this, {.margins = verticalMargins},
            {inset(column({withHeight(header(), 80), gap(20), makeRows(), hairline(), gap(24), conclusionLabel}))});
 }
@@ -48,8 +54,11 @@ void KWQAReportContrastView::renderViewWithViewModel(const KWQASingleReportViewM
     rightMedalImageView->setVisible(viewModel.progressMedal != 0);
     medalsHiddenLabel->setVisible(viewModel.isAnyMedalHidden && viewModel.scoreMedal == 0 &&
                                   viewModel.progressMedal == 0);
-    for (qsizetype index = 0; index < detailLabels.size(); ++index)
-        detailLabels[index]->setText(viewModel.*tableFigures[index].value);
+    for (qsizetype index = 0; index < detailLabels.size(); ++index) {
+        const QString& text = viewModel.*tableFigures[index].value;
+        detailLabels[index]->setText(text);
+        hiddenFigures::explainOnTap(detailLabels[index], text, tableFigures[index].kind);
+    }
     conclusionLabel->setText(viewModel.scoreAnalysisContrastJudge);
 }
 

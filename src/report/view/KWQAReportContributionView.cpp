@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "report/model/KWQAAllReportViewModel.h"
 #include "report/model/ReportWording.h"
+#include "score/view/HiddenFigures.h"
 #include "ui/Hairline.h"
 #include "ui/ImageView.h"
 #include "ui/charts/RadarChartView.h"
@@ -59,8 +60,10 @@ void KWQAReportContributionView::updateViewWithViewModel(const KWQAAllReportView
         {viewModel.subjects, {{groupAverages, theme::purple}, {viewModel.subjectsScore, theme::primary}}});
     if (!model.subjectsCompareMeJudge.isEmpty())
         radarConclusionLabel->setText(readingTip + model.subjectsCompareMeJudge);
-    if (!model.subjectsCompareGroupJudge.isEmpty())
+    if (!model.subjectsCompareGroupJudge.isEmpty()) {
         barConclusionLabel->setText(model.subjectsCompareGroupJudge);
+        hiddenFigures::explainOnTap(barConclusionLabel, model.subjectsCompareGroupJudge);
+    }
 }
 
 View* KWQAReportContributionView::makeRadarPart()

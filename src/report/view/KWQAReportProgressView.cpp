@@ -1,5 +1,7 @@
 #include "report/view/KWQAReportProgressView.h"
 
+#include "score/view/HiddenFigures.h"
+
 namespace {
 
 QList<double> percentages(double total, const QList<double>& subjects)
@@ -57,4 +59,5 @@ void KWQAReportProgressView::showProgress(const ExamProgress& progress)
     const auto now = percentages(progress.totalGradeDefeatPercent, progress.subjectsGradeDefeatPercent);
     barChartView->setData({QStringList("总分") + progress.subjects, {{before, theme::purple}, {now, theme::primary}}});
     conclusionLabel->setText(progress.progressJudge);
+    hiddenFigures::explainOnTap(conclusionLabel, progress.progressJudge);
 }

@@ -2,6 +2,7 @@
 
 #include "View/Base/KWStackView.h"
 #include "report/model/KWQAAllReportViewModel.h"
+#include "score/view/HiddenFigures.h"
 #include "ui/Hairline.h"
 
 namespace {
@@ -18,6 +19,11 @@ public:
         Label* gradeAvgLabel = figure(school.isShowGradeAvg ? info.gradeAvg : "年级平均分 已隐藏");
         Label* gradeRankLabel = figure(school.isShowGradeRank ? info.gradeRank : "年级排名 已隐藏");
         KW_NAME_VIEWS(subjectLabel, scoreLabel, classAvgLabel, classRankLabel, gradeAvgLabel, gradeRankLabel);
+        using hiddenFigures::Kind;
+        hiddenFigures::explainOnTap(classAvgLabel, !school.isShowClassAvg, Kind::Average);
+        hiddenFigures::explainOnTap(classRankLabel, !school.isShowClassRank);
+        hiddenFigures::explainOnTap(gradeAvgLabel, !school.isShowGradeAvg, Kind::Average);
+        hiddenFigures::explainOnTap(gradeRankLabel, !school.isShowGradeRank);
 
         row(this, {.margins = {theme::margin, 17, 0, 11}, .align = Align::Start},
             {withWidth(column({.spacing = 10}, {subjectLabel, scoreLabel}), 69), divider(), gap(10),

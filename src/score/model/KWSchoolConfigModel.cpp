@@ -23,6 +23,40 @@ bool KWSchoolConfigModel::store()
     return isStored;
 }
 
+namespace {
+
+struct Named {
+    bool KWSchoolConfigModel::*shown;
+    const char* name;
+};
+
+/// Names the hidden ones of `figures`, or the last where none is hidden.
+QString whyHidden(const KWSchoolConfigModel& school, std::initializer_list<Named> figures)
+{
+    QStringList hidden;
+    for (const Named& figure : figures) {
+        if (!(school.*figure.shown))
+            hidden << figure.name;
+    }
+    if (hidden.isEmpty())
+        hidden << std::data(figures)[figures.size() - 1].name;
+    return "Quillmark已经根据学校或相关教育部门的要求，隐藏了本校" + hidden.join("和");
+}
+
+} // namespace
+
+QString KWSchoolConfigModel::whyRanksHiddenText() const
+{
+    return whyHidden(*this, {{&KWSchoolConfigModel::isShowClassRank, "班级排名"},
+                             {&KWSchoolConfigModel::isShowGradeRank, "年级排名"}});
+}
+
+QString KWSchoolConfigModel::whyAveragesHiddenText() const
+{
+    return whyHidden(*this, {{&KWSchoolConfigModel::isShowClassAvg, "班级平均分"},
+                             {&KWSchoolConfigModel::isShowGradeAvg, "年级平均分"}});
+}
+
 template<class Result>
 void KWSchoolConfigModel::takeHidden(Result& result) const
 {

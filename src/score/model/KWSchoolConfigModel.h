@@ -35,6 +35,11 @@ struct KWSchoolConfigModel : KWModel<KWSchoolConfigModel> {
     QString gradeAvgText(const QString& text) const { return isShowGradeAvg ? text : hiddenText; }
     QString gradeRankText(const QString& text) const { return isShowGradeRank ? text : hiddenText; }
 
+    /// Why a rank, or a figure worked out from one, reads "已隐藏", naming the ranks that the school hides.
+    QString whyRanksHiddenText() const;
+    /// Why an average reads "已隐藏", naming the averages that the school hides.
+    QString whyAveragesHiddenText() const;
+
     /// The record without the figures that the school hides and those worked out from them, for the medals and
     /// badges that have no place to say "已隐藏". An exam keeps its subjects, taken the same way.
     KWExamModel shownOf(KWExamModel exam) const;

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "score/model/ScoreSheet.h"
+#include "score/view/HiddenFigures.h"
 #include "score/view/ScoreLook.h"
 
 KWClassRankTableView::KWClassRankTableView()
@@ -27,7 +28,9 @@ void KWClassRankTableView::showRanks(QList<KWOtherClassIndexModel> ranks, const 
     }
     if (!lines.isEmpty())
         lines.prepend({"班级", "排名"});
-    setSections({rowsOf(lines, [](const ClassLine& line) {
-        return scoreLook::figureCell(RichText().text(line.first), label(theme::secondary, 16, line.second));
+    setSections({rowsOf(lines, [school](const ClassLine& line) {
+        Label* rank = label(theme::secondary, 16, line.second);
+        hiddenFigures::explainOnTap(rank, line.second == KWSchoolConfigModel::hiddenText);
+        return scoreLook::figureCell(RichText().text(line.first), rank);
     })});
 }

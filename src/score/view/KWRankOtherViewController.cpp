@@ -104,14 +104,28 @@ void KWRankOtherViewController::viewDidAppear()
     rightBarButtonPressed();
 }
 
+namespace {
+
+/// What each page does, where the school shows a rank that it counts and where it hides them all.
+QString helpText(const KWSchoolConfigModel& school)
+{
+    const bool simulatesRanks = school.isShowClassRank || school.isShowGradeRank;
+    return QString("X档案有模拟成绩和班级穿越两个功能，可以通过顶部导航切换\n\n") +
+           (simulatesRanks
+                ? "模拟成绩：输入想要孩子考到的分数，就知道理想成绩的排名了"
+                : "模拟成绩：输入想要孩子考到的分数，就知道它与这次成绩相差多少分，排名已根据学校的要求隐藏") +
+           "\n\n" +
+           (school.isShowClassRank ? "班级穿越：你的孩子穿越到其他班级后的名次"
+                                   : "班级穿越：列出年级中的各个班级，排名已根据学校的要求隐藏");
+}
+
+} // namespace
+
 void KWRankOtherViewController::rightBarButtonPressed()
 {
     analytics::event("click_xarchives_faq");
-    KWAlertView* help = showAlert({.title = "X档案使用提示",
-                                   .text = "X档案有模拟成绩和班级穿越两个功能，可以通过顶部导航切换\n\n"
-                                           "模拟成绩：输入想要孩子考到的分数，就知道理想成绩的排名了\n\n"
-                                           "班级穿越：你的孩子穿越到其他班级后的名次",
-                                   .confirmTitle = "我知道了"});
+    KWAlertView* help = showAlert(
+        {.title = "X档案使用提示", .text = helpText(KWSchoolConfigModel::current()), .confirmTitle = "我知道了"});
     help->contentLabel->setAlignment(Qt::AlignLeft);
 }
 

@@ -4,6 +4,7 @@
 #include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreFigures.h"
 #include "score/model/ScoreSheet.h"
+#include "score/view/HiddenFigures.h"
 #include "score/view/ScoreLook.h"
 
 namespace {
@@ -25,6 +26,8 @@ public:
         RichLabel* rightLabel = scoreLook::rowLabel(line.right, Qt::AlignRight);
         KW_NAME_VIEWS(leftLabel, centerLabel, rightLabel);
         centerLabel->setAlignment(Qt::AlignRight);
+        hiddenFigures::explainOnTap(centerLabel, centerLabel->text() == KWSchoolConfigModel::hiddenText);
+        hiddenFigures::explainOnTap(rightLabel, rightLabel->text() == KWSchoolConfigModel::hiddenText);
         row(this, {.margins = {theme::margin, 0, theme::margin, 0}},
             {flex(leftLabel), withWidth(centerLabel, 68), gap(30), withWidth(rightLabel, 68)});
     }

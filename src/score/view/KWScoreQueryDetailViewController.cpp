@@ -5,6 +5,7 @@
 #include "platform/Lifetime.h"
 #include "score/model/KWScoreRankService.h"
 #include "score/model/ScoreSheet.h"
+#include "score/view/HiddenFigures.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWScoreQueryAnalyzationView.h"
 #include "score/view/KWScoreQueryDetailCell.h"
@@ -28,8 +29,11 @@ void explainMedals(void (*showAlert)())
 KWTableViewCell* transcriptRow(const KWSubjectScoreModel& entry, const KWSchoolConfigModel& school)
 {
     auto* cell = new KWScoreQueryDetailCell(entry, school);
-    onTap(cell->titleImageView, [] { explainMedals(KWUtility::showTitleMedalExplainAlert); });
-    onTap(cell->badgeImageView, [] { explainMedals(KWUtility::showBadgeMedalExplainAlert); });
+    // A medal comes of a rank; where the school hides that rank, its place stays empty and takes no tap.
+    if (school.isShowGradeRank)
+        onTap(cell->titleImageView, [] { explainMedals(KWUtility::showTitleMedalExplainAlert); });
+    if (school.isShowClassRank)
+        onTap(cell->badgeImageView, [] { explainMedals(KWUtility::showBadgeMedalExplainAlert); });
     if (cell->rightLabel->text().contains("隐藏"))
         onTap(cell->rightLabel, KWScoreQueryDetailViewController::showWhyHiddenAction);
     return cell;
@@ -138,10 +142,11 @@ void KWScoreQueryDetailViewController::showTranscript(const KWExamModel& exam)
 
 void KWScoreQueryDetailViewController::setupAnalyzationView()
 {
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
     analyzationView->bestSubjectLabel->setText(model->advantageSubject);
     analyzationView->worstSubjectLabel->setText(model->disAdvantageSubject);
-    analyzationView->levelLabel->setText(
-        KWSchoolConfigModel::current().gradeRankText(scoreSheet::shareText(model->gradeDefeatPercent)));
+    analyzationView->levelLabel->setText(school.gradeRankText(scoreSheet::shareText(model->gradeDefeatPercent)));
+    hiddenFigures::explainOnTap(analyzationView->levelLabel, !school.isShowGradeRank);
 }
 
 void KWScoreQueryDetailViewController::setSigned(bool signedNow)
@@ -199,7 +204,5 @@ void KWScoreQueryDetailViewController::medalTapAction()
 
 void KWScoreQueryDetailViewController::showWhyHiddenAction()
 {
-    showAlert({.title = "隐藏说明",
-               .text = "Quillmark已经根据学校或相关教育部门的要求，隐藏了本校年级平均分",
-               .confirmTitle = "我知道了"});
+    hiddenFigures::showWhy(hiddenFigures::Kind::Average);
 }

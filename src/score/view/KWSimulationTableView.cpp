@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "score/model/ScoreFigures.h"
+#include "score/view/HiddenFigures.h"
 #include "score/view/ScoreLook.h"
 
 namespace {
@@ -85,7 +86,9 @@ KWTableViewCell* KWSimulationTableView::realCell(int row) const
 {
     const Figure& figure = rows[row];
     const QString value = isHidden(row) ? KWSchoolConfigModel::hiddenText : format::number(model.*figure.real);
-    return figureCell(RichText().text(figure.realTitle), valueLabel(RichText().text(value)));
+    RichLabel* shown = valueLabel(RichText().text(value));
+    hiddenFigures::explainOnTap(shown, isHidden(row));
+    return figureCell(RichText().text(figure.realTitle), shown);
 }
 
 KWTableViewCell* KWSimulationTableView::simulatedCell(int row)
@@ -98,8 +101,11 @@ KWTableViewCell* KWSimulationTableView::simulatedCell(int row)
         onTap(simulationLabel, [this] { emit simulationLabelDidPress(); });
         return figureCell(title, simulationLabel);
     }
-    if (isHidden(row))
-        return figureCell(title, valueLabel(RichText().text(KWSchoolConfigModel::hiddenText)));
+    if (isHidden(row)) {
+        RichLabel* hiddenLabel = valueLabel(RichText().text(KWSchoolConfigModel::hiddenText));
+        hiddenFigures::explainOnTap(hiddenLabel, true);
+        return figureCell(title, hiddenLabel);
+    }
     const Number simulated = simulation.value_or(KWScoreSimulation()).*figure.simulated;
     if (!simulated)
         return figureCell(title, valueLabel(RichText().text("--")));

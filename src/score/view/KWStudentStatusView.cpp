@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "score/model/KWSchoolConfigModel.h"
 #include "score/model/ScoreSheet.h"
+#include "score/view/HiddenFigures.h"
 #include "ui/Hairline.h"
 
 namespace {
@@ -121,12 +122,14 @@ void KWStudentStatusView::renderViewWithModel(const std::optional<KWExamModel>& 
         restyle(scoreLabel, "请耐心等待学校发布成绩", 13);
         for (Label* value : {leftContentLabel, centerContentLabel, rightContentLabel})
             value->setText("暂无");
+        hiddenFigures::explainOnTap(rightContentLabel, false);
         return;
     }
     restyle(titleLabel, scoreSheet::examTitle(*exam), 14);
     restyle(scoreLabel, format::number(exam->realScore), 50);
     leftContentLabel->setText(exam->advantageSubject);
     centerContentLabel->setText(exam->disAdvantageSubject);
-    rightContentLabel->setText(
-        KWSchoolConfigModel::current().gradeRankText(scoreSheet::shareText(exam->gradeDefeatPercent)));
+    const KWSchoolConfigModel school = KWSchoolConfigModel::current();
+    rightContentLabel->setText(school.gradeRankText(scoreSheet::shareText(exam->gradeDefeatPercent)));
+    hiddenFigures::explainOnTap(rightContentLabel, !school.isShowGradeRank);
 }

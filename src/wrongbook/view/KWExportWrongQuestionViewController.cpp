@@ -140,6 +140,7 @@ void KWExportWrongQuestionViewController::exportFinished(bool isSaved)
         progressAlertView->dismiss();
         return KWToast::showError("导出失败");
     }
+    progressAlertView->titleLabel->setText("已导出");
     progressAlertView->progressLabel->setText("100%");
     filling.start(
         200ms, [this](qreal share) { progressAlertView->setProgress(std::lerp(progress, 1, share)); },
