@@ -45,9 +45,9 @@ void VODFireworkHost::perform(const VODRequest& request, VODRequestAdapter::Comp
 void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished finished)
 {
     const QString address = baseURL + request.relativeUrl;
-    if (const QUrl url(address); !isPrivate(url) && carriesSecret(request, url)) {
+    if (!isPrivate(QUrl(address))) {
         auto refuse = [finished = std::move(finished)] {
-            finished({.transportError = "A secret would travel unencrypted", .refusedInClear = true});
+            finished({.transportError = "The service's address is not private", .refusedInClear = true});
         };
         QMetaObject::invokeMethod(this, std::move(refuse), Qt::QueuedConnection);
         return;
@@ -69,17 +69,9 @@ void VODFireworkHost::keepCookies(const VODResponse& response)
 
 bool VODFireworkHost::isPrivate(const QUrl& address)
 {
-    if (address.scheme() != u"http")
+    if (address.scheme() == u"https")
         return true;
     const QString host = address.host();
-    return host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
-}
-
-bool VODFireworkHost::carriesSecret(const VODRequest& request, const QUrl& address) const
-{
-    const QStringList names = request.parameters.keys();
-    const QList<QNetworkCookie> sent = cookies ? cookies->cookiesForUrl(address) : QList<QNetworkCookie>();
-    return std::ranges::any_of(names, [this](const QString& name) { return secretParameters.contains(name); }) ||
-           std::ranges::any_of(sent,
-                               [this](const QNetworkCookie& cookie) { return secretCookies.contains(cookie.name()); });
+    return address.scheme() == u"http" &&
+           (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
 }

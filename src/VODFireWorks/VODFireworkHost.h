@@ -4,21 +4,17 @@
 #include "VODFireWorks/VODRequestAdapter.h"
 #include "VODFireWorks/VODTransport.h"
 
-#include <QSet>
-
 /// Sends the requests of one service: it knows the base address, the cookies and the adapter.
 class VODFireworkHost : public QObject {
 public:
     static VODFireworkHost& sharedHost();
 
-    /// Put in front of every relative address.
+    /// Put in front of every relative address. Everything that a service is sent belongs to its user, from a
+    /// verification code to the session, so while the address is not private (`isPrivate`) every request fails
+    /// without being sent, as `VODResponse::refusedInClear`.
     QString baseURL;
     /// Without one, every reply that is JSON is a success and its cookies are kept.
     VODRequestAdapter* adapter = nullptr;
-    /// The parameters and cookies that travel only encrypted or within this machine. A request that would carry one
-    /// over plain HTTP to another machine fails without being sent, as `VODResponse::refusedInClear`.
-    QSet<QString> secretParameters;
-    QSet<QByteArray> secretCookies;
 
     /// Both are made when first asked for, so that a launch that sends nothing yet runs none of Qt Network.
     VODCookieStorage& cookieStorage();
@@ -30,13 +26,12 @@ public:
     void send(const VODRequest& request, VODTransport::Finished finished);
     void keepCookies(const VODResponse& response);
 
-    /// Whether what is sent to the address stays private: it goes over HTTPS, or to this machine's loopback.
+    /// Whether what is sent to the address stays private: it goes over HTTPS, or over HTTP to this machine's loopback.
+    /// Any other scheme is not.
     static bool isPrivate(const QUrl& address);
 
 private:
     explicit VODFireworkHost(QObject* parent);
-
-    bool carriesSecret(const VODRequest& request, const QUrl& address) const;
 
     VODTransport* m_transport = nullptr;
     VODCookieStorage* cookies = nullptr;

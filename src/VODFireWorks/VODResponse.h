@@ -12,7 +12,7 @@ struct VODResponse {
     QString transportError{};
     /// The cookies that the reply sets. They are not in the cookie storage until someone puts them there.
     QList<QNetworkCookie> cookies{};
-    /// Nothing was sent: the request would have carried a secret over plain HTTP to another machine.
+    /// Nothing was sent: the address is not private (`VODFireworkHost::isPrivate`).
     bool refusedInClear = false;
     /// The adapter gave the request up, sent or not: there is no reply to read, and the request only fails.
     bool isDropped = false;

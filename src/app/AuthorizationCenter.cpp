@@ -38,11 +38,16 @@ const QStringList& secretFields()
     return fields;
 }
 
-QJsonObject sealed(QJsonObject values)
+/// Absent when a secret cannot be sealed this time, so that the stored record stays as it is.
+std::optional<QJsonObject> sealed(QJsonObject values)
 {
     for (const QString& field : secretFields()) {
-        if (values.contains(field))
-            values[field] = secrets::seal(Json(values.value(field)).serialized());
+        if (!values.contains(field))
+            continue;
+        const std::optional<QString> secret = secrets::seal(Json(values.value(field)).serialized());
+        if (!secret)
+            return std::nullopt;
+        values[field] = *secret;
     }
     return values;
 }
@@ -160,7 +165,11 @@ bool AuthorizationCenter::updateAccountLocalStore()
     if (userId().isEmpty())
         return false;
     const auto setting = m_setting ? *m_setting : fetchAccountPerferenceSetting(userId());
-    const QJsonObject record{{accountPart, sealed(m_account->toJson())}, {settingPart, sealed(setting.toJson())}};
+    const std::optional<QJsonObject> account = sealed(m_account->toJson());
+    const std::optional<QJsonObject> settings = sealed(setting.toJson());
+    if (!account || !settings)
+        return false;
+    const QJsonObject record{{accountPart, *account}, {settingPart, *settings}};
     return store(recordKey(userId()), record) && moveToTopOfStack(userId());
 }
 

@@ -41,6 +41,7 @@ public:
     // The account store
 
     /// Stores both current records, with their secrets sealed, as the most recent account. Also runs on quitting.
+    /// While the keychain fails, nothing is written and the stored records stay as they are.
     bool updateAccountLocalStore();
     /// Makes the most recent account current. False, and nothing changes, when there is none, when it signed out
     /// or when its secrets cannot be unsealed.

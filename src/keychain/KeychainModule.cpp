@@ -1,12 +1,19 @@
 #include "keychain/KeychainModule.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
 
 namespace {
 
-// The keychain is asked once in a process's life, and nothing can go on without its answer.
+using Outcome = Keychain::Outcome;
+
+constexpr auto secretService = "org.freedesktop.secrets";
+
+// Nothing can go on without the keychain's answer.
 QKeychain::Error run(QKeychain::Job& job)
 {
     QEventLoop loop;
@@ -18,16 +25,47 @@ QKeychain::Error run(QKeychain::Job& job)
     return job.error();
 }
 
+/// Whether the session bus has a secret service, running or to be started. A bus that cannot tell has failed.
+Outcome secretServiceOnTheBus()
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!QDBusConnection::sessionBus().isConnected() || !bus)
+        return Outcome::Absent;
+    if (bus->isServiceRegistered(secretService))
+        return Outcome::Found;
+    const QDBusReply<QStringList> startable = bus->call("ListActivatableNames");
+    if (!startable.isValid())
+        return Outcome::Failed;
+    return startable.value().contains(secretService) ? Outcome::Found : Outcome::Absent;
+}
+
+Outcome outcomeOf(QKeychain::Error error)
+{
+    switch (error) {
+    case QKeychain::NoError:
+        return Outcome::Found;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return Outcome::Absent;
+    default:
+        return Outcome::Failed;
+    }
+}
+
 } // namespace
 
-QByteArray KeychainModule::sealingKey(const QByteArray& newKey)
+Keychain::Answer KeychainModule::sealingKey(const QByteArray& newKey)
 {
-    // A locked keychain may still hold the key, so a new one is written only when there certainly is none.
-    QKeychain::ReadPasswordJob read("Quillmark");
-    if (run(read) != QKeychain::EntryNotFound)
-        return read.binaryData();
+    if (const Outcome service = secretServiceOnTheBus(); service != Outcome::Found)
+        return {service, {}};
 
+    QKeychain::ReadPasswordJob read("Quillmark");
+    if (const QKeychain::Error error = run(read); error != QKeychain::EntryNotFound)
+        return {outcomeOf(error), outcomeOf(error) == Outcome::Found ? read.binaryData() : QByteArray()};
+
+    // A locked keychain also says that it holds nothing; then the new key cannot be stored either.
     QKeychain::WritePasswordJob write("Quillmark");
     write.setBinaryData(newKey);
-    return run(write) == QKeychain::NoError ? newKey : QByteArray();
+    const Outcome written = outcomeOf(run(write));
+    return {written, written == Outcome::Found ? newKey : QByteArray()};
 }

@@ -7,9 +7,9 @@
 /// The module's entry point.
 class KeychainModule : public QObject, public Keychain {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "example.quillmark.Keychain/1")
+    Q_PLUGIN_METADATA(IID "example.quillmark.Keychain/2")
     Q_INTERFACES(Keychain)
 
 public:
-    QByteArray sealingKey(const QByteArray& newKey) override;
+    Answer sealingKey(const QByteArray& newKey) override;
 };

@@ -1,12 +1,15 @@
 #include "app/AppConfig.h"
 #include "launch/AppDelegate.h"
+#include "platform/DataFolderLock.h"
 #include "ui/QtTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/eventfd.h>
 
 namespace {
@@ -19,6 +22,15 @@ void quitOnSignals()
         std::signal(number, [](int) { eventfd_write(raised, 1); });
     QObject::connect(new QSocketNotifier(raised, QSocketNotifier::Read, qApp), &QSocketNotifier::activated, qApp,
                      &QCoreApplication::quit);
+}
+
+/// Said where it can be read: on the terminal, and in a window where there is a screen for one.
+void tellAlreadyRunning()
+{
+    constexpr auto text = "Quillmark 已在运行";
+    std::fprintf(stderr, "%s\n", text);
+    if (const QString platform = QGuiApplication::platformName(); platform != u"offscreen" && platform != u"minimal")
+        QMessageBox::information(nullptr, "Quillmark", text);
 }
 
 } // namespace
@@ -48,6 +60,11 @@ int main(int argc, char** argv)
     }
 
     quitOnSignals();
+    const DataFolderLock lock;
+    if (lock.isTakenByAnotherCopy()) {
+        tellAlreadyRunning();
+        return EXIT_FAILURE;
+    }
     const AppDelegate delegate(payload);
     return QApplication::exec();
 }

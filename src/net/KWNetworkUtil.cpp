@@ -9,8 +9,6 @@
 namespace {
 
 constexpr auto defaultRegionCode = "001011";
-/// Where the sign-in's digest and the passwords of registration, reset and change travel.
-const QSet<QString> passwordParameters{"pass", "oldPass", "newPass"};
 
 VODFireworkHost& host()
 {
@@ -39,8 +37,6 @@ bool isSuccessCode(std::optional<qint64> code)
 void KWNetworkUtil::configNetWorkAdapater()
 {
     host().baseURL = KWEnvManager::sharedInstance().baseURL;
-    host().secretParameters = passwordParameters;
-    host().secretCookies = {KWEnvManager::sharedInstance().sessionCookieName.toUtf8()};
     host().adapter = &KWRequestGate::shared();
 }
 

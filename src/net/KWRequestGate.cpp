@@ -205,8 +205,14 @@ void KWRequestGate::reLoginFinished(bool succeeded, const VODResponse& response)
     for (Job& job : jobs)
         job.awaitsReLogin = false;
 
-    // Even a refusal for want of a phone number opens a session, on the default child like any other.
+    // A session of another user is no renewal of this one's: its cookie goes, and the held requests fail.
     const Json data = response.json["data"];
+    if (const QString named = data["userId"].text(); !named.isEmpty() && named != center().userId()) {
+        KWNetworkUtil::setCookieForLocallyLogin();
+        return failJobs(State::Held, {.transportError = "The session reply names another user"});
+    }
+
+    // Even a refusal for want of a phone number opens a session, on the default child like any other.
     const QString sessionChild = data["studentId"].text();
     if (succeeded || !sessionChild.isEmpty())
         childInDoubt =

@@ -4,7 +4,9 @@
 #include "platform/Modules.h"
 #include "platform/Paths.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 
 #include <sodium.h>
 
@@ -32,45 +34,69 @@ QByteArray randomBytes(qsizetype size)
     return random;
 }
 
-QByteArray keyFromKeychain()
+Keychain::Answer askKeychain()
 {
     if (paths::isRelocated() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return {};
+        return {Keychain::Outcome::Absent, {}};
+    // A keychain that the application should have but cannot reach is a failure, not a system without one.
     Keychain* keychain = Keychain::instance();
-    return keychain ? keychain->sealingKey(randomBytes(keySize)) : QByteArray();
+    return keychain ? keychain->sealingKey(randomBytes(keySize)) : Keychain::Answer();
 }
 
-QByteArray loadKey(const QString& path)
+/// Absent when the keychain failed: then nothing is written, and what was sealed under its key stays as it is.
+std::optional<QByteArray> loadKey(const QString& path)
 {
     if (const QByteArray key = paths::read(path); key.size() == keySize)
         return key;
-    if (const QByteArray key = keyFromKeychain(); key.size() == keySize)
-        return key;
+    const Keychain::Answer answer = askKeychain();
+    if (answer.outcome == Keychain::Outcome::Found && answer.key.size() == keySize)
+        return answer.key;
+    if (answer.outcome != Keychain::Outcome::Absent)
+        return std::nullopt;
     const QByteArray key = randomBytes(keySize);
     if (!paths::writeAtomically(path, key))
         qWarning("The sealing key could not be stored; the sign-in will not outlast this run");
     return key;
 }
 
-const QByteArray key()
+/// A key is kept for the run. A failure is not, so that a keychain that comes back is used, unless asking took so
+/// long that asking again would stall every store of the account.
+std::optional<QByteArray> key()
 {
+    constexpr qint64 slowAsk = 5000;
     static QHash<QString, QByteArray> keys;
+    static QSet<QString> unanswered;
+    static bool isFailing = false;
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
     const QString path = paths::preferences() + "/sealing.key";
-    if (!keys.contains(path))
-        keys.insert(path, loadKey(path));
-    return keys.value(path);
+    if (const auto found = keys.constFind(path); found != keys.cend())
+        return *found;
+    if (unanswered.contains(path))
+        return std::nullopt;
+
+    QElapsedTimer asking;
+    asking.start();
+    const std::optional<QByteArray> loaded = loadKey(path);
+    if (loaded)
+        keys.insert(path, *loaded);
+    else if (asking.elapsed() > slowAsk)
+        unanswered.insert(path);
+    if (std::exchange(isFailing, !loaded) != !loaded && !loaded)
+        qWarning("The keychain failed; nothing is sealed or unsealed until it answers");
+    return loaded;
 }
 
 } // namespace
 
-QString seal(const QByteArray& secret)
+std::optional<QString> seal(const QByteArray& secret)
 {
-    const QByteArray sealingKey = key();
+    const std::optional<QByteArray> sealingKey = key();
+    if (!sealingKey)
+        return std::nullopt;
     const QByteArray nonce = randomBytes(nonceSize);
     QByteArray box(secret.size() + tagSize, Qt::Uninitialized);
-    crypto_secretbox_easy(bytes(box), bytes(secret), secret.size(), bytes(nonce), bytes(sealingKey));
+    crypto_secretbox_easy(bytes(box), bytes(secret), secret.size(), bytes(nonce), bytes(*sealingKey));
     return QString::fromLatin1((nonce + box).toBase64());
 }
 
@@ -79,9 +105,12 @@ std::optional<QByteArray> unseal(const QString& sealed)
     const QByteArray stored = QByteArray::fromBase64(sealed.toLatin1());
     if (stored.size() < nonceSize + tagSize)
         return std::nullopt;
+    const std::optional<QByteArray> sealingKey = key();
+    if (!sealingKey)
+        return std::nullopt;
     const QByteArray box = stored.sliced(nonceSize);
     QByteArray secret(box.size() - tagSize, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(bytes(secret), bytes(box), box.size(), bytes(stored), bytes(key())) != 0)
+    if (crypto_secretbox_open_easy(bytes(secret), bytes(box), box.size(), bytes(stored), bytes(*sealingKey)) != 0)
         return std::nullopt;
     return secret;
 }
@@ -91,6 +120,6 @@ std::optional<QByteArray> unseal(const QString& sealed)
 Keychain* Keychain::instance()
 {
     static Keychain* const keychain = modules::load<Keychain>(
-        "quillmark-keychain", "The keychain cannot be reached, so the sealing key lies in a file:");
+        "quillmark-keychain", "The keychain cannot be reached, so nothing is sealed or unsealed in this run:");
     return keychain;
 }

@@ -4,13 +4,14 @@
 
 #include <optional>
 
-/// Seals passwords and cookies for storage, under a random key that the desktop's keychain holds. Without a keychain,
-/// or with the data moved by `QUILLMARK_HOME`, the key lies in a file that only its owner can read.
+/// Seals passwords and cookies for storage, under a random key that the desktop's keychain holds. On a system without
+/// a keychain, or with the data moved by `QUILLMARK_HOME`, the key lies in a file that only its owner can read. While
+/// a keychain fails, there is no key: nothing is sealed or unsealed, and no key is written.
 namespace secrets {
 
-/// Printable text, different on every call.
-QString seal(const QByteArray& secret);
-/// Absent when the text was altered or sealed under another key.
+/// Printable text, different on every call. Absent while the keychain fails.
+std::optional<QString> seal(const QByteArray& secret);
+/// Absent when the text was altered or sealed under another key, or while the keychain fails.
 std::optional<QByteArray> unseal(const QString& sealed);
 
 } // namespace secrets

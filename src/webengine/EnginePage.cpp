@@ -64,10 +64,10 @@ public:
 /// A page that goes anywhere but to local addresses. The default profile is off the record and has its own cookies.
 class RemoteOnlyPage : public QWebEnginePage {
 public:
-    /// `navigating` is told where the page goes, before its document is made.
-    RemoteOnlyPage(QObject* parent, std::function<void(const QUrl&)> navigating)
+    /// `leaving` is told where the page is about to go, before anything of it is asked for.
+    RemoteOnlyPage(QObject* parent, std::function<void(const QUrl&)> leaving)
         : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent)
-        , navigating(std::move(navigating))
+        , leaving(std::move(leaving))
     {
         setUrlRequestInterceptor(new LocalRequestBlocker(this));
         for (const auto attribute : {QWebEngineSettings::LocalContentCanAccessFileUrls,
@@ -85,7 +85,7 @@ protected:
         if (WebEngine::isLocal(url))
             return false;
         if (isMainFrame)
-            navigating(url);
+            leaving(url);
         return true;
     }
 
@@ -97,7 +97,7 @@ protected:
     }
 
 private:
-    std::function<void(const QUrl&)> navigating;
+    std::function<void(const QUrl&)> leaving;
 };
 
 } // namespace
@@ -105,7 +105,14 @@ private:
 EnginePage::EnginePage(QWidget* parent, const WebEngine::LoadEvents& events)
     : QWebEngineView(parent)
 {
-    setPage(new RemoteOnlyPage(this, [this](const QUrl& url) { offerBridgeTo(url); }));
+    // The bridge goes only to a document of its origin that the view shows: a navigation that is under way, or that
+    // ends without a page (a 204, a download), leaves the document that is shown without it.
+    setPage(new RemoteOnlyPage(this, [this](const QUrl& url) {
+        if (!WebEngine::isOfOrigin(url, bridgeOrigin))
+            offerBridgeTo(url);
+    }));
+    connect(page(), &QWebEnginePage::urlChanged, this, [this](const QUrl& url) { offerBridgeTo(url); });
+    connect(page(), &QWebEnginePage::loadFinished, this, [this] { offerBridgeTo(url()); });
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     page()->scripts().insert(scriptOf(readScript(":/webengine/dragToScroll.js"), QWebEngineScript::ApplicationWorld));
@@ -138,10 +145,13 @@ void EnginePage::offerBridgeTo(const QUrl& url)
     if (std::exchange(isBridgeOffered, isTrusted) == isTrusted)
         return;
     page()->setWebChannel(isTrusted ? channel : nullptr);
-    if (isTrusted)
-        page()->scripts().insert(bridgeScript);
-    else
+    if (!isTrusted) {
         page()->scripts().remove(bridgeScript);
+        return;
+    }
+    // Documents made from now on have it from their start; the one shown now was made before.
+    page()->scripts().insert(bridgeScript);
+    page()->runJavaScript(bridgeScript.sourceCode(), QWebEngineScript::MainWorld);
 }
 
 void EnginePage::evaluate(const QString& script, std::function<void(const QVariant&)> completion)

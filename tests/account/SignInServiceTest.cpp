@@ -1,4 +1,6 @@
 #include "VODFireWorks/VODFireworkHost.h"
+#include "account/model/KWAccountCenterService.h"
+#include "account/model/KWChildsService.h"
 #include "account/model/KWLogInAndOutService.h"
 #include "app/KWDataBaseUtility.h"
 #include "app/KWNotifications.h"
@@ -8,6 +10,7 @@
 #include "platform/Digest.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "support/ServiceTest.h"
 
 #include <QDirIterator>
@@ -232,6 +235,80 @@ TEST_F(SignInServiceTest, NeitherPasswordNorCookieReachesTheDiskOrTheLog)
     ASSERT_TRUE(written.contains(parent.name));
     for (const QByteArray& secret : {QByteArray(parent.password), digest::md5(parent.password).toLatin1(), cookie})
         EXPECT_FALSE(written.contains(secret)) << secret.data();
+}
+
+TEST_F(SignInServiceTest, ASignInAgainKeepsItsAccountOrFails)
+{
+    signIn();
+    const KWAccount before = account();
+    const qint64 stranger = QString(parent.userId).toLongLong() + 7;
+    service.always(sessionPath).setMember("userId", stranger);
+
+    // The start-up sign-in, and the silent one under a request whose session has expired.
+    const Outcome<> startUp;
+    KWLogInAndOutService::loginSilently(startUp.success(), startUp.failure());
+    EXPECT_TRUE(startUp.fails());
+    service.expireSessions();
+    const Outcome<Json> request;
+    KWRequest::get(accountInfoPath, {}, request.success(), request.failure());
+    EXPECT_TRUE(request.fails());
+    settle();
+
+    EXPECT_EQ(account(), before);
+    EXPECT_EQ(center().listAllAccountId(), QStringList{parent.userId});
+    EXPECT_TRUE(preferences::value("AccountLocalStore_AccountId:" + QString::number(stranger)).isNull());
+}
+
+TEST_F(SignInServiceTest, ATextTooLongForTheAccountStoreMakesTheReplyDamaged)
+{
+    // 342 characters, but 1,026 bytes.
+    const QString tooLong = QString(342, QChar(u'学'));
+    struct Case {
+        const char* what;
+        QString endpoint;
+        QString member;
+        std::function<void(const Outcome<>& outcome)> run;
+    };
+    const Case cases[] = {
+        {"a sign-in", sessionPath, "studentName",
+         [](const Outcome<>& o) {
+             KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
+                 otherParent.name, otherParent.password, {}, o.failure(), o.success(), o.failure());
+         }},
+        {"its account information", accountInfoPath, "nickname",
+         [](const Outcome<>& o) {
+             KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(parent.name, parent.password, {},
+                                                                              o.failure(), o.success(), o.failure());
+         }},
+        {"a switch of child", "/v1/user/student-token", "nickname",
+         [this](const Outcome<>& o) {
+             KWChildsService::switchChildWithStudentId(
+                 service.sampleChild(1).id, 1, [o](const QList<KWClassTeacher>&) { o.success()(); }, o.failure());
+         }},
+        {"a new picture", "/v1/user-center/public-info", "updatedAvatar",
+         [](const Outcome<>& o) {
+             KWAccountCenterService::updatePersionalProfileWithDictionary({{"avatar", "a.png"}}, o.success(),
+                                                                          o.failure());
+         }},
+    };
+    for (const auto& [what, endpoint, member, run] : cases) {
+        signIn();
+        service.once(endpoint).setMember(member, tooLong);
+        const Outcome<> outcome;
+        run(outcome);
+        EXPECT_TRUE(outcome.fails()) << what;
+        settle();
+        EXPECT_FALSE(account().toJson().contains(tooLong)) << what;
+        const QString stored = QString::fromUtf8(paths::read(paths::preferences() + "/preferences.json"));
+        EXPECT_FALSE(stored.contains(tooLong)) << what;
+        EXPECT_EQ(account().userId, parent.userId) << what;
+    }
+
+    // Up to the limit, a text is taken.
+    signIn();
+    service.once(accountInfoPath).setMember("nickname", QString(1024, u'x'));
+    EXPECT_TRUE(attempt(parent).accountInfo.succeeds());
+    EXPECT_EQ(account().nickname, QString(1024, u'x'));
 }
 
 } // namespace

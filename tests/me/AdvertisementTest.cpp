@@ -72,6 +72,18 @@ TEST_F(Advertisement, LeavesByItselfAndGivesWayToTheTutorial)
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(Advertisement, APictureGoneBeforeItsTimeLeavesNothingToFade)
+{
+    launch();
+    QWidget* view = gui::find<QWidget>("advertisementView");
+    ASSERT_NE(view, nullptr);
+    delete view;
+    clock.advance(2500ms);
+    clock.advance(500ms);
+    settle();
+    EXPECT_FALSE(isShown());
+}
+
 TEST_F(Advertisement, EveryTapClosesItWhereverItLeads)
 {
     const auto screensAfterTap = [this](const QByteArray& configuration) {

@@ -1,11 +1,11 @@
 #include "VODFireWorks/VODFireworkHost.h"
+#include "VODFireWorks/VODJsonClient.h"
 #include "account/model/KWAccountCenterService.h"
 #include "account/model/KWLogInAndOutService.h"
 #include "account/model/KWRegisterService.h"
 #include "app/KWEnvManager.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
-#include "platform/Digest.h"
 #include "support/ServiceTest.h"
 
 #include <QNetworkProxy>
@@ -95,58 +95,109 @@ protected:
     RecordingProxy proxy;
 };
 
-TEST_F(Cleartext, NoPasswordDigestOrSessionCookieLeavesForAnotherMachine)
+/// Every step of the flows that come before and around a complete account, with what each sends.
+struct Step {
+    const char* what;
+    std::function<void(const Outcome<>& outcome)> run;
+};
+
+template<class... Results>
+KWSuccess<Results...> ignoring(KWSuccess<> success)
 {
-    // A request that carries none of them does go out, through the proxy.
-    const Outcome<Json> open;
-    KWRequest::get("/v1/config/boot-page/", {{"roleType", 2}}, open.success(), open.failure());
-    ASSERT_TRUE(open.succeeds());
-    EXPECT_TRUE(proxy.received.startsWith("GET http://api.quillmark-school.example/v1/config/boot-page/"))
+    return [success](const Results&...) { success(); };
+}
+
+const std::vector<Step>& stepsOfEveryFlow()
+{
+    using Register = KWRegisterService;
+    using Center = KWAccountCenterService;
+    static const QString phone = "13900139000";
+    static const QString password = "demo1234";
+    static const std::vector<Step> steps{
+        {"the sign-in",
+         [](const Outcome<>& o) {
+             KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
+                 demo::sample::parent.name, password, o.success(), o.failure(), {}, o.failure());
+         }},
+        {"the reset's code",
+         [](const Outcome<>& o) {
+             Register::forgetPasswordSendValidateMessageWithPhoneNumber(phone, o.success(), o.failure());
+         }},
+        {"the reset's check of the code",
+         [](const Outcome<>& o) {
+             Register::forgetPasswordValidatePhoneWithPhoneNumber(phone, "873717", ignoring<QString>(o.success()),
+                                                                  o.failure());
+         }},
+        {"the reset",
+         [](const Outcome<>& o) {
+             Register::reSetPasswordWithNewPassword(password, "phone-token", o.success(), o.failure());
+         }},
+        {"the registration's code",
+         [](const Outcome<>& o) {
+             Register::registerSendValidateMessageWitgPhoneNumber(phone, o.success(), o.failure());
+         }},
+        {"the registration",
+         [](const Outcome<>& o) {
+             Register::registerWithPhoneNumber(phone, password, "873717", o.success(), o.failure());
+         }},
+        {"the search for a child",
+         [](const Outcome<>& o) {
+             Register::matchStudentWithRoleType(2, "林小雨", KWIdentityType::StudentNumber, "20250101",
+                                                ignoring<QList<KWStudentMatch>>(o.success()), o.failure());
+         }},
+        {"the binding of a child",
+         [](const Outcome<>& o) {
+             Register::bindStudentWithStudentId("10001", "林小雨", KWIdentityType::StudentNumber, "20250101", true,
+                                                o.success(), o.failure());
+         }},
+        {"the phone's code",
+         [](const Outcome<>& o) {
+             Center::bindPhoneNumberSendValidationMessageWithPhoneNumber(phone, o.success(), o.failure());
+         }},
+        {"the binding of the phone",
+         [](const Outcome<>& o) {
+             Center::bindPhoneNumberValidatePhoneWithPhoneNumber(phone, "873717", o.success(), o.failure());
+         }},
+        {"the activation",
+         [](const Outcome<>& o) {
+             Center::activeAndUpdateInChainWithPhoneNumber(phone, "873717", o.success(), o.failure(), {}, o.failure());
+         }},
+        {"the change of the password",
+         [](const Outcome<>& o) {
+             Center::resetPasswordWithOriginalPassword("old-secret", password, o.success(), o.failure());
+         }},
+        {"a request that names nobody",
+         [](const Outcome<>& o) {
+             KWRequest::get("/v1/config/boot-page/", {{"roleType", 2}}, ignoring<Json>(o.success()), o.failure());
+         }},
+    };
+    return steps;
+}
+
+TEST_F(Cleartext, NothingOfTheServiceLeavesForAnotherMachine)
+{
+    for (const bool isSignedIn : {false, true}) {
+        if (isSignedIn) {
+            center().setAccount(KWAccount());
+            KWNetworkUtil::setSessionCookie({{"Name", KWEnvManager::sharedInstance().sessionCookieName},
+                                             {"Value", "f00dfeedf00dfeedf00dfeed"},
+                                             {"Domain", "api.quillmark-school.example"},
+                                             {"Path", "/"}});
+        }
+        for (const auto& [what, run] : stepsOfEveryFlow())
+            expectRefused(run, QString(what) + (isSignedIn ? ", signed in" : ""));
+    }
+    EXPECT_EQ(proxy.received, QByteArray());
+}
+
+TEST_F(Cleartext, OtherServicesGoToTheirAddressesAsTheyAreGiven)
+{
+    bool answered = false;
+    VODJsonClient::jsonManager().GET("http://names.quillmark-school.example/v1/address", {{"user", "7"}},
+                                     [&](const Json&) { answered = true; }, {});
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    EXPECT_TRUE(proxy.received.startsWith("GET http://names.quillmark-school.example/v1/address?user=7"))
         << proxy.received.left(200).toStdString();
-
-    const QString password = "demo1234";
-    expectRefused(
-        [&](const Outcome<>& outcome) {
-            KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
-                demo::sample::parent.name, password, outcome.success(), outcome.failure(), {}, outcome.failure());
-        },
-        "sign-in");
-    expectRefused(
-        [&](const Outcome<>& outcome) {
-            KWRegisterService::registerWithPhoneNumber("13900139000", password, "1234", outcome.success(),
-                                                       outcome.failure());
-        },
-        "registration");
-    expectRefused(
-        [&](const Outcome<>& outcome) {
-            KWRegisterService::reSetPasswordWithNewPassword(password, "token", outcome.success(), outcome.failure());
-        },
-        "reset");
-    center().setAccount(KWAccount());
-    expectRefused(
-        [&](const Outcome<>& outcome) {
-            KWAccountCenterService::resetPasswordWithOriginalPassword("old-secret", password, outcome.success(),
-                                                                      outcome.failure());
-        },
-        "change");
-
-    // A session restored from the account store travels with every request.
-    const QByteArray session = "f00dfeedf00dfeedf00dfeed";
-    KWNetworkUtil::setSessionCookie({{"Name", KWEnvManager::sharedInstance().sessionCookieName},
-                                     {"Value", session},
-                                     {"Domain", "api.quillmark-school.example"},
-                                     {"Path", "/"}});
-    expectRefused(
-        [](const Outcome<>& outcome) {
-            KWRequest::get(
-                "/v1/config/boot-page/", {}, [success = outcome.success()](const Json&) { success(); },
-                outcome.failure());
-        },
-        "a request with the session");
-
-    for (const QByteArray& secret : {password.toUtf8(), digest::md5(password).toUtf8(), session})
-        EXPECT_FALSE(proxy.received.contains(secret)) << secret.toStdString();
-    EXPECT_EQ(proxy.answered, 1);
 }
 
 TEST(PrivateAddress, IsHttpsOrThisMachinesLoopback)
@@ -165,6 +216,12 @@ TEST(PrivateAddress, IsHttpsOrThisMachinesLoopback)
         {"http://127.0.0.1.example.org", false},
         {"http://localhost.example.org", false},
         {"http://[::2]", false},
+        {"HTTPS://api.example.org", true},
+        {"ftp://api.example.org", false},
+        {"ws://api.example.org", false},
+        {"ftp://127.0.0.1", false},
+        {"file:///etc/passwd", false},
+        {"api.example.org", false},
     };
     for (const auto& [address, isPrivate] : cases)
         EXPECT_EQ(VODFireworkHost::isPrivate(QUrl(address)), isPrivate) << address;

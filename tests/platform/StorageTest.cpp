@@ -20,7 +20,7 @@ TEST(Preferences, KeepAnyKeyApartAndReportAFailedWrite)
 
 TEST(Secrets, OpenOnlyUnalteredAndUnderTheirOwnKey)
 {
-    const QString sealed = secrets::seal("p+ssword");
+    const QString sealed = secrets::seal("p+ssword").value();
     EXPECT_EQ(secrets::unseal(sealed), QByteArray("p+ssword"));
     EXPECT_FALSE(QByteArray::fromBase64(sealed.toLatin1()).contains("p+ssword"));
     EXPECT_EQ(secrets::unseal(sealed.sliced(4)), std::nullopt);

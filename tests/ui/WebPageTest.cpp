@@ -126,14 +126,38 @@ TEST_F(WebPages, OnlyTheServicesOwnPagesReachTheBridge)
     web::waitForText(screen->webView, "prying");
     EXPECT_EQ(web::evaluate(screen->webView, "typeof QuillmarkBridge + typeof qt").toString(), "undefinedundefined");
 
-    // While it leaves for the service's own page, the bridge is on its way, and what it sends is dropped.
+    // Until the service's own page is shown, the leaving page has nothing of the bridge: not while the service is
+    // slow to answer, nor when its answer has no page to show.
     const LogRecorder log;
-    service.once("/features.html").hang();
+    const auto hasNothingOfTheBridge = [&] {
+        return web::evaluate(screen->webView, "tryEverything(); typeof QuillmarkBridge + typeof qt").toString() ==
+                   "undefinedundefined" &&
+               log.lines().filter("Dropped a bridge message from").isEmpty();
+    };
+    QSignalSpy failures(screen->webView, &KWWebView::didFailLoad);
+    service.once("/features.html").answerBytes("", 204, "text/html");
     web::evaluate(screen->webView, "location.href = '" + service.url("/features.html") + "'");
-    ASSERT_TRUE(waitUntil([this] { return service.heldCount() == 1; }));
-    web::evaluate(screen->webView, "tryEverything()");
-    EXPECT_TRUE(waitUntil([&] { return !log.lines().filter("Dropped a bridge message from").isEmpty(); }));
-    service.release();
+    ASSERT_TRUE(waitUntil([&] { return !service.requests("/features.html").isEmpty() && !failures.isEmpty(); }));
+    EXPECT_TRUE(hasNothingOfTheBridge());
+    EXPECT_EQ(web::evaluate(screen->webView, "document.title").toString(), "prying");
+
+    // The same whether the page leaves for it or the application sends it there.
+    const std::function<void()> leaveForTheService[] = {
+        [&] { web::evaluate(screen->webView, "location.href = '" + service.url("/features.html") + "'"); },
+        [&] { screen->webView->loadRequest(service.url("/features.html")); },
+    };
+    for (const auto& leave : leaveForTheService) {
+        service.once("/features.html").hang();
+        leave();
+        ASSERT_TRUE(waitUntil([this] { return service.heldCount() == 1; }));
+        EXPECT_TRUE(hasNothingOfTheBridge());
+        service.clearFaults();
+        service.release();
+        web::waitForText(screen->webView, "打开X档案");
+        screen->webView->loadRequest(prying);
+        web::waitForText(screen->webView, "prying");
+    }
+    web::evaluate(screen->webView, "location.href = '" + service.url("/features.html") + "'");
 
     // The service's own page, in the same view, has it.
     web::waitForText(screen->webView, "打开X档案");

@@ -15,12 +15,18 @@ AuthorizationCenter& center()
     return AuthorizationCenter::defaultCenter();
 }
 
-/// A reply's callback that makes the change in the current account and then reports the success.
-KWSuccess<Json> mirrored(std::function<void(KWAccount& account, const Json& data)> change, KWSuccess<> success)
+/// A reply's callback that makes the change in the current account and then reports the success. A reply that names
+/// another user, or whose texts do not fit the account store, is damaged: the account stays as it was.
+KWSuccess<Json> mirrored(std::function<void(KWAccount& account, const Json& data)> change, KWSuccess<> success,
+                         KWFailure failure)
 {
     return [=](const Json& data) {
-        if (KWAccount* account = center().account())
+        if (KWAccount* account = center().account()) {
+            const QString named = data["userId"].text();
+            if (!KWAccountMapping::fitsTheAccountStore(data) || (!named.isEmpty() && named != account->userId))
+                return failure({.msg = "The reply does not fit the account"});
             change(*account, data);
+        }
         success();
     };
 }
@@ -41,7 +47,7 @@ VODFirework activationRequest(const QString& phoneNumber, const QString& verifyC
                             {"verifyCode", verifyCode},
                             {"deviceType", KWSessionRequest::deviceType},
                             {"roleType", KWSessionRequest::roleType}},
-                           mirrored(change, success), failure);
+                           mirrored(change, success, failure), failure);
 }
 
 VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
@@ -58,7 +64,7 @@ VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
     parameters.remove("roleType");
 
     VODFirework request = KWRequest::make(VODHttpMethod::Post, KWSessionRequest::sessionPath, parameters,
-                                          mirrored(change, success), failure);
+                                          mirrored(change, success, failure), failure);
     request.tag = KWSessionRequest::renewalTag;
     return request;
 }
@@ -72,7 +78,7 @@ void KWAccountCenterService::updatePersionalProfileWithDictionary(const QVariant
         if (const Json avatar = data["updatedAvatar"]; avatar.isText())
             account.avatar = KWAccountMapping::scaledAvatar(avatar.text());
     };
-    KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success), failure);
+    KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success, failure), failure);
 }
 
 void KWAccountCenterService::updateStudyProfileWithDictionary(const QVariantMap& dictionary, KWSuccess<> success,
@@ -84,7 +90,7 @@ void KWAccountCenterService::updateStudyProfileWithDictionary(const QVariantMap&
 void KWAccountCenterService::setAccountName(const QString& accountName, KWSuccess<> success, KWFailure failure)
 {
     const auto change = [accountName](KWAccount& account, const Json&) { account.accountName = accountName; };
-    KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success), failure);
+    KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success, failure), failure);
 }
 
 void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& originalPassword,
@@ -99,7 +105,7 @@ void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& or
         center().updateAccountLocalStore();
     };
     KWRequest::put("/v1/user-center/password", {{"oldPass", digest::md5(originalPassword)}, {"newPass", newPassword}},
-                   mirrored(change, success), failure);
+                   mirrored(change, success, failure), failure);
 }
 
 void KWAccountCenterService::bindPhoneNumberSendValidationMessageWithPhoneNumber(const QString& phoneNumber,
@@ -114,8 +120,8 @@ void KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(const Q
 {
     const auto change = [phoneNumber](KWAccount& account, const Json&) { account.bindingPhoneNumber = phoneNumber; };
     KWRequest::put("/v1/user-center/validation-phone",
-                   {{"phoneNumber", phoneNumber}, {"verifyCode", validationMessage}}, mirrored(change, success),
-                   failure);
+                   {{"phoneNumber", phoneNumber}, {"verifyCode", validationMessage}},
+                   mirrored(change, success, failure), failure);
 }
 
 void KWAccountCenterService::addBindingStudentRollNumberOrTestTicketOrNumberWithStudentName(const QString& studentName,
@@ -129,7 +135,7 @@ void KWAccountCenterService::addBindingStudentRollNumberOrTestTicketOrNumberWith
     };
     KWRequest::patch(accountInfoPath,
                      {{"studentName", studentName}, {"identityType", int(bindType)}, {"identity", bindString}},
-                     mirrored(change, success), failure);
+                     mirrored(change, success, failure), failure);
 }
 
 void KWAccountCenterService::activeAndUpdateInChainWithPhoneNumber(const QString& phoneNumber,

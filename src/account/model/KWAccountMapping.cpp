@@ -20,7 +20,23 @@ QStringList* identityList(KWAccount& account, KWIdentityType type)
     return type == KWIdentityType::StudentNumber ? &account.bindingStudentNumber : nullptr;
 }
 
+bool isWithinLimit(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString().toUtf8().size() <= KWAccountMapping::textLimit;
+    if (value.isArray())
+        return std::ranges::all_of(value.toArray(), isWithinLimit);
+    if (value.isObject())
+        return std::ranges::all_of(value.toObject(), isWithinLimit);
+    return true;
+}
+
 } // namespace
+
+bool KWAccountMapping::fitsTheAccountStore(const Json& data)
+{
+    return isWithinLimit(data.value());
+}
 
 KWAccount KWAccountMapping::newAccount(const QString& userId, const QString& password)
 {

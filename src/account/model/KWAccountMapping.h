@@ -7,6 +7,12 @@
 /// How the service's replies fill an account record.
 namespace KWAccountMapping {
 
+/// The most bytes of UTF-8 that a text of a reply may have when the reply fills the account.
+inline constexpr qsizetype textLimit = 1024;
+/// Whether every text in the "data" of a reply fits the account store. A reply with a longer one is damaged: it is not
+/// taken, and the account stays as it was.
+bool fitsTheAccountStore(const Json& data);
+
 /// A record for a user who signs in now.
 KWAccount newAccount(const QString& userId, const QString& password);
 /// A new record from the "data" of a session reply. Its child's database opens when it is made current.

@@ -46,16 +46,20 @@ void setChildIndex(int row)
         setting->childIndex = row;
 }
 
-void adoptChild(const QString& studentId, int childIndex, const Json& accountInfo)
+/// False, and nothing changes, when the reply is damaged.
+bool adoptChild(const QString& studentId, int childIndex, const Json& accountInfo)
 {
     KWAccount* account = center().account();
     if (!account)
-        return;
+        return true;
+    if (!KWAccountMapping::fitsTheAccountStore(accountInfo))
+        return false;
     KWAccountMapping::applyAccountInfo(*account, accountInfo);
     account->setStudentId(studentId);
     setChildIndex(childIndex);
     center().updateAccountLocalStore();
     NotificationCenter::post(KWNotification::childSwitched);
+    return true;
 }
 
 } // namespace
@@ -76,7 +80,12 @@ void KWChildsService::switchChildWithStudentId(const QString& studentId, int chi
 {
     VODFirework token = KWSessionRequest::studentToken(studentId);
     token.setSuccessBlock(
-        [=](const VODFirework& finished) { adoptChild(studentId, childIndex, finished.responseJSONObject()["data"]); },
+        [=](VODFirework& finished) {
+            if (!adoptChild(studentId, childIndex, finished.responseJSONObject()["data"])) {
+                finished.breakChain();
+                failure({.msg = "The reply does not fit the account store"});
+            }
+        },
         {});
     KWRequest::chain(
         {token, teacherRequest()}, [success](const QList<Json>& data) { success(teachersFrom(data.last())); }, failure);

@@ -16,12 +16,16 @@ AuthorizationCenter& center()
     return AuthorizationCenter::defaultCenter();
 }
 
+constexpr auto damagedReply = "The reply does not fit the account store";
+
 /// One sign-in, from the moment before its session request.
 class SignIn {
 public:
-    SignIn(QString loginName, QString password)
+    /// With `userId`, it signs that account in again, and a reply that names another one fails.
+    SignIn(QString loginName, QString password, QString userId = {})
         : loginName(std::move(loginName))
         , password(std::move(password))
+        , userId(std::move(userId))
     {
     }
 
@@ -53,11 +57,15 @@ private:
     /// Makes the session's account current and stores it, or says why not.
     std::optional<KWNetWorkError> adopt(const Json& session) const
     {
+        if (!KWAccountMapping::fitsTheAccountStore(session))
+            return refuse(damagedReply);
         const KWAccount account = KWAccountMapping::accountFromSession(session, password);
         if (account.roleType == KWAccount::StudentRole)
             return refuse(KWLogInAndOutService::studentAccountMessage);
         if (account.userId.isEmpty())
             return refuse("The session reply names no user");
+        if (!userId.isEmpty() && account.userId != userId)
+            return refuse("The session reply names another user than the one who signs in again");
 
         KWAccountPerferenceSetting setting = center().fetchAccountPerferenceSetting(account.userId);
         setting.userInputLoginName = loginName;
@@ -80,14 +88,17 @@ private:
 
     QString loginName;
     QString password;
+    QString userId;
     KWFormerSession formerSession;
 };
 
 VODFirework accountInfoRequest(KWSuccess<> success, KWFailure failure)
 {
-    const auto store = [success](const Json& data) {
-        KWLogInAndOutService::storeAccountInfo(data);
-        success();
+    const auto store = [success, failure](const Json& data) {
+        if (KWLogInAndOutService::storeAccountInfo(data))
+            success();
+        else
+            failure({.msg = damagedReply});
     };
     return KWRequest::make(VODHttpMethod::Get, KWLogInAndOutService::accountInfoPath, {}, store, failure);
 }
@@ -103,12 +114,15 @@ void KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(const QStr
                       accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
 }
 
-void KWLogInAndOutService::storeAccountInfo(const Json& data)
+bool KWLogInAndOutService::storeAccountInfo(const Json& data)
 {
+    if (!KWAccountMapping::fitsTheAccountStore(data))
+        return false;
     if (KWAccount* account = center().account())
         KWAccountMapping::applyAccountInfo(*account, data);
     center().updateAccountLocalStore();
     KWNetworkUtil::manuallySetCookie();
+    return true;
 }
 
 bool KWLogInAndOutService::restoreLocalAccount()
@@ -132,8 +146,8 @@ void KWLogInAndOutService::loginSilently(KWSuccess<> loginSuccess, KWFailure log
             NotificationCenter::post(KWNotification::childSwitched);
         loginSuccess();
     };
-    VODFirework session =
-        SignIn(login->accountLoginName, login->accountPassword).sessionRequest(announce, loginFailure);
+    VODFirework session = SignIn(login->accountLoginName, login->accountPassword, login->accountId)
+                              .sessionRequest(announce, loginFailure);
     session.tag = KWSessionRequest::renewalTag;
     KWRequest::chain({session, accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
 }

@@ -17,14 +17,15 @@ public:
                                                            KWSuccess<> accountInfoSuccess,
                                                            KWFailure accountInfoFailure);
 
-    /// Writes the "data" of an account-information reply into the current account and stores it.
-    static void storeAccountInfo(const Json& data);
+    /// Writes the "data" of an account-information reply into the current account and stores it. False, and nothing
+    /// changes, when the reply is damaged: a text too long for the account store.
+    static bool storeAccountInfo(const Json& data);
 
     /// Makes the stored account current, with its cookies. False when the login window is due.
     static bool restoreLocalAccount();
-    /// The start-up sign-in of the restored account, with its stored login. No callback runs when a sign-out or
-    /// another sign-in comes first. When the reply names another child, "刚刚切换了孩子" is posted before
-    /// `loginSuccess`.
+    /// The start-up sign-in of the restored account, with its stored login; a reply that names another account fails.
+    /// No callback runs when a sign-out or another sign-in comes first. When the reply names another child,
+    /// "刚刚切换了孩子" is posted before `loginSuccess`.
     static void loginSilently(KWSuccess<> loginSuccess, KWFailure loginFailure, KWSuccess<> accountInfoSuccess = {},
                               KWFailure accountInfoFailure = {});
 };

@@ -88,7 +88,7 @@ void KWRegisterService::registerWithPhoneNumber(const QString& phoneNumber, cons
 {
     const auto adopt = [=, formerSession = KWFormerSession()](const Json& data) {
         const QString userId = data["userId"].text();
-        if (userId.isEmpty()) {
+        if (userId.isEmpty() || !KWAccountMapping::fitsTheAccountStore(data)) {
             formerSession.restore();
             return failure({.msg = "The registration reply names no user"});
         }

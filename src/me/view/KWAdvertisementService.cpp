@@ -157,9 +157,16 @@ void KWAdvertisementService::didTap(const TapAction& tapAction)
 
 void KWAdvertisementService::fadeAway()
 {
+    // The picture may be gone already, as no picture after all, or with the window.
+    if (!imageView)
+        return;
     fading.start(
-        500ms, [this](qreal progress) { imageView->setFadeProgress(progress); }, [this] { removeView(imageView); },
-        QEasingCurve::InOutQuad);
+        500ms,
+        [this](qreal progress) {
+            if (imageView)
+                imageView->setFadeProgress(progress);
+        },
+        [this] { removeView(imageView); }, QEasingCurve::InOutQuad);
 }
 
 bool KWAdvertisementService::isShownAtThisLaunch()

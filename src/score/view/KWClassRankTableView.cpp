@@ -28,7 +28,7 @@ void KWClassRankTableView::showRanks(QList<KWOtherClassIndexModel> ranks, const 
     }
     if (!lines.isEmpty())
         lines.prepend({"班级", "排名"});
-    setSections({rowsOf(lines, [school](const ClassLine& line) {
+    setSections({rowsOf(lines, [](const ClassLine& line) {
         Label* rank = label(theme::secondary, 16, line.second);
         hiddenFigures::explainOnTap(rank, line.second == KWSchoolConfigModel::hiddenText);
         return scoreLook::figureCell(RichText().text(line.first), rank);

@@ -1,0 +1,178 @@
+#include "app/AuthorizationCenter.h"
+#include "platform/Paths.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr auto stepVariable = "KEYCHAIN_TEST_STEP";
+
+/// The desktop session of the test: its own bus, and, when asked for, a secret service unlocked with a fixed test
+/// password. Every run of the application is a process of its own on that bus, as a restart would be.
+class Keychain : public testing::Test {
+protected:
+    Keychain()
+    {
+        if (isStep())
+            qunsetenv("QUILLMARK_HOME");
+    }
+
+    /// Whether this process is one of the runs that the test starts.
+    static bool isStep() { return qEnvironmentVariableIsSet(stepVariable); }
+    /// The run's step of the test: "store", "failing" or "restore".
+    static void runStep();
+
+    /// Runs the script under `dbus-run-session`, which `step NAME` in it starts a run of the test program in. The
+    /// session's bus knows no service but what the script starts.
+    QString runSession(const QString& script)
+    {
+        QFile config(session.filePath("bus.conf"));
+        EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(
+            "<busconfig><type>session</type><listen>unix:tmpdir=" + session.path().toUtf8() +
+            "</listen><auth>EXTERNAL</auth><policy context='default'><allow send_destination='*' eavesdrop='true'/>"
+            "<allow eavesdrop='true'/><allow own='*'/></policy></busconfig>");
+        config.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QUILLMARK_HOME");
+        environment.insert("XDG_DATA_HOME", session.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", paths::folder(session.filePath("runtime")));
+        environment.insert("HOME", session.path());
+        environment.insert("KEYCHAIN_TEST_PROGRAM", QCoreApplication::applicationFilePath());
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        environment.insert("KEYCHAIN_TEST_NAME", QString("%1.%2").arg(test->test_suite_name(), test->name()));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        const QString steps = R"(
+            set -e
+            step() { KEYCHAIN_TEST_STEP=$1 "$KEYCHAIN_TEST_PROGRAM" --gtest_filter="$KEYCHAIN_TEST_NAME" --gtest_brief=1; }
+            start() {
+                printf testpassword | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+                gdbus wait --session --timeout 30 org.freedesktop.secrets
+            }
+            # As a desktop's prompt would, on the same daemon: the secret goes in a session of the one connection.
+            unlock() {
+                /usr/bin/python3 -c '
+import dbus
+service = dbus.SessionBus().get_object("org.freedesktop.secrets", "/org/freedesktop/secrets")
+_, session = service.OpenSession("plain", dbus.String("", variant_level=1),
+                                 dbus_interface="org.freedesktop.Secret.Service")
+service.UnlockWithMasterPassword(
+    "/org/freedesktop/secrets/collection/login",
+    (session, dbus.ByteArray(b""), dbus.ByteArray(b"testpassword"), "text/plain"),
+    dbus_interface="org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface")'
+            }
+            lock() {
+                dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
+                    org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login \
+                    >/dev/null
+            }
+            export -f unlock
+        )";
+        process.start("dbus-run-session", {"--config-file", config.fileName(), "--", "bash", "-c", steps + script});
+        EXPECT_TRUE(process.waitForFinished(240'000));
+        const QString output = QString::fromUtf8(process.readAll());
+        EXPECT_EQ(process.exitCode(), 0) << qPrintable(output);
+        return output;
+    }
+
+    static KWAccount parent()
+    {
+        KWAccount account;
+        account.userId = "7";
+        account.password = "demo1234";
+        account.cookieProperty = {{"Name", "SESSION"}, {"Value", "f00dfeed"}};
+        return account;
+    }
+
+    static void signIn(const KWAccount& account)
+    {
+        KWAccountPerferenceSetting setting;
+        setting.userId = account.userId;
+        setting.userInputLoginName = "parent " + account.userId;
+        setting.userInputPassword = account.password;
+        center().setAccount(account);
+        center().setAccountPerferenceSetting(setting);
+    }
+
+    /// Restores the parent that `store` signed in, secrets and all.
+    static testing::AssertionResult restoresTheParent()
+    {
+        center().setAccount(std::nullopt);
+        if (!center().restoreRecentUsedAccount())
+            return testing::AssertionFailure() << "nobody restored";
+        if (*center().account() != parent())
+            return testing::AssertionFailure() << "another account restored";
+        return testing::AssertionSuccess();
+    }
+
+    static QByteArray storedFile() { return paths::read(paths::preferences() + "/preferences.json"); }
+    static AuthorizationCenter& center() { return AuthorizationCenter::defaultCenter(); }
+
+    QString sealingKeyFile() const { return session.filePath("data/quillmark/Preferences/sealing.key"); }
+
+    QTemporaryDir session;
+};
+
+TEST_F(Keychain, AFailureWritesNothingAndTheNextRunWithTheKeychainRestoresTheParent)
+{
+    if (isStep())
+        return runStep();
+    runSession(R"(
+        start
+        step store
+        lock
+        step failing
+        step restore
+    )");
+    EXPECT_FALSE(QFile::exists(sealingKeyFile()));
+}
+
+TEST_F(Keychain, WithoutOneTheKeyLiesInAFileThatTheNextRunReadsAgain)
+{
+    if (isStep())
+        return runStep();
+    runSession(R"(
+        step store
+        step restore
+    )");
+    EXPECT_TRUE(QFile::exists(sealingKeyFile()));
+}
+
+void Keychain::runStep()
+{
+    const QString step = qEnvironmentVariable(stepVariable);
+    if (step == "store") {
+        signIn(parent());
+        ASSERT_TRUE(center().updateAccountLocalStore());
+    } else if (step == "restore") {
+        EXPECT_TRUE(restoresTheParent());
+    } else if (step == "failing") {
+        // The locked keychain restores nobody, and neither the parent's next sign-in nor another's writes a thing.
+        const QByteArray stored = storedFile();
+        ASSERT_FALSE(stored.isEmpty());
+        EXPECT_FALSE(center().restoreRecentUsedAccount());
+        for (const QString userId : {"7", "8"}) {
+            KWAccount other = parent();
+            other.userId = userId;
+            signIn(other);
+            EXPECT_FALSE(center().updateAccountLocalStore());
+            EXPECT_EQ(storedFile(), stored);
+        }
+        EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
+
+        // Once it is unlocked, the same run finds the key.
+        ASSERT_EQ(QProcess::execute("bash", {"-c", "unlock"}), 0);
+        EXPECT_TRUE(restoresTheParent());
+    } else {
+        FAIL() << "no step " << step.toStdString();
+    }
+}
+
+} // namespace
