@@ -21,8 +21,9 @@ qint64 diskSize()
 
 void clearDisk(QObject* owner, std::function<void()> completion)
 {
-    // The image cache removes its own files first, in turn with its writes.
-    ImageCache::shared().clearDisk(owner, [owner = QPointer(owner), completion = std::move(completion)] {
+    // The image cache removes its own files first, in turn with its writes; the rest goes even if the owner has gone.
+    ImageCache::shared().clearDisk(QCoreApplication::instance(), [owner = QPointer(owner),
+                                                                  completion = std::move(completion)] {
         QThreadPool::globalInstance()->start([owner, completion] {
             const QString folder = paths::caches();
             for (const QFileInfo& entry :
