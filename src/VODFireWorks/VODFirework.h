@@ -23,9 +23,14 @@ public:
 
     /// Called from this request's own block, ends its chain: no later member is sent and no chain block runs.
     void breakChain() { breaksChain = true; }
+    /// As a member of a join, this request's failure does not fail the join. Being dropped still does.
+    void allowFailure() { mayFail = true; }
+    /// The request layer gave it up, sent or not, and it failed without a reply.
+    bool isDropped() const { return m_response.isDropped; }
 
 private:
     friend class VODChainFirework;
+    friend class VODJoinFirework;
     using Continuation = std::function<void(bool succeeded, VODFirework& finished)>;
 
     void fireThen(Continuation next) const;
@@ -34,4 +39,7 @@ private:
     Block failureBlock;
     VODResponse m_response;
     bool breaksChain = false;
+    bool mayFail = false;
+    /// In a join, the member failed and may not.
+    bool hasFailed = false;
 };

@@ -47,6 +47,20 @@ void KWRequest::chain(const QList<VODFirework>& members, KWSuccess<QList<Json>> 
         });
 }
 
+void KWRequest::join(const QList<VODFirework>& members, KWSuccess<QList<Json>> success, KWFailure failure)
+{
+    VODJoinFirework(members).fireWithSuccessBlock(
+        [success](const VODJoinFirework& finished) {
+            QList<Json> data;
+            for (const VODFirework& member : finished.fireworkArr())
+                data.append(member.responseJSONObject()["data"]);
+            success(data);
+        },
+        [failure](const VODJoinFirework&, const VODFirework& failed) {
+            failure(KWNetworkUtil::filtedErrorWithOriginalResponse(failed));
+        });
+}
+
 QString KWRequest::segment(const QString& id)
 {
     return URLEncode::encodeComponent(id);

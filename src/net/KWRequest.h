@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VODFireWorks/VODChainFirework.h"
+#include "VODFireWorks/VODJoinFirework.h"
 #include "net/KWCallback.h"
 
 /// How a service asks. `success` is given the reply's "data".
@@ -29,6 +30,11 @@ VODFirework make(VODHttpMethod method, const QString& path, const QVariantMap& p
 /// Sends the members one after the other, each after the callback of the one before. `success` is given every
 /// member's "data", in their order; `failure` the error of the member that ended the chain.
 void chain(const QList<VODFirework>& members, KWSuccess<QList<Json>> success = {}, KWFailure failure = {});
+/// Sends the members together. Each member's own callback runs as its reply arrives; once all have, `success` is given
+/// every member's "data", in their order, or `failure` the error of the member that failed the join: the first that
+/// was dropped, or else the first that failed without `allowFailure`. So a reply that waits for another never outlives
+/// a drop of either.
+void join(const QList<VODFirework>& members, KWSuccess<QList<Json>> success = {}, KWFailure failure = {});
 
 /// An id as one segment of a path. With "." or ".." the request fails without being sent.
 QString segment(const QString& id);

@@ -2,6 +2,7 @@
 
 #include "VODFireWorks/VODFireworkHost.h"
 #include "app/AuthorizationCenter.h"
+#include "app/db/FMDatabaseManager.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWSessionRequest.h"
 #include "platform/LaunchHold.h"
@@ -61,12 +62,21 @@ void KWRequestGate::perform(const VODRequest& request, Completion completion)
 KWRequestGate::Job& KWRequestGate::add(const VODRequest& request, Completion completion)
 {
     const Kind kind = kindOf(request);
-    return jobs.emplace_back(Job{.id = ++lastId,
-                                 .request = request,
-                                 .completion = std::move(completion),
-                                 .kind = kind,
-                                 .userId = center().userId(),
-                                 .mayBeRepeated = kind != Kind::SignIn});
+    // An ordinary request belongs to the database of the work that asks for it, which a chain's next member asks
+    // from the callback of the one before. Asked for by work whose database is closed, it is dropped at once.
+    std::optional<quint64> database;
+    if (kind == Kind::Ordinary)
+        database = FMDatabaseManager::startedUnder().value_or(FMDatabaseManager::generation());
+    Job& job = jobs.emplace_back(Job{.id = ++lastId,
+                                     .request = request,
+                                     .completion = std::move(completion),
+                                     .kind = kind,
+                                     .userId = center().userId(),
+                                     .database = database,
+                                     .mayBeRepeated = kind != Kind::SignIn});
+    if (database && *database != FMDatabaseManager::generation())
+        dropIf([id = job.id](const Job& candidate) { return candidate.id == id; });
+    return job;
 }
 
 KWRequestGate::JobIterator KWRequestGate::firstJob(const std::function<bool(const Job&)>& matches)
@@ -187,6 +197,7 @@ void KWRequestGate::finish(JobIterator position)
     // A session that may be on another child is not one to come back to after a restart.
     if (succeeded && !job.isRepair && !childInDoubt)
         KWNetworkUtil::saveSessionCookie();
+    const FMDatabaseManager::StartedUnder owner(job.database);
     job.completion(succeeded, job.response);
 }
 
@@ -281,6 +292,7 @@ void KWRequestGate::failDropped()
     std::list<Job> failing = std::exchange(dropped, {});
     abandon([&] {
         for (const Job& job : failing) {
+            const FMDatabaseManager::StartedUnder owner(job.database);
             if (!job.isRepair)
                 job.completion(false, {.isDropped = true});
         }

@@ -5,12 +5,16 @@
 #include <QObject>
 
 #include <list>
+#include <optional>
 
 /// Every request to the service passes here, so that one child's data never reaches another.
 ///
 /// - A request belongs to the user and the child who were current when it was fired, and is dropped the moment either
 ///   changes: nothing of its reply is kept, not even a cookie. On the next turn it fails as dropped, within `abandon`,
 ///   so that whoever waits for it hears so once, and the screens among them only stop waiting.
+/// - The callbacks of an ordinary request run for the database that was open when it was asked for, or for that of
+///   the callback that asked for it, so a chain's later members too: the record layer refuses them any other. A
+///   request asked for by a callback whose database is closed is dropped at once.
 /// - The requests that themselves change who is current are known by their paths. Activation, bind-student and
 ///   student-token outlive a change of child once they are sent; session and registration outlive everything.
 /// - While a student-token request runs, no other request is sent and no reply is handed out.
@@ -27,6 +31,8 @@ public:
 
     /// Whether no request is waiting or under way, and none has yet to fail as dropped.
     bool isIdle() const { return jobs.empty() && dropped.empty(); }
+    /// How many requests are waiting, under way, or have yet to fail as dropped.
+    std::size_t requestCount() const { return jobs.size() + dropped.size(); }
 
 private:
     enum class Kind {
@@ -45,6 +51,8 @@ private:
         Completion completion;
         Kind kind;
         QString userId;
+        /// The generation of the database that an ordinary request's callbacks may read and write.
+        std::optional<quint64> database;
         State state = State::Held;
         /// A step of the gate's own, which the held requests wait for.
         bool isRepair = false;

@@ -38,6 +38,11 @@ void release()
     }
 }
 
+void drop()
+{
+    held().clear();
+}
+
 bool isHolding()
 {
     return holding;

@@ -12,6 +12,9 @@ namespace launchHold {
 void begin();
 /// Runs the held work, in the order it came, and holds nothing more.
 void release();
+/// Forgets the held work without running it, for the launch ends before its first frame. What is asked for from now
+/// on is held as before, until `release`; a process that is quitting never gets there.
+void drop();
 bool isHolding();
 /// Runs `work` now, or, while work is held, once the hold ends. It is dropped when `context` is destroyed first.
 void whenReleased(const QObject* context, std::function<void()> work);

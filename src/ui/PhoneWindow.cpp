@@ -65,9 +65,11 @@ PhoneWindow::PhoneWindow()
 PhoneWindow::~PhoneWindow()
 {
     qApp->removeEventFilter(this);
+    // A window that goes before its first frame takes the launch's work with it: nothing is sent while quitting.
+    if (std::exchange(holdsWork, false))
+        launchHold::drop();
     // Screens are told that they disappear while they can still reach the window.
     hide();
-    releaseHeldWork();
     windows.removeOne(this);
 }
 

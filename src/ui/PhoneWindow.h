@@ -27,7 +27,7 @@ public:
     void endEditing();
 
     /// Holds the work that the launch starts (`launchHold`) until this window has drawn its first frame, or has been
-    /// hidden, or is not drawn within a while of being shown.
+    /// hidden, or is not drawn within a while of being shown. Destroyed before that, the window drops the work.
     void holdWorkUntilFirstFrame();
     /// Releases the held work now.
     void releaseHeldWork();

@@ -1,5 +1,6 @@
 #include "VODFireWorks/VODChainFirework.h"
 #include "VODFireWorks/VODFireworkHost.h"
+#include "VODFireWorks/VODJoinFirework.h"
 #include "VODFireWorks/VODJsonClient.h"
 #include "demo/DemoService.h"
 #include "support/Testing.h"
@@ -9,6 +10,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -150,6 +152,69 @@ TEST_F(FireworkTest, AFailureOrABreakEndsAChain)
     runChain({member("c", true), member("never")});
     EXPECT_EQ(events, (QStringList{"a of 1 sent", "b failed", "chain failed at /echo/b", "c of 3 sent"}));
     EXPECT_TRUE(service.requests("/echo/never").isEmpty());
+}
+
+/// Gives up the requests for one path, as the application's adapter does when the child changes.
+struct DroppingAdapter : VODRequestAdapter {
+    void perform(const VODRequest& request, Completion completion) override
+    {
+        if (request.relativeUrl != droppedPath)
+            return VODFireworkHost::sharedHost().send(request, [completion](const VODResponse& response) {
+                completion(response.transportError.isEmpty() && !response.json.isNull(), response);
+            });
+        QTimer::singleShot(0, [completion] { completion(false, {.isDropped = true}); });
+    }
+    QString droppedPath;
+};
+
+TEST_F(FireworkTest, AJoinSendsItsMembersTogetherAndTellsOnceAllHaveAnswered)
+{
+    const auto runJoin = [this](QList<VODFirework> members) {
+        const auto held = std::make_shared<int>();
+        VODJoinFirework(std::move(members))
+            .fireWithSuccessBlock(
+                [this, held](const VODJoinFirework& join) {
+                    events << "join with " + join.fireworkArr().last().responseJSONObject()["data"].text();
+                },
+                [this, held](const VODJoinFirework&, const VODFirework& failed) {
+                    events << "join failed at " + failed.relativeUrl;
+                });
+        ASSERT_TRUE(waitUntil([&] { return held.use_count() == 1; }));
+    };
+    const auto mayFail = [this](const QString& name) {
+        VODFirework firework = member(name);
+        firework.allowFailure();
+        return firework;
+    };
+
+    service.once("/echo/a").hang();
+    QTimer::singleShot(0, [this] {
+        std::ignore = waitUntil([this] { return service.heldCount() > 0 && events.size() == 1; });
+        service.release();
+    });
+    runJoin({member("a"), member("b")});
+    EXPECT_EQ(events, (QStringList{"b of 2 sent", "a of 2 sent", "join with b"}));
+
+    const struct {
+        QList<VODFirework> members;
+        QString dropped;
+        QString outcome;
+    } cases[]{
+        {{mayFail("c"), member("d")}, "", "join with d"},
+        {{mayFail("c"), member("d")}, "/echo/c", "join failed at /echo/c"},
+        {{member("c"), member("d")}, "/echo/d", "join failed at /echo/d"},
+    };
+    service.always("/echo/c").answerBytes("<html>", 502);
+    DroppingAdapter adapter;
+    host.adapter = &adapter;
+    for (const auto& [members, dropped, outcome] : cases) {
+        events.clear();
+        adapter.droppedPath = dropped;
+        runJoin(members);
+        EXPECT_EQ(events.last(), outcome) << dropped.toStdString();
+        EXPECT_EQ(events.size(), 3) << "each member's block, then the join's";
+    }
+    host.adapter = nullptr;
 }
 
 TEST_F(FireworkTest, TheJsonClientSendsJsonAndNoneOfTheHostsCookies)

@@ -199,6 +199,48 @@ TEST_F(Records, WritingAClassThatTheDatabaseWasNotGivenIsAFaultOfTheProgram)
     EXPECT_TRUE(Paper().insertOrReplace());
 }
 
+TEST_F(Records, WorkStartedForAnotherDatabaseNeitherReadsNorWritesThisOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto paperIds = [] {
+        QStringList ids;
+        for (const Paper& paper : Paper::listAllObjects())
+            ids.append(paper.paperId);
+        return ids;
+    };
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    // The death tests below run it again from the start, on the same files.
+    ASSERT_TRUE(Paper::removeAll() && Paper{.paperId = "first"}.insertOrReplace());
+    const quint64 first = FMDatabaseManager::generation();
+    ASSERT_TRUE(FMDatabaseManager::open(paths::library() + "/other.sqlite"));
+    ASSERT_TRUE(Paper::removeAll() && Paper{.paperId = "other"}.insertOrReplace());
+    EXPECT_NE(FMDatabaseManager::generation(), first);
+
+    const std::pair<const char*, std::function<bool()>> accesses[]{
+        {"read", [] { return !Paper::listAllObjects().isEmpty(); }},
+        {"insert", [] { return Paper{.paperId = "stale"}.insertOrReplace(); }},
+        {"remove all", &Paper::removeAll},
+        {"transaction", [] { return FMDatabaseManager::inTransaction([] {}); }},
+    };
+    for (const auto& [name, access] : accesses) {
+        const FMDatabaseManager::StartedUnder stale(first);
+        // Without assertions the access still finds nothing and fails, and says why in the log.
+        EXPECT_DEBUG_DEATH(EXPECT_FALSE(access()), "work started for one database reached another") << name;
+    }
+    {
+        const FMDatabaseManager::StartedUnder current(FMDatabaseManager::generation());
+        EXPECT_EQ(paperIds(), QStringList{"other"});
+        {
+            // Work without a database of its own, such as a sign-in's, takes whichever is open.
+            const FMDatabaseManager::StartedUnder unowned(std::nullopt);
+            EXPECT_TRUE(Paper{.paperId = "second"}.insertOrReplace());
+        }
+    }
+    EXPECT_EQ(paperIds(), QStringList({"other", "second"}));
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    EXPECT_EQ(paperIds(), QStringList{"first"});
+}
+
 TEST_F(Records, AnOlderTableGainsItsMissingColumns)
 {
     {

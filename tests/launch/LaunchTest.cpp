@@ -176,6 +176,19 @@ TEST_F(Launch, NothingWaitsForAFrameThatDoesNotCome)
     EXPECT_FALSE(launchHold::isHolding());
 }
 
+TEST_F(Launch, AQuitBeforeTheFirstFrameSendsNothing)
+{
+    signIn();
+    startUndrawn();
+    ASSERT_TRUE(launchHold::isHolding());
+    const LogRecorder log;
+    app.reset();
+    std::ignore = waitUntil([] { return false; }, 300ms);
+    EXPECT_THAT(requestedPaths(), IsEmpty());
+    EXPECT_THAT(log.lines().filter("QEventLoop"), IsEmpty());
+    qApp->removeEventFilter(&paintBlocker);
+}
+
 TEST_F(Launch, ASignInBindsThePushAliasAndAnnouncesTheBanner)
 {
     launch();

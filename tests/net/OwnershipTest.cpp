@@ -169,4 +169,19 @@ TEST_F(OwnershipTest, RequestsThatChangeWhoIsCurrentOutliveAChangeOfChild)
     }
 }
 
+TEST_F(OwnershipTest, WhatADroppedRequestsCallbackAsksForIsDroppedUnsent)
+{
+    const Outcome<Json> retried;
+    service.once(childPath).hang();
+    KWRequest::get(childPath, {}, {}, [retried](const KWNetWorkError&) {
+        KWRequest::get(childPath, {}, retried.success(), retried.failure());
+    });
+    waitUntilHeld(childPath);
+    account().setStudentId(secondChild);
+    deliverHeld(childPath);
+    EXPECT_TRUE(retried.wasDropped());
+    settle();
+    EXPECT_EQ(service.requests(childPath).size(), 1);
+}
+
 } // namespace

@@ -147,3 +147,61 @@ TEST_F(ReportData, FollowsTheSchoolsLatestChoiceOnlineAndOffline)
     const KWQAAllReportModel online2 = loadExam(0);
     EXPECT_EQ(Json(online2.toJson()), Json(offline.toJson()));
 }
+
+TEST_F(ReportData, ADroppedReportTakesNothingStoredForTheChildNowCurrent)
+{
+    // The other parent's child is a classmate: the same exams and papers, with reports of its own stored.
+    const KWSubjectScoreModel score = exams[0].subjectScoreModels[0];
+    const auto allReport = [&] {
+        return updateViewModel(KWQAAllReportViewModel::viewModelWithExamId(score.examId)).value();
+    };
+    const auto subjectReport = [&] {
+        return updateViewModel(KWQASingleReportViewModel::viewModelWithPaperId(score.paperId, score.subject),
+                               score.examId);
+    };
+    signIn(demo::sample::otherParent);
+    const Outcome<> download;
+    KWScoreRankService::getExamInfosAsyncWithSuccess(download.success(), download.failure());
+    ASSERT_TRUE(download.succeeds());
+    const Outcome<KWQAAllReportViewModel> classmatesExam;
+    addModelToAllViewModel(allReport(), classmatesExam.success());
+    ASSERT_TRUE(classmatesExam.succeeds());
+    const Outcome<KWQASingleReportViewModel> classmatesSubject;
+    addModelToSingleViewModel(subjectReport(), classmatesSubject.success());
+    ASSERT_TRUE(classmatesSubject.succeeds());
+    ASSERT_THAT(classmatesSubject.value().questionNames, Not(IsEmpty()));
+
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {deepReport,
+         [&] {
+             const KWQAAllReportViewModel asked = allReport();
+             const Outcome<KWQAAllReportViewModel> outcome;
+             addModelToAllViewModel(asked, outcome.success());
+             waitUntilHeld(deepReport);
+             signIn(demo::sample::otherParent);
+             deliverHeld(deepReport);
+             settle();
+             ASSERT_TRUE(outcome.succeeds());
+             EXPECT_TRUE(outcome.value().model == asked.model);
+             EXPECT_FALSE(outcome.value().model == classmatesExam.value().model);
+         }},
+        {statistics,
+         [&] {
+             const KWQASingleReportViewModel asked = subjectReport();
+             const Outcome<KWQASingleReportViewModel> outcome;
+             addModelToSingleViewModel(asked, outcome.success());
+             waitUntilHeld(statistics);
+             signIn(demo::sample::otherParent);
+             deliverHeld(statistics);
+             settle();
+             ASSERT_TRUE(outcome.succeeds());
+             EXPECT_THAT(outcome.value().questionNames, IsEmpty());
+         }},
+    };
+    for (const auto& [held, ask] : cases) {
+        SCOPED_TRACE(held);
+        signIn();
+        service.once(held).hang();
+        ask();
+    }
+}

@@ -4,7 +4,6 @@
 #include "app/db/FMDatabaseManager.h"
 #include "launch/RecordClasses.h"
 #include "net/KWRequest.h"
-#include "platform/Paths.h"
 #include "practice/model/KWPracticeService.h"
 #include "practice/view/KWTutorListViewController.h"
 #include "question/model/KWQuestionAnalysisService.h"
@@ -14,8 +13,6 @@
 #include "ui/EmptyView.h"
 #include "wrongbook/model/KWWrongQuestionService.h"
 #include "wrongbook/view/KWWrongQuestionListViewController.h"
-
-#include <QDir>
 
 namespace {
 
@@ -31,16 +28,6 @@ protected:
     const Change changes[2]{{"a switch to the other child", [this] { this->switchToChild(1); }},
                             {"a sign-in as another parent", [this] { this->signIn(demo::sample::otherParent); }}};
 };
-
-/// Every row of every database on the device.
-QMap<QString, QString> everyStoredRow()
-{
-    QMap<QString, QString> rows;
-    const QDir library(paths::library());
-    for (const QString& file : library.entryList({"*.sqlite"}, QDir::Files))
-        rows.insert(file, storedData(library.filePath(file)));
-    return rows;
-}
 
 /// A service, or a chain of requests, whose reply or later step is held back.
 struct Caller {

@@ -1,5 +1,8 @@
 #include "sound/StoredData.h"
 
+#include "platform/Paths.h"
+
+#include <QDir>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -64,4 +67,13 @@ QMap<QString, qint64> rowCounts(const QString& path)
 QString integrityOf(const QString& path)
 {
     return withDatabase(path, [](sqlite3* db) { return rowsOf(db, "pragma integrity_check").join('\n'); });
+}
+
+QMap<QString, QString> everyStoredRow()
+{
+    QMap<QString, QString> rows;
+    const QDir library(paths::library());
+    for (const QString& file : library.entryList({"*.sqlite"}, QDir::Files))
+        rows.insert(file, storedData(library.filePath(file)));
+    return rows;
 }

@@ -13,6 +13,18 @@ constexpr int databaseVersion = 210;
 QList<const Table*> tables;
 std::unique_ptr<SqliteConnection> connection;
 QString openPath;
+quint64 openGeneration = 0;
+thread_local std::optional<quint64> workGeneration;
+
+/// Refuses the work under way its access to another database than the one it was started for.
+bool refusesStaleAccess()
+{
+    if (!FMDatabaseManager::isStale())
+        return false;
+    qCritical("Work started for one database reached another, which it may neither read nor write");
+    Q_ASSERT_X(false, "FMDatabaseManager", "work started for one database reached another");
+    return true;
+}
 
 /// Opens the database of that path, in the file unless another is given.
 bool connectTo(const QString& path, const QString& file = {})
@@ -36,38 +48,8 @@ bool holdsStoredData()
     return tableCount && tableCount->value(0).value(0).integer().value_or(0) > 0;
 }
 
-/// A file that turns out to be damaged only once it is read is put aside too, as soon as no transaction is open on
-/// it, so that the next writes start it anew instead of failing for good.
-void startAnewIfDamaged()
-{
-    if (!connection || !connection->isCorrupt() || connection->isWithinTransaction())
-        return;
-    const QString path = openPath;
-    FMDatabaseManager::close();
-    connectTo(path);
-}
-
-} // namespace
-
-bool FMDatabaseManager::open(const QString& path)
-{
-    if (connection && path == openPath)
-        return true;
-    close();
-    if (connectTo(path))
-        return true;
-    if (connection->isCorrupt()) {
-        close();
-        return connectTo(path);
-    }
-    // A full or read-only disk is no reason to give up what can still be read. Where there is nothing to read, this
-    // run keeps what arrives in memory, so that it still shows; nothing of it outlasts the run.
-    if (!holdsStoredData())
-        connectTo(path, SqliteConnection::inMemory);
-    return false;
-}
-
-void FMDatabaseManager::close()
+/// Closes the connection, and puts a damaged file aside.
+void putAside()
 {
     const bool isCorrupt = connection && connection->isCorrupt();
     const QString path = std::exchange(openPath, {});
@@ -80,13 +62,79 @@ void FMDatabaseManager::close()
     }
 }
 
+/// A file that turns out to be damaged only once it is read is put aside too, as soon as no transaction is open on
+/// it, so that the next writes start it anew instead of failing for good.
+void startAnewIfDamaged()
+{
+    if (!connection || !connection->isCorrupt() || connection->isWithinTransaction())
+        return;
+    const QString path = openPath;
+    putAside();
+    connectTo(path);
+}
+
+} // namespace
+
+bool FMDatabaseManager::open(const QString& path)
+{
+    if (connection && path == openPath)
+        return true;
+    putAside();
+    ++openGeneration;
+    if (connectTo(path))
+        return true;
+    if (connection->isCorrupt()) {
+        putAside();
+        return connectTo(path);
+    }
+    // A full or read-only disk is no reason to give up what can still be read. Where there is nothing to read, this
+    // run keeps what arrives in memory, so that it still shows; nothing of it outlasts the run.
+    if (!holdsStoredData())
+        connectTo(path, SqliteConnection::inMemory);
+    return false;
+}
+
+void FMDatabaseManager::close()
+{
+    if (connection)
+        ++openGeneration;
+    putAside();
+}
+
 QString FMDatabaseManager::path()
 {
     return openPath;
 }
 
+quint64 FMDatabaseManager::generation()
+{
+    return openGeneration;
+}
+
+FMDatabaseManager::StartedUnder::StartedUnder(std::optional<quint64> generation)
+    : outer(std::exchange(workGeneration, generation))
+{
+}
+
+FMDatabaseManager::StartedUnder::~StartedUnder()
+{
+    workGeneration = outer;
+}
+
+std::optional<quint64> FMDatabaseManager::startedUnder()
+{
+    return workGeneration;
+}
+
+bool FMDatabaseManager::isStale()
+{
+    return workGeneration && *workGeneration != openGeneration;
+}
+
 bool FMDatabaseManager::inTransaction(const std::function<void()>& work)
 {
+    if (refusesStaleAccess())
+        return false;
     startAnewIfDamaged();
     if (connection)
         return connection->inTransaction(work);
@@ -101,6 +149,8 @@ bool FMDatabaseManager::isRefusedByDisk()
 
 SqliteConnection* FMDatabaseManager::connectionFor(const Table& table)
 {
+    if (refusesStaleAccess())
+        return nullptr;
     startAnewIfDamaged();
     return tables.contains(&table) ? connection.get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class SqliteConnection;
 class Table;
@@ -26,6 +27,25 @@ public:
     static void close();
     /// Empty while no database is open.
     static QString path();
+    /// Which database is open: every `open` of another file and every `close` makes it another number.
+    static quint64 generation();
+
+    /// While one lives, the work that runs belongs to the database of that generation, for which it was started. When
+    /// another is open by then, each of its reads finds nothing and each of its writes and transactions fails, and in
+    /// a debug build either is a fault of the program. Without a generation, the work belongs to whichever is open.
+    class StartedUnder {
+    public:
+        explicit StartedUnder(std::optional<quint64> generation);
+        ~StartedUnder();
+        Q_DISABLE_COPY_MOVE(StartedUnder)
+
+    private:
+        std::optional<quint64> outer;
+    };
+    /// The generation of the innermost `StartedUnder`; nothing outside any.
+    static std::optional<quint64> startedUnder();
+    /// Whether the work under way was started for another database than the open one.
+    static bool isStale();
 
     /// Keeps the work's writes only when all of them succeeded, and answers whether it did.
     static bool inTransaction(const std::function<void()>& work);

@@ -188,7 +188,7 @@ SqliteConnection* Table::connection() const
 SqliteConnection* Table::writer() const
 {
     SqliteConnection* const connection = this->connection();
-    if (!connection && !FMDatabaseManager::path().isEmpty()) {
+    if (!connection && !FMDatabaseManager::path().isEmpty() && !FMDatabaseManager::isStale()) {
         qCritical("The record class %s is not registered with the database, so it cannot be stored", name.constData());
         Q_ASSERT_X(false, "Table::writer", "a record class is written that the database was not given");
     }

@@ -99,7 +99,13 @@ void addModelToSingleViewModel(const KWQASingleReportViewModel& viewModel,
             adoptStoredStatistics(completed);
         callBack(completed);
     };
-    KWAnalysisReportService::getAnalysisReportWithPaperId(viewModel.paperId, finish, [finish] { finish({}); });
+    // Stored statistics stand in for a failed request, but not for a dropped one, which belongs to another child.
+    const auto failed = [viewModel, callBack, finish](const KWNetWorkError& error) {
+        if (error.isDropped)
+            return callBack(viewModel);
+        finish({});
+    };
+    KWAnalysisReportService::getAnalysisReportWithPaperId(viewModel.paperId, finish, failed);
 }
 
 std::optional<KWQAAllReportViewModel> updateViewModel(KWQAAllReportViewModel viewModel)
@@ -118,13 +124,17 @@ void addModelToAllViewModel(const KWQAAllReportViewModel& viewModel, KWSuccess<K
 {
     const auto completed = std::make_shared<KWQAAllReportViewModel>(viewModel);
     const auto deepReport = std::make_shared<Json>();
-    const auto deepFailure = [completed] { adoptStoredDeepReport(*completed); };
-    const auto deepSuccess = [completed, deepReport, deepFailure](const Json& data) {
+    // As for the statistics, the stored report stands in for a failed request but not for a dropped one.
+    const auto deepFailure = [completed](const KWNetWorkError& error) {
+        if (!error.isDropped)
+            adoptStoredDeepReport(*completed);
+    };
+    const auto deepSuccess = [completed, deepReport](const Json& data) {
         *deepReport = data;
         if (data.isObject())
             adoptDeepReport(*completed, data);
         else
-            deepFailure();
+            adoptStoredDeepReport(*completed);
     };
     const auto configSuccess = [completed, deepReport](const Json& data) {
         adoptConfiguration(*completed, *deepReport, data);

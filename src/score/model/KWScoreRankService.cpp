@@ -116,42 +116,20 @@ void storeVisibleFlags(const Json& exam)
     }
 }
 
-/// A reply that waits for the school's answer on which figures may be shown.
-class HeldReply {
-public:
-    void answer()
-    {
-        isAnswered = true;
-        if (held)
-            std::exchange(held, {})();
-    }
-
-    void run(std::function<void()> work)
-    {
-        if (isAnswered)
-            work();
-        else
-            held = std::move(work);
-    }
-
-private:
-    bool isAnswered = false;
-    std::function<void()> held;
-};
-
-/// Asks for the school's configuration beside a download, and hands the download's reply on only once that answer is
-/// stored or has failed, so that whoever is given the exams knows what it may show of them. Either request being
-/// dropped drops both callbacks.
-KWSuccess<Json> afterSchoolConfig(KWSuccess<Json> received)
+/// Downloads the scores together with the school's configuration, and hands the download's "data" on only once that
+/// answer is stored or has failed, so that whoever is given the exams knows what it may show of them. A drop of either
+/// request fails the download as dropped.
+void downloadWithSchoolConfig(KWSuccess<Json> received, KWFailure failure)
 {
-    const auto reply = std::make_shared<HeldReply>();
-    const auto configured = [reply](const Json& data) {
+    const auto configured = [](const Json& data) {
         if (data.isObject())
             KWSchoolConfigModel::fromConfiguration(data).store();
-        reply->answer();
     };
-    KWRequest::get(schoolConfigPath, {}, configured, [reply] { reply->answer(); });
-    return [reply, received](const Json& data) { reply->run([received, data] { received(data); }); };
+    VODFirework configuration = KWRequest::make(VODHttpMethod::Get, schoolConfigPath, {}, configured);
+    configuration.allowFailure();
+    KWRequest::join(
+        {configuration, KWRequest::make(VODHttpMethod::Get, fullScorePath)},
+        [received](const QList<Json>& data) { received(data.last()); }, failure);
 }
 
 } // namespace
@@ -164,7 +142,7 @@ void getExamInfosSyncWithSuccess(KWSuccess<ExamList, bool> success, KWFailure fa
         const bool changed = exams.isEmpty() || differsFromStored(exams.last());
         download.save([&] { success(exams, changed); }, failure);
     };
-    KWRequest::get(fullScorePath, {}, afterSchoolConfig(received), failure);
+    downloadWithSchoolConfig(received, failure);
 }
 
 void getExamInfosAsyncWithSuccess(KWSuccess<> success, KWFailure failure)
@@ -174,11 +152,11 @@ void getExamInfosAsyncWithSuccess(KWSuccess<> success, KWFailure failure)
 
 void getExamInfosAsyncWithSuccess(KWSuccess<> success, KWFailure downloadFailure, KWFailure signatureFailure)
 {
-    const auto received = [=](const Json& reply) {
-        Download download(reply["data"], figures::Road::Stored);
+    const auto received = [=](const Json& data) {
+        Download download(data, figures::Road::Stored);
         download.save([&] { getSignWithExamIds(download.examIds(), success, signatureFailure); }, downloadFailure);
     };
-    KWHttpUtility::GET(fullScorePath, {}, afterSchoolConfig(received), downloadFailure);
+    downloadWithSchoolConfig(received, downloadFailure);
 }
 
 void refreshStoredExams()

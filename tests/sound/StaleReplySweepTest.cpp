@@ -1,0 +1,288 @@
+#include "VODFireWorks/VODFireworkHost.h"
+#include "account/model/KWChildsService.h"
+#include "launch/KWTabBarController.h"
+#include "net/KWRequestGate.h"
+#include "net/KWSessionRequest.h"
+#include "platform/ImageCache.h"
+#include "sound/StoredData.h"
+#include "support/gui/AppTest.h"
+#include "support/gui/MainScreens.h"
+#include "ui/KWAlertView.h"
+
+#include <QHash>
+#include <QNetworkReply>
+#include <QSet>
+
+namespace {
+
+/// Where in the click-through a request was first asked for: at the launch of a child, or on a route from its home
+/// page.
+struct FirstAsked {
+    QString endpoint;
+    int child;
+    /// -1 for the launch.
+    qsizetype route;
+};
+
+/// A change of who is current, made while a reply is held back.
+struct Change {
+    const char* name;
+    std::function<void(int fromChild)> apply;
+};
+
+class StaleReplySweep : public AppTest {
+protected:
+    StaleReplySweep()
+    {
+        const auto text = [](const char* words) {
+            return [words](const mainScreens::Driver&) {
+                if (!gui::showsText(words))
+                    throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
+                gui::clickText(words);
+            };
+        };
+        const auto through = [this](std::initializer_list<std::function<void(const mainScreens::Driver&)>> taps) {
+            return [this, taps = QList(taps)](const mainScreens::Driver& driver) {
+                for (const auto& tap : taps) {
+                    tap(driver);
+                    settle();
+                    if (service.heldCount() > 0)
+                        return;
+                }
+            };
+        };
+        // The reports list each exam with its whole report and its subjects; the first exam's are opened.
+        const auto first = [](const char* words) {
+            return [words](const mainScreens::Driver&) {
+                for (QWidget* view : gui::findAll()) {
+                    if (gui::textOf(view) == words)
+                        return gui::click(view);
+                }
+                throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
+            };
+        };
+        const auto subject = first("数学");
+        routes = mainScreens::routes();
+        // Beyond the main screens: the transcript's X archive, an exam's report, and a subject's with its questions.
+        routes.append({"x_archive", through({text("更多考试动态"), text("查看成绩单")}), text("X档案")});
+        routes.append({"exam_report", through({text("分析报告")}), first("全科")});
+        routes.append({"subject_report", through({text("分析报告")}), subject});
+        routes.append({"questions", through({text("分析报告"), subject}), text("查看试题解析")});
+    }
+
+    mainScreens::Driver driver()
+    {
+        return {app->controller.tabBarController(), [this] { settle(); }};
+    }
+
+    /// Switches to the child the way the children screen does, and lets the application refresh.
+    void switchInTheApplication(int child)
+    {
+        const Outcome<QList<KWClassTeacher>> switched;
+        KWChildsService::switchChildWithStudentId(service.sampleChild(child).id, child, switched.success(),
+                                                  switched.failure());
+        ASSERT_TRUE(switched.succeeds()) << "switching to child " << child;
+    }
+
+    /// Launches signed in as the sample parent, on that child, with the endpoint's next reply held back from there on.
+    /// The other child is reached as a parent reaches it, by a switch.
+    void launchOn(int child, const QString& held = {})
+    {
+        quit();
+        signIn();
+        service.clearRequests();
+        if (child == 0 && !held.isEmpty())
+            service.once(held).hang();
+        launch();
+        if (child > 0) {
+            if (!held.isEmpty())
+                service.once(held).hang();
+            switchInTheApplication(child);
+            settle();
+        }
+    }
+
+    /// Takes the route from the home page, up to where a held reply stops it.
+    void visit(qsizetype route)
+    {
+        if (route < 0 || service.heldCount() > 0)
+            return;
+        routes[route].before(driver());
+        settle();
+        if (service.heldCount() == 0)
+            routes[route].tap(driver());
+        settle();
+    }
+
+    static QString endpointOf(const demo::Request& request)
+    {
+        return QString::fromLatin1(request.method) + ' ' + request.path;
+    }
+
+    /// Clicks through every route for both children, and notes each request the first time it is asked for. What the
+    /// service has for both children is then stored on the device.
+    QList<FirstAsked> clickThrough()
+    {
+        QList<FirstAsked> asked;
+        QHash<QString, bool> seen;
+        // Only what the request layer sends can carry a child's data into a database; pictures and the messaging
+        // client's look-ups go their own ways.
+        QSet<QString> sentByRequestLayer;
+        QObject listener;
+        QObject::connect(&VODFireworkHost::sharedHost().transport(), &QNetworkAccessManager::finished, &listener,
+                         [&](const QNetworkReply* reply) { sentByRequestLayer.insert(reply->url().path()); });
+        const auto note = [&](int child, qsizetype route) {
+            drainEvents();
+            for (const demo::Request& request : service.requests()) {
+                const QString endpoint = endpointOf(request);
+                if (sentByRequestLayer.contains(request.path) && !std::exchange(seen[endpoint], true))
+                    asked.append({endpoint, child, route});
+            }
+            service.clearRequests();
+            noteRows();
+        };
+        for (int child : {0, 1}) {
+            launchOn(child);
+            note(child, -1);
+            for (qsizetype route = 0; route < routes.size(); ++route) {
+                mainScreens::home(driver());
+                service.clearRequests();
+                routes[route].before(driver());
+                settle();
+                routes[route].tap(driver());
+                settle();
+                note(child, route);
+                // A route may end on an alert, which would cover the next.
+                while (gui::isShown<KWAlertView>())
+                    confirmAlert();
+            }
+        }
+        return asked;
+    }
+
+    /// Waits until nothing but the held replies is under way.
+    void settleBesidesHeld()
+    {
+        ASSERT_TRUE(waitUntil([this] {
+            return KWRequestGate::shared().requestCount() <= std::size_t(service.heldCount()) &&
+                   ImageCache::shared().isIdle();
+        }));
+        gui::settle();
+    }
+
+    void sweep(const Change& change)
+    {
+        const QList<FirstAsked> asked = clickThrough();
+        ASSERT_GT(asked.size(), 0);
+
+        std::cout << asked.size() << " requests, each held while " << change.name << ":\n";
+        for (const FirstAsked& first : asked)
+            std::cout << "  " << first.endpoint.toStdString() << ", child " << first.child << ", route " << first.route
+                      << '\n';
+        for (const FirstAsked& first : asked) {
+            // The switch is how the click-through reaches the other child, and it waits for one held back.
+            if (first.endpoint == switchRequest)
+                continue;
+            const std::string where =
+                first.endpoint.toStdString() + " of child " + std::to_string(first.child) +
+                (first.route < 0 ? ", at the launch" : ", on the way to " + routes[first.route].name.toStdString()) +
+                ", held while " + change.name;
+            SCOPED_TRACE(where);
+            launchOn(first.child, first.route < 0 ? first.endpoint : QString());
+            if (first.route >= 0)
+                service.once(first.endpoint).hang();
+            visit(first.route);
+            ASSERT_TRUE(waitUntil([&] { return service.heldCount(first.endpoint) > 0; }, 5s)) << where;
+            settleBesidesHeld();
+            const QMap<QString, QString> stored = everyStoredRow();
+
+            // What was dropped fails on the turn after the change, before the change's own refresh can have been
+            // answered and could cover what a stale reply wrote.
+            QMap<QString, QString> dropped;
+            QObject listener;
+            QObject::connect(&center(), &AuthorizationCenter::userOrStudentChanged, &listener, [&] {
+                QMetaObject::invokeMethod(
+                    &listener, [&] { dropped = everyStoredRow(); }, Qt::QueuedConnection);
+            });
+            change.apply(first.child);
+            ASSERT_FALSE(dropped.isEmpty()) << where;
+            for (const QString& file : dropped.keys()) {
+                const QStringList foreign = foreignRows(file, stored, dropped);
+                EXPECT_TRUE(foreign.isEmpty()) << file.toStdString() << ", once dropped: " << where << '\n'
+                                               << foreign.mid(0, 8).join('\n').toStdString();
+            }
+            deliverHeld(first.endpoint);
+            settle();
+            // Each change refreshes what the new child's screens show, and so rewrites its rows, but never with what
+            // another child's database holds. The old child's database takes nothing after the change.
+            const QMap<QString, QString> after = everyStoredRow();
+            for (const QString& file : after.keys()) {
+                const QStringList foreign = foreignRows(file, stored, after);
+                EXPECT_TRUE(foreign.isEmpty()) << file.toStdString() << ": " << where << '\n'
+                                               << foreign.mid(0, 8).join('\n').toStdString();
+            }
+            for (const QString& file : stored.keys()) {
+                if (file.endsWith(service.sampleChild(first.child).id + ".sqlite")) {
+                    EXPECT_TRUE(after.value(file) == stored.value(file)) << file.toStdString() << ": " << where;
+                }
+            }
+        }
+    }
+
+    /// Notes every row that the databases hold at rest, all of them the service's own for that child.
+    void noteRows()
+    {
+        for (const auto& [file, rows] : everyStoredRow().asKeyValueRange()) {
+            for (const QString& row : rows.split('\n'))
+                rowsAtRest[file].insert(row);
+        }
+    }
+
+    /// The rows that the file holds now but neither held before nor at rest during the click-through, and that
+    /// another database holds or held, but for their row ids: what came from another child or parent.
+    QStringList foreignRows(const QString& file, const QMap<QString, QString>& before,
+                            const QMap<QString, QString>& after) const
+    {
+        const auto withoutId = [](const QString& row) { return row.section('\t', 1); };
+        QSet<QString> elsewhere;
+        for (const auto& [other, rows] : rowsAtRest.asKeyValueRange()) {
+            if (other != file) {
+                for (const QString& row : rows)
+                    elsewhere.insert(withoutId(row));
+            }
+        }
+        for (const auto& [other, rows] : before.asKeyValueRange()) {
+            if (other != file) {
+                for (const QString& row : rows.split('\n'))
+                    elsewhere.insert(withoutId(row));
+            }
+        }
+        const QStringList was = before.value(file).split('\n');
+        QStringList foreign;
+        for (const QString& row : after.value(file).split('\n')) {
+            if (!was.contains(row) && !rowsAtRest.value(file).contains(row) && elsewhere.contains(withoutId(row)))
+                foreign.append(row.left(160));
+        }
+        return foreign;
+    }
+
+    const QString switchRequest = QString("POST ") + KWSessionRequest::studentTokenPath;
+    QList<mainScreens::Route> routes;
+    QHash<QString, QSet<QString>> rowsAtRest;
+};
+
+TEST_F(StaleReplySweep, NoReplyHeldOverAChildSwitchReachesEitherChild)
+{
+    sweep({"switching to the other child", [this](int fromChild) { switchInTheApplication(1 - fromChild); }});
+}
+
+TEST_F(StaleReplySweep, NoReplyHeldOverASignInAsAnotherParentReachesAnyChild)
+{
+    // The other parent's child is stored once, so that the sign-in's own refresh finds its rows as they are.
+    quit();
+    signIn(demo::sample::otherParent);
+    launch();
+    sweep({"signing in as another parent", [this](int) { signIn(demo::sample::otherParent); }});
+}
+
+} // namespace
