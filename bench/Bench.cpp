@@ -2,7 +2,9 @@
 //
 //   quillmark-bench prepare            signs the sample parent in and stores the home page's data, in QUILLMARK_HOME
 //   quillmark-bench open|scroll|stall|growth
-//   quillmark-bench store              against a large service of its own
+//   quillmark-bench store              against a large service of its own: prints store_ratio, an unchanged
+//                                      score history stored again, and store_changed_ratio, one in which every row
+//                                      changed, against plain SQLite writing the same rows
 //
 // All but `store` use the service that QUILLMARK_BASE_URL names, which runs in a process of its own so that its work
 // does not count as the application's.
@@ -14,6 +16,7 @@
 #include "app/AuthorizationCenter.h"
 #include "app/KWEnvManager.h"
 #include "app/KWIMService.h"
+#include "app/db/FMDatabaseManager.h"
 #include "demo/DemoService.h"
 #include "demo/SampleAccounts.h"
 #include "launch/AppDelegate.h"
@@ -408,64 +411,218 @@ int growth()
     return 0;
 }
 
-/// Parses the reply and writes its exams and subjects as they stand, with plain SQLite in one transaction.
-void storePlainly(const QByteArray& reply, const QString& path)
+constexpr auto fullScorePath = "/mapi/v1/score/full-score";
+constexpr auto schoolConfigPath = "/v1/config/school";
+/// The tables that storing the score history writes.
+const QStringList storedTables{"KWExamModel", "KWSubjectScoreModel", "KWSchoolConfigModel"};
+
+/// The reply's body, fetched with the session's cookie; empty when it fails.
+QByteArray fetched(const QString& address)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = normal", nullptr, nullptr, nullptr);
-    const QJsonArray exams = QJsonDocument::fromJson(reply).object()["data"].toArray();
-    const auto keysOf = [](const QJsonObject& object) {
-        QStringList keys;
-        for (auto member = object.begin(); member != object.end(); ++member) {
-            if (!member->isArray() && !member->isObject())
-                keys.append(member.key());
+    // The transport deletes its replies once they have finished.
+    QByteArray body;
+    bool isDone = false;
+    QNetworkReply* reply = VODFireworkHost::sharedHost().transport().get(QNetworkRequest(QUrl(address)));
+    QObject::connect(reply, &QNetworkReply::finished, [&, reply] {
+        body = reply->readAll();
+        isDone = true;
+    });
+    std::ignore = waitUntil([&] { return isDone; }, 60s);
+    return body;
+}
+
+/// The score history with every exam and every subject changed, so that storing it changes every row.
+QByteArray everyRowChanged(const QByteArray& reply)
+{
+    QJsonObject envelope = QJsonDocument::fromJson(reply).object();
+    QJsonArray exams = envelope["data"].toArray();
+    for (QJsonValueRef exam : exams) {
+        QJsonObject object = exam.toObject();
+        object["name"] = object["name"].toString() + "·";
+        QJsonArray subjects = object["detailList"].toArray();
+        for (QJsonValueRef subject : subjects) {
+            QJsonObject changed = subject.toObject();
+            changed["subject"] = changed["subject"].toString() + "·";
+            subject = changed;
         }
-        return keys;
-    };
-    const QStringList examKeys = keysOf(exams.first().toObject());
-    const QStringList subjectKeys = keysOf(exams.first().toObject()["detailList"].toArray().first().toObject());
-    const auto table = [&](const char* name, const QStringList& keys) {
-        sqlite3_exec(db,
-                     QString("create table if not exists %1 (Id integer primary key, \"%2\")")
-                         .arg(name, keys.join("\", \""))
-                         .toUtf8(),
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db,
-                           QString("insert into %1 (\"%2\") values (%3)")
-                               .arg(name, keys.join("\", \""), QStringList(keys.size(), "?").join(", "))
-                               .toUtf8(),
-                           -1, &insert, nullptr);
-        return insert;
-    };
-    sqlite3_stmt* insertExam = table("exams", examKeys);
-    sqlite3_stmt* insertSubject = table("subjects", subjectKeys);
-    const auto bind = [](sqlite3_stmt* statement, const QJsonObject& object, const QStringList& keys) {
-        for (int index = 0; index < keys.size(); ++index) {
-            const QJsonValue value = object[keys[index]];
-            if (value.isDouble())
-                sqlite3_bind_double(statement, index + 1, value.toDouble());
-            else if (value.isString())
-                sqlite3_bind_text(statement, index + 1, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            else if (value.isBool())
-                sqlite3_bind_int(statement, index + 1, value.toBool());
-            else
-                sqlite3_bind_null(statement, index + 1);
-        }
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    };
-    sqlite3_exec(db, "begin; delete from exams; delete from subjects", nullptr, nullptr, nullptr);
-    for (const QJsonValue& exam : exams) {
-        bind(insertExam, exam.toObject(), examKeys);
-        for (const QJsonValue& subject : exam.toObject()["detailList"].toArray())
-            bind(insertSubject, subject.toObject(), subjectKeys);
+        object["detailList"] = subjects;
+        exam = object;
     }
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    sqlite3_finalize(insertExam);
-    sqlite3_finalize(insertSubject);
-    sqlite3_close(db);
+    envelope["data"] = exams;
+    return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+}
+
+/// The rows of a table as SQLite holds them, without their ids, in the order of the ids.
+using StoredRows = QList<QList<sqlite3_value*>>;
+
+/// Storing the score history with plain SQLite, as fast as this schema allows: the application's tables, indexes and
+/// pragmas, a connection opened once, statements prepared once, and the rows that the application wrote, taken from
+/// its database beforehand, written in one transaction. Only the mapping from the replies to the rows is left out.
+class PlainStore {
+public:
+    /// Makes the application's tables and their indexes in a database of its own.
+    PlainStore(const QString& applicationDatabase, const QString& path)
+    {
+        sqlite3_open_v2(applicationDatabase.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open(path.toUtf8().constData(), &db);
+        exec("pragma journal_mode = wal; pragma synchronous = normal");
+        sqlite3_stmt* schema = nullptr;
+        sqlite3_prepare_v2(source,
+                           "select sql from sqlite_master where tbl_name = ? and sql is not null order by type desc",
+                           -1, &schema, nullptr);
+        for (const QString& table : storedTables) {
+            sqlite3_bind_text(schema, 1, table.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(schema) == SQLITE_ROW)
+                exec(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
+            sqlite3_reset(schema);
+            const QStringList columns = columnsOf(table);
+            const QString row = '(' + QStringList(columns.size(), "?").join(", ") + ')';
+            for (int rows : {1, batch})
+                (rows == 1 ? inserts : batchInserts)
+                    .append(prepare(QString("insert into %1 (`%2`) values %3")
+                                        .arg(table, columns.join("`, `"), QStringList(rows, row).join(", "))));
+            deletes.append(prepare("delete from " + table));
+            restarts.append(prepare("update sqlite_sequence set seq = 0 where name = '" + table + "'"));
+        }
+        sqlite3_finalize(schema);
+    }
+
+    ~PlainStore()
+    {
+        for (const QList<StoredRows>& kept : std::as_const(rowSets)) {
+            for (const StoredRows& rows : kept) {
+                for (const QList<sqlite3_value*>& row : rows)
+                    std::ranges::for_each(row, sqlite3_value_free);
+            }
+        }
+        for (const QList<sqlite3_stmt*>* statements : {&inserts, &batchInserts, &deletes, &restarts})
+            std::ranges::for_each(*statements, sqlite3_finalize);
+        sqlite3_close(db);
+        sqlite3_close(source);
+    }
+
+    /// Keeps what the application's database holds now, to be written as set `index`.
+    void keep()
+    {
+        QList<StoredRows>& kept = rowSets.emplaceBack();
+        for (const QString& table : storedTables) {
+            StoredRows& rows = kept.emplaceBack();
+            const QStringList columns = columnsOf(table);
+            sqlite3_stmt* select = nullptr;
+            sqlite3_prepare_v2(source,
+                               QString("select `%1` from %2 order by Id").arg(columns.join("`, `"), table).toUtf8(), -1,
+                               &select, nullptr);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                QList<sqlite3_value*>& row = rows.emplaceBack();
+                for (int column = 0; column < columns.size(); ++column)
+                    row.append(sqlite3_value_dup(sqlite3_column_value(select, column)));
+            }
+            sqlite3_finalize(select);
+        }
+    }
+
+    qsizetype rowCount(qsizetype set) const
+    {
+        qsizetype count = 0;
+        for (const StoredRows& rows : rowSets.value(set))
+            count += rows.size();
+        return count;
+    }
+
+    /// Fetches and parses the same replies as the application, then makes the kept set the tables' only rows.
+    bool store(const QString& scoresAddress, const QString& configurationAddress, qsizetype set)
+    {
+        QByteArray scores;
+        QByteArray configuration;
+        int pending = 2;
+        for (auto [address, body] :
+             {std::pair{scoresAddress, &scores}, std::pair{configurationAddress, &configuration}}) {
+            QNetworkReply* reply = VODFireworkHost::sharedHost().transport().get(QNetworkRequest(QUrl(address)));
+            QObject::connect(reply, &QNetworkReply::finished, [&pending, body, reply] {
+                *body = reply->readAll();
+                --pending;
+            });
+        }
+        std::ignore = waitUntil([&] { return pending == 0; }, 60s);
+        const Json parsedScores = Json::parse(scores);
+        const Json parsedConfiguration = Json::parse(configuration);
+        if (parsedScores["data"].items().size() != rowSets[set][0].size() || !parsedConfiguration["data"].isObject())
+            return false;
+        bool isWritten = exec("begin");
+        for (qsizetype table = 0; table < storedTables.size(); ++table) {
+            isWritten &= step(deletes[table]) && step(restarts[table]);
+            const StoredRows& rows = rowSets[set][table];
+            for (qsizetype done = 0; done < rows.size();) {
+                const bool isBatch = rows.size() - done >= batch;
+                sqlite3_stmt* insert = isBatch ? batchInserts[table] : inserts[table];
+                int parameter = 0;
+                for (const QList<sqlite3_value*>& row : rows.mid(done, isBatch ? batch : 1)) {
+                    for (sqlite3_value* value : row)
+                        sqlite3_bind_value(insert, ++parameter, value);
+                }
+                isWritten &= step(insert);
+                done += isBatch ? batch : 1;
+            }
+        }
+        return exec("commit") && isWritten;
+    }
+
+private:
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    static bool step(sqlite3_stmt* statement)
+    {
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return result == SQLITE_DONE;
+    }
+
+    sqlite3_stmt* prepare(const QString& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        return statement;
+    }
+
+    /// The table's columns but its id, in their order.
+    QStringList columnsOf(const QString& table) const
+    {
+        QStringList columns;
+        sqlite3_stmt* info = nullptr;
+        sqlite3_prepare_v2(source,
+                           QString("select name from pragma_table_info('%1') where name != 'Id'").arg(table).toUtf8(),
+                           -1, &info, nullptr);
+        while (sqlite3_step(info) == SQLITE_ROW)
+            columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))));
+        sqlite3_finalize(info);
+        return columns;
+    }
+
+    /// Rows in one statement: SQLite runs one statement of many rows much faster than as many of one row.
+    static constexpr int batch = 64;
+
+    sqlite3* source = nullptr;
+    sqlite3* db = nullptr;
+    QList<sqlite3_stmt*> inserts;
+    QList<sqlite3_stmt*> batchInserts;
+    QList<sqlite3_stmt*> deletes;
+    QList<sqlite3_stmt*> restarts;
+    /// By set, by table.
+    QList<QList<StoredRows>> rowSets;
+};
+
+/// Stores the score history through the application's service, which fetches it and the school's configuration.
+bool storeAsTheApplication()
+{
+    bool done = false;
+    bool succeeded = false;
+    KWScoreRankService::getExamInfosSyncWithSuccess([&](const ExamList&, bool) { done = succeeded = true; },
+                                                    [&](const KWNetWorkError& error) {
+                                                        note("  storing failed: " + error.msg);
+                                                        done = true;
+                                                    });
+    std::ignore = waitUntil([&] { return done; }, 60s);
+    return succeeded;
 }
 
 int store()
@@ -479,41 +636,53 @@ int store()
     if (!signIn())
         return 1;
 
-    constexpr auto path = "/mapi/v1/score/full-score";
-    // The transport deletes its replies once they have finished.
-    QByteArray reply;
-    bool isDownloaded = false;
-    QNetworkReply* download = VODFireworkHost::sharedHost().transport().get(QNetworkRequest(QUrl(service.url(path))));
-    QObject::connect(download, &QNetworkReply::finished, [&, download] {
-        reply = download->readAll();
-        isDownloaded = true;
-    });
-    std::ignore = waitUntil([&] { return isDownloaded; }, 60s);
-    note(QString("  the score history is %1 kB").arg(reply.size() / 1024));
-    // The service answers with these bytes at once, so that its own work does not count.
-    service.always(QString("GET ") + path).answerBytes(reply);
+    // Both sides are answered from memory with the same bytes, so that the service's own work does not count.
+    const std::array<QByteArray, 2> scores{fetched(service.url(fullScorePath)),
+                                           everyRowChanged(fetched(service.url(fullScorePath)))};
+    const QByteArray configuration = fetched(service.url(schoolConfigPath));
+    note(QString("  the score history is %1 kB").arg(scores[0].size() / 1024));
+    service.always(QString("GET ") + schoolConfigPath).answerBytes(configuration);
+    const auto answer = [&](qsizetype set) {
+        service.always(QString("GET ") + fullScorePath).answerBytes(scores[set]);
+    };
 
-    QList<double> application;
-    QList<double> plain;
     const QTemporaryDir folder;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        bool done = false;
-        KWScoreRankService::getExamInfosSyncWithSuccess([&](const ExamList&, bool) { done = true; },
-                                                        [&](const KWNetWorkError& error) {
-                                                            note("  storing failed: " + error.msg);
-                                                            done = true;
-                                                        });
-        std::ignore = waitUntil([&] { return done; }, 60s);
-        application.append(double(clock.nsecsElapsed()) / 1e6);
-
-        clock.restart();
-        storePlainly(reply, folder.filePath("plain.sqlite"));
-        plain.append(double(clock.nsecsElapsed()) / 1e6);
+    PlainStore plain(FMDatabaseManager::path(), folder.filePath("plain.sqlite"));
+    for (qsizetype set : {0, 1}) {
+        answer(set);
+        if (!storeAsTheApplication())
+            return 1;
+        plain.keep();
     }
-    note(QString("  application %1 ms, plain %2 ms").arg(median(application)).arg(median(plain)));
-    print("store_ratio", median(application) / median(plain));
+    note(QString("  each round writes %1 rows").arg(plain.rowCount(0)));
+
+    // Unchanged rounds store the same history again; changed ones store the other of the two.
+    const auto measure = [&](bool changes) {
+        QList<double> application;
+        QList<double> floor;
+        qsizetype set = 1;
+        for (int round = 0; round < 9; ++round) {
+            if (changes)
+                set = 1 - set;
+            answer(set);
+            QElapsedTimer clock;
+            clock.start();
+            const bool stored = storeAsTheApplication();
+            application.append(double(clock.nsecsElapsed()) / 1e6);
+            clock.restart();
+            const bool storedPlainly = plain.store(service.url(fullScorePath), service.url(schoolConfigPath), set);
+            floor.append(double(clock.nsecsElapsed()) / 1e6);
+            if (!stored || !storedPlainly)
+                note("  a round was not stored");
+        }
+        note(QString("  %1: application %2 ms, plain %3 ms")
+                 .arg(changes ? "every row changed" : "unchanged")
+                 .arg(median(application))
+                 .arg(median(floor)));
+        return median(application) / median(floor);
+    };
+    print("store_ratio", measure(false));
+    print("store_changed_ratio", measure(true));
     return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 
 #include <valgrind/callgrind.h>
@@ -19,24 +18,40 @@ qint64 wallClockNanoseconds()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-} // namespace
-
-long residentKilobytes()
+/// A line of /proc/self/status in kilobytes, such as "VmRSS" or "VmHWM".
+long statusKilobytes(const QByteArray& name)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return 0;
 }
 
-FirstFrame::FirstFrame(std::function<bool(QWidget*)> accepts)
+/// Starts the kernel's count of the peak resident memory again from the present.
+bool resetPeak()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+} // namespace
+
+long residentKilobytes()
+{
+    return statusKilobytes("VmRSS");
+}
+
+FirstFrame::FirstFrame(std::function<bool(QWidget*)> accepts, int settling)
     : accepts(std::move(accepts))
+    , settling(settling)
 {
     qApp->installEventFilter(this);
+    sampler.setInterval(10);
+    connect(&sampler, &QTimer::timeout, this, [this] { sampledPeak = std::max(sampledPeak, residentKilobytes()); });
 }
 
 bool FirstFrame::eventFilter(QObject* watched, QEvent* event)
@@ -57,7 +72,27 @@ void FirstFrame::report()
     const qint64 start = qEnvironmentVariableIsSet("QUILLMARK_BENCH_START")
                              ? qEnvironmentVariable("QUILLMARK_BENCH_START").toLongLong()
                              : wallClockNanoseconds();
-    std::printf("launch_ms %.1f\nrss_kb %ld\n", double(wallClockNanoseconds() - start) / 1e6, residentKilobytes());
+    launchMilliseconds = double(wallClockNanoseconds() - start) / 1e6;
+    if (RUNNING_ON_VALGRIND)
+        return finish();
+    // The work that the frame held back runs now: its requests, and the release of what only the frame needed.
+    const long atFrame = residentKilobytes();
+    sampledPeak = atFrame;
+    if (!resetPeak())
+        std::fprintf(stderr, "  the kernel's peak of resident memory cannot be reset; it counts from the start\n");
+    std::fprintf(stderr, "  resident memory at the first frame %ld kB\n", atFrame);
+    sampler.start();
+    QTimer::singleShot(settling * 1000, this, [this] { finish(); });
+}
+
+void FirstFrame::finish()
+{
+    sampler.stop();
+    const long peak = statusKilobytes("VmHWM");
+    if (!RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "  peak resident memory over %d s after it %ld kB, sampled every 10 ms %ld kB\n", settling,
+                     peak, std::max(sampledPeak, residentKilobytes()));
+    std::printf("launch_ms %.1f\nrss_kb %ld\n", launchMilliseconds, peak);
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

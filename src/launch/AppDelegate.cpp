@@ -4,12 +4,14 @@
 #include "app/KWIMService.h"
 #include "app/KWNotifications.h"
 #include "launch/KWTabBarController.h"
+#include "platform/LaunchHold.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PushClient.h"
 #include "ui/Image.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QThreadPool>
 
 AppDelegate::AppDelegate(const Json& launchNotification)
     : controller(window)
@@ -33,6 +35,8 @@ AppDelegate::AppDelegate(const Json& launchNotification)
     if (!controller.loginWindow())
         controller.tabBarController()->showClickJumpWith(launchNotification);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppDelegate::applicationStateChanged);
+    // Artwork that another Qt version drew is never read again.
+    launchHold::whenReleased(this, [] { QThreadPool::globalInstance()->start(&Image::removeOtherVersionsDrawings); });
 }
 
 void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QString& token)

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstring>
+
 namespace imageCodec {
 namespace {
 
@@ -66,6 +68,23 @@ QByteArray jpeg(const QImage& picture, double quality)
 QByteArray png(const QImage& picture)
 {
     return encode(picture, "PNG");
+}
+
+quint64 checksum(const QImage& picture)
+{
+    const uchar* bytes = picture.constBits();
+    const qsizetype size = picture.sizeInBytes();
+    quint64 sum = 0xcbf29ce484222325ULL ^ quint64(size);
+    qsizetype index = 0;
+    for (; index + 8 <= size; index += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + index, 8);
+        sum = (sum ^ word) * 0x100000001b3ULL;
+        sum ^= sum >> 29;
+    }
+    for (; index < size; ++index)
+        sum = (sum ^ bytes[index]) * 0x100000001b3ULL;
+    return sum;
 }
 
 } // namespace imageCodec

@@ -15,4 +15,8 @@ QImage decodeDownloaded(const QByteArray& bytes);
 QByteArray jpeg(const QImage& picture, double quality);
 QByteArray png(const QImage& picture);
 
+/// A checksum of the pixels, by which a picture kept in a file that may have been written in part or damaged since is
+/// told from the one written.
+quint64 checksum(const QImage& picture);
+
 } // namespace imageCodec

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace paths {
 namespace {
@@ -68,6 +71,19 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     // A failure of the last buffered write, which a full disk gives, would not stop the commit.
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
            file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+bool replaceWithoutSyncing(const QString& path, const QByteArray& bytes)
+{
+    // A file of its own beside the old one, made owner-only, takes its place once it is whole.
+    QTemporaryFile file(path + ".XXXXXX");
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 QByteArray read(const QString& path)

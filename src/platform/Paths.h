@@ -22,6 +22,9 @@ bool isRelocated();
 
 /// Replaces a file in one step; when that fails the old one stays as it was.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
+/// Replaces a file in one step without waiting for the disk to keep it: after a crash it may be missing or hold
+/// anything, so only for what can be made again and is checked when read.
+bool replaceWithoutSyncing(const QString& path, const QByteArray& bytes);
 /// Empty when the file cannot be read.
 QByteArray read(const QString& path);
 

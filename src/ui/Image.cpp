@@ -1,11 +1,13 @@
 #include "ui/Image.h"
 
+#include "platform/ImageCodec.h"
 #include "platform/Modules.h"
 #include "platform/Paths.h"
 #include "ui/SvgEngine.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
@@ -53,8 +55,14 @@ QSize naturalSizeOf(const QString& name)
 }
 
 // Artwork once drawn is kept as its pixels, which load in a small part of the time that drawing takes again: text in
-// artwork needs fonts of its own. The file's name follows from the drawing, the pixels asked for and the renderer.
-constexpr quint32 drawnMagic = 0x514d4431;
+// artwork needs fonts of its own. The file's name follows from the drawing and the pixels asked for; its folder is that
+// of the Qt version that drew it, so that the drawings of another version can be told apart and removed.
+constexpr quint32 drawnMagic = 0x514d4432;
+
+QString drawnFolder()
+{
+    return paths::caches() + "/artwork";
+}
 
 QString drawnPath(const QString& name, const QSize& pixels, qreal scale)
 {
@@ -64,10 +72,10 @@ QString drawnPath(const QString& name, const QSize& pixels, qreal scale)
     QCryptographicHash digest(QCryptographicHash::Sha1);
     digest.addData(source.readAll());
     digest.addData(QString::asprintf("|%dx%d*%g|%s", pixels.width(), pixels.height(), scale, qVersion()).toUtf8());
-    return paths::folder(paths::caches() + "/artwork") + "/" + digest.result().toHex() + ".pixels";
+    return paths::folder(drawnFolder() + "/" + qVersion()) + "/" + digest.result().toHex() + ".pixels";
 }
 
-/// Null unless the file holds pixels of this size.
+/// Null unless the file holds pixels of this size whose checksum agrees.
 QImage readDrawn(const QString& path, const QSize& pixels)
 {
     QFile file(path);
@@ -76,11 +84,13 @@ QImage readDrawn(const QString& path, const QSize& pixels)
     QDataStream header(&file);
     quint32 magic = 0;
     QSize size;
-    header >> magic >> size;
+    quint64 checksum = 0;
+    header >> magic >> size >> checksum;
     QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
     if (header.status() != QDataStream::Ok || magic != drawnMagic || size != pixels || drawn.isNull() ||
         file.size() - file.pos() != drawn.sizeInBytes() ||
-        file.read(reinterpret_cast<char*>(drawn.bits()), drawn.sizeInBytes()) != drawn.sizeInBytes())
+        file.read(reinterpret_cast<char*>(drawn.bits()), drawn.sizeInBytes()) != drawn.sizeInBytes() ||
+        imageCodec::checksum(drawn) != checksum)
         return {};
     return drawn;
 }
@@ -89,9 +99,10 @@ void writeDrawn(const QString& path, const QImage& drawn)
 {
     QByteArray bytes;
     QDataStream header(&bytes, QIODevice::WriteOnly);
-    header << drawnMagic << drawn.size();
+    header << drawnMagic << drawn.size() << imageCodec::checksum(drawn);
     bytes.append(reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes());
-    paths::writeAtomically(path, bytes);
+    // What is lost in a crash is drawn again, so the launch does not wait for the disk.
+    paths::replaceWithoutSyncing(path, bytes);
 }
 
 QPixmap drawn(const QString& name, const QSize& pixels, qreal scale)
@@ -113,6 +124,9 @@ QPixmap drawn(const QString& name, const QSize& pixels, qreal scale)
     return drawing;
 }
 
+/// Notes a bitmap that an Image holds converted, so that Images made of it again find its scaled copies.
+void rememberConverted(const QImage& bitmap);
+
 } // namespace
 
 Image::Image(const QString& name)
@@ -133,7 +147,7 @@ Image::Image(const char* name)
 
 Image::Image(const QPixmap& bitmap)
     : bitmap(bitmap)
-    , m_original(bitmap.toImage())
+    , m_key(bitmap.toImage().cacheKey())
     , m_size(bitmap.deviceIndependentSize().toSize())
 {
 }
@@ -145,9 +159,11 @@ Image::Image(const QImage& bitmap)
 
 Image::Image(const QImage& bitmap, const QSize& size)
     : bitmap(QPixmap::fromImage(bitmap))
-    , m_original(bitmap)
+    , m_key(bitmap.cacheKey())
     , m_size(size)
 {
+    if (!bitmap.isNull() && this->bitmap.toImage().constBits() != bitmap.constBits())
+        rememberConverted(bitmap);
 }
 
 bool Image::exists(const QString& name)
@@ -160,27 +176,71 @@ QStringList Image::takeUnknownNames()
     return std::exchange(unknownNames, {});
 }
 
-namespace {
-
-/// The bitmaps whose scaled copies are kept, by the copies' keys. A bitmap made afresh, as a row makes its bullet, is
-/// never asked for again once nobody holds it, so its copies go then rather than filling the cache.
-QHash<QString, QImage>& scaledOriginals()
+void Image::removeOtherVersionsDrawings()
 {
-    static QHash<QString, QImage> originals;
-    return originals;
+    const QString kept = qVersion();
+    for (const QFileInfo& entry :
+         QDir(drawnFolder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.fileName() == kept && entry.isDir())
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
 }
 
-void keepScaled(const QString& key, const QPixmap& scaled, const QImage& original)
+namespace {
+
+/// The bitmaps that Images were made of, by their keys, for as long as somebody else holds them too: while a bitmap is
+/// held, an Image can be made of it again and find its scaled copies. A bitmap made afresh, as a row makes its bullet,
+/// is never asked for again once nobody holds it, so its copies go then rather than filling the cache. For a bitmap
+/// that an Image converted for its pixmap, both are noted, because the Image itself keeps only the pixmap.
+QMultiHash<qint64, QImage>& bitmapsMadeFrom()
 {
-    QHash<QString, QImage>& originals = scaledOriginals();
-    originals.removeIf([](const std::pair<const QString&, QImage&>& kept) {
-        if (!kept.second.isDetached())
+    static QMultiHash<qint64, QImage> bitmaps;
+    return bitmaps;
+}
+
+/// The scaled copies that are kept, with the keys of the bitmaps they were made from.
+QHash<QString, qint64>& scaledCopies()
+{
+    static QHash<QString, qint64> copies;
+    return copies;
+}
+
+/// Forgets the bitmaps that nobody else holds, and drops the copies made from them.
+void dropUnheld()
+{
+    bitmapsMadeFrom().removeIf([](const std::pair<const qint64&, QImage&>& kept) { return kept.second.isDetached(); });
+    scaledCopies().removeIf([](const std::pair<const QString&, qint64&>& copy) {
+        if (bitmapsMadeFrom().contains(copy.second))
             return false;
-        QPixmapCache::remove(kept.first);
+        QPixmapCache::remove(copy.first);
         return true;
     });
+}
+
+void remember(qint64 key, const QImage& bitmap)
+{
+    const auto known = bitmapsMadeFrom().equal_range(key);
+    if (std::none_of(known.first, known.second,
+                     [&](const QImage& kept) { return kept.constBits() == bitmap.constBits(); }))
+        bitmapsMadeFrom().insert(key, bitmap);
+}
+
+void rememberConverted(const QImage& bitmap)
+{
+    dropUnheld();
+    remember(bitmap.cacheKey(), bitmap);
+}
+
+void keepScaled(const QString& key, const QPixmap& scaled, qint64 sourceKey, const QPixmap& bitmap)
+{
+    dropUnheld();
+    remember(sourceKey, bitmap.toImage());
     QPixmapCache::insert(key, scaled);
-    originals.insert(key, original);
+    scaledCopies().insert(key, sourceKey);
 }
 
 } // namespace
@@ -190,7 +250,7 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
     const QSize pixels = (size * scale).toSize();
     if (isNull() || pixels.isEmpty())
         return {};
-    const QString source = bitmap.isNull() ? m_name : QString::number(m_original.cacheKey());
+    const QString source = bitmap.isNull() ? m_name : QString::number(m_key);
     const QString key = source + QString::asprintf("@%dx%d*%g", pixels.width(), pixels.height(), scale);
     QPixmap result;
     if (QPixmapCache::find(key, &result))
@@ -204,7 +264,7 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
     if (bitmap.isNull())
         QPixmapCache::insert(key, result);
     else
-        keepScaled(key, result, m_original);
+        keepScaled(key, result, m_key, bitmap);
     return result;
 }
 

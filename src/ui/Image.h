@@ -37,10 +37,15 @@ public:
     /// ahead of time on any thread: shrunk as paint() would shrink it, or else as it is.
     static QImage prepared(const QImage& bitmap, const QSizeF& size, qreal scale);
 
+    /// Removes the kept drawings of artwork that other Qt versions made, and whatever else lies beside this version's.
+    static void removeOtherVersionsDrawings();
+
 private:
     QString m_name;
+    /// The picture, held once: a bitmap in a format that a pixmap holds otherwise, such as ARGB32, is converted, and
+    /// the bitmap as it was given is not kept beside it.
     QPixmap bitmap;
-    /// The bitmap as it was given: copies of one picture share it, and its key finds the picture scaled.
-    QImage m_original;
+    /// The key of the bitmap as it was given, by which Images of one picture find it scaled.
+    qint64 m_key = 0;
     QSize m_size{0, 0};
 };

@@ -11,10 +11,13 @@
 #include "platform/ImageCache.h"
 #include "platform/LaunchHold.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "score/model/KWScoreRankService.h"
 #include "support/gui/AppTest.h"
 #include "ui/web/KWWebViewController.h"
+
+#include <QDir>
 
 using namespace testing;
 using Tab = Routes::Tab;
@@ -130,6 +133,28 @@ TEST_F(Launch, TheStartUpsRequestsLeaveOnceTheHomePageIsDrawn)
     EXPECT_THAT(service.requests(sessionEndpoint), SizeIs(1));
     EXPECT_THAT(posted[KWNotification::autoLoginFinished], SizeIs(1));
     EXPECT_TRUE(KWIMService::client().isServerConnected());
+}
+
+TEST_F(Launch, ArtworkThatAnotherQtVersionDrewIsRemovedOnceTheHomePageIsDrawn)
+{
+    const QString folder = paths::caches() + "/artwork";
+    const QString kept = folder + "/" + qVersion() + "/kept.pixels";
+    const QStringList others{folder + "/6.2.4/other.pixels", folder + "/before-versions.pixels"};
+    for (const QString& path : others + QStringList{kept}) {
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(paths::writeAtomically(path, "pixels"));
+    }
+    signIn();
+    startUndrawn();
+    std::ignore = waitUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(QFile::exists(others[0])) << "the launch's first frame comes first";
+
+    qApp->removeEventFilter(&paintBlocker);
+    app->window.update();
+    settle();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(others[0]) && !QFile::exists(others[1]); }));
+    EXPECT_FALSE(QDir(folder + "/6.2.4").exists());
+    EXPECT_TRUE(QFile::exists(kept));
 }
 
 TEST_F(Launch, NothingWaitsForAFrameThatDoesNotCome)

@@ -160,6 +160,15 @@ TEST_F(Advertisement, ALargePictureIsKeptAsTheScreenShowsItAndLooksAsItWouldWhol
     looksAsWhole(first);
     launch();
     looksAsWhole(first);
+    // Kept pixels that changed since they were written, even at their length, are made again.
+    const QByteArray kept = paths::read(paths::caches() + "/advertisement.pixels");
+    ASSERT_FALSE(kept.isEmpty());
+    QByteArray spoiled = kept;
+    spoiled[spoiled.size() / 2] = char(~spoiled[spoiled.size() / 2]);
+    ASSERT_TRUE(paths::writeAtomically(paths::caches() + "/advertisement.pixels", spoiled));
+    launch();
+    looksAsWhole(first);
+    EXPECT_EQ(paths::read(paths::caches() + "/advertisement.pixels"), kept);
 
     const QImage second = stripes(qRgb(20, 40, 200), qRgb(250, 250, 250));
     paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(second));

@@ -4,7 +4,7 @@
 #include "me/view/KWAboutHeaderView.h"
 #include "me/view/KWAboutViewController.h"
 #include "me/view/KWPersonalCenterViewController.h"
-#include "platform/ImageCache.h"
+#include "platform/Caches.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
@@ -41,15 +41,28 @@ protected:
 
 TEST_F(Settings, ClearingTheCacheShowsOnBothScreens)
 {
-    const QString folder = paths::caches() + "/images";
-    QDir().mkpath(folder);
-    paths::writeAtomically(folder + "/filler", QByteArray(1'000'000 - ImageCache::shared().diskSize(), 'x'));
+    // Every cache counts and goes: pictures, drawn artwork and the advertisement's fitted pixels. What they are made
+    // again from stays, such as the advertisement's picture.
+    const QString caches = paths::caches();
+    const QStringList cached{caches + "/images/filler", caches + "/artwork/" + qVersion() + "/filler.pixels",
+                             caches + "/advertisement.pixels"};
+    const QString source = paths::documents() + "/kKWAdvertisementPath";
+    ASSERT_TRUE(paths::writeAtomically(source, QByteArray(300'000, 'x')));
+    qint64 size = 0;
+    for (const QString& path : cached) {
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(paths::writeAtomically(path, QByteArray(250'000, 'x')));
+        size += 250'000;
+    }
+    ASSERT_TRUE(paths::writeAtomically(cached[0], QByteArray(1'000'000 - (caches::diskSize() - size) - 500'000, 'x')));
     openSettings();
     gui::clickText("0.95M");
     gui::clickText("试题缓存");
     gui::waitForText("0.00M");
     EXPECT_FALSE(gui::isLoading());
-    EXPECT_FALSE(QFile::exists(folder + "/filler"));
+    for (const QString& path : cached)
+        EXPECT_FALSE(QFile::exists(path)) << qPrintable(path);
+    EXPECT_EQ(paths::read(source).size(), 300'000);
     goBack();
     EXPECT_TRUE(gui::showsText("0.00M"));
 }

@@ -7,6 +7,8 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include <cstring>
+
 namespace {
 
 class ImageTest : public WindowTest {};
@@ -39,31 +41,76 @@ TEST_F(ImageTest, ArtworkOnceDrawnLoadsFromItsPixelsAndIsDrawnAgainWhenTheyAreDa
         QPixmapCache::clear();
         return badge.pixmap({54, 54}, scale).toImage();
     };
-    const auto stored = [] { return QDir(paths::caches() + "/artwork").entryInfoList(QDir::Files); };
+    const QString folder = paths::caches() + "/artwork/" + qVersion();
+    const auto stored = [&] { return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden); };
 
     EXPECT_EQ(drawn(2), expected.toImage());
     ASSERT_EQ(stored().size(), 1);
     const QString path = stored().front().filePath();
     const QByteArray pixels = paths::read(path);
-    ASSERT_EQ(pixels.size(), 12 + 108 * 108 * 4);
+    constexpr qsizetype header = 20;
+    ASSERT_EQ(pixels.size(), header + 108 * 108 * 4);
 
-    // What is stored is what is shown: pixels made red in the file come back red.
-    QByteArray red = pixels.left(12);
+    // What is read back is what was drawn, or else it is drawn again: a file written in part, one of another kind,
+    // an empty one, and one of the right length whose pixels were changed, here made red.
+    QByteArray red = pixels.left(header);
     for (int pixel = 0; pixel < 108 * 108; ++pixel)
         red.append(QByteArray::fromHex("0000ffff"));
-    ASSERT_TRUE(paths::writeAtomically(path, red));
-    EXPECT_EQ(drawn(2).pixelColor(0, 0), QColor(Qt::red));
-
+    QByteArray flipped = pixels;
+    flipped[header + 4 * (54 * 108 + 54)] = char(~flipped[header + 4 * (54 * 108 + 54)]);
     for (const QByteArray& damaged :
-         {pixels.left(pixels.size() - 1), QByteArray("1QMQ") + pixels.mid(4), QByteArray()}) {
+         {pixels.left(pixels.size() - 1), QByteArray("1QMQ") + pixels.mid(4), QByteArray(), red, flipped}) {
         ASSERT_TRUE(paths::writeAtomically(path, damaged));
         EXPECT_EQ(drawn(2), expected.toImage());
         EXPECT_EQ(paths::read(path), pixels);
     }
+    // A whole file is read, not drawn again: the pixels of other artwork kept in its place come back.
+    const Image icon("app_icon");
+    QPixmapCache::clear();
+    const QImage other = icon.pixmap({54, 54}, 2).toImage();
+    ASSERT_NE(other, expected.toImage());
+    const QFileInfoList both = stored();
+    ASSERT_EQ(both.size(), 2);
+    const QString otherPath = both[0].filePath() == path ? both[1].filePath() : both[0].filePath();
+    ASSERT_TRUE(paths::writeAtomically(path, paths::read(otherPath)));
+    EXPECT_EQ(drawn(2), other);
+    ASSERT_TRUE(QFile::remove(otherPath));
+    ASSERT_TRUE(paths::writeAtomically(path, pixels));
+    EXPECT_EQ(stored().size(), 1) << "a file written in the place of another leaves nothing beside it";
 
     // Another scale is other pixels, kept apart.
     EXPECT_EQ(drawn(1).size(), QSize(54, 54));
     EXPECT_EQ(stored().size(), 2);
+}
+
+TEST_F(ImageTest, AnImageHoldsItsPictureOnce)
+{
+    // A picture with transparency decodes as ARGB32, which a pixmap holds converted; others it shares.
+    const QImage drawing = ImageExt::circleImageWithColor({200, 100, 0}, {40, 30});
+    // Something that makes an Image of another bitmap and scales it, after which bitmaps that nobody holds are let go.
+    const auto goOn = [] { Image(ImageExt::circleImageWithColor(Qt::red, {6, 6})).pixmap({3, 3}, 1); };
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        const QImage pixels = drawing.convertToFormat(format);
+        // The given bitmap's pixels, which tell when they are let go.
+        QByteArray buffer(pixels.sizeInBytes(), Qt::Uninitialized);
+        std::memcpy(buffer.data(), pixels.constBits(), buffer.size());
+        bool isLetGo = false;
+        QImage given(
+            reinterpret_cast<uchar*>(buffer.data()), pixels.width(), pixels.height(), pixels.bytesPerLine(), format,
+            [](void* flag) { *static_cast<bool*>(flag) = true; }, &isLetGo);
+        {
+            const Image image(given);
+            const qint64 scaled = image.pixmap({20, 15}, 2).cacheKey();
+            given = QImage();
+            goOn();
+            EXPECT_EQ(isLetGo, format == QImage::Format_ARGB32) << "held only where the pixmap shares it: " << format;
+            EXPECT_EQ(image.toImage().convertToFormat(format), pixels) << format;
+            EXPECT_EQ(image.pixmap({20, 15}, 2).cacheKey(), scaled) << format;
+        }
+        goOn();
+        EXPECT_TRUE(isLetGo) << format;
+    }
 }
 
 TEST_F(ImageTest, AHeldBitmapIsShrunkOnceAndTheShrunkCopyOfOneNobodyHoldsIsNotKept)

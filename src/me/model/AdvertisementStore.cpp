@@ -20,7 +20,7 @@ constexpr auto modeKey = "kAdvertisemnetJumpMode";
 constexpr auto addressKey = "kAdvertisemnetJumpURL";
 constexpr int stallTimeoutMs = 60'000;
 
-constexpr quint32 preparedMagic = 0x514d5031;
+constexpr quint32 preparedMagic = 0x514d5032;
 
 bool isComplete(const QNetworkReply& reply)
 {
@@ -28,7 +28,8 @@ bool isComplete(const QNetworkReply& reply)
     return reply.error() == QNetworkReply::NoError && status / 100 == 2 && reply.bytesAvailable() > 0;
 }
 
-/// The pixels follow a header that names the picture they were made from, by its digest, and what for.
+/// The pixels follow a header that names the picture they were made from, by its digest, and what for, and that gives
+/// their checksum: the file is written without waiting for the disk.
 QByteArray preparedFile(const AdvertisementStore::Prepared& prepared, const QByteArray& digest, const QString& purpose)
 {
     const QImage& picture = prepared.picture;
@@ -36,12 +37,12 @@ QByteArray preparedFile(const AdvertisementStore::Prepared& prepared, const QByt
     QDataStream header(&bytes, QIODevice::WriteOnly);
     header.setVersion(QDataStream::Qt_6_4);
     header << preparedMagic << digest << purpose << prepared.sourceSize << qint32(picture.format()) << picture.size()
-           << picture.devicePixelRatio() << qint64(picture.bytesPerLine());
+           << picture.devicePixelRatio() << qint64(picture.bytesPerLine()) << imageCodec::checksum(picture);
     bytes.append(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
     return bytes;
 }
 
-/// Null unless the file holds pixels made for this purpose from the picture with this digest.
+/// Null unless the file holds the pixels that were made for this purpose from the picture with this digest.
 AdvertisementStore::Prepared readPrepared(const QString& path, const QByteArray& digest, const QString& purpose)
 {
     QFile file(path);
@@ -57,14 +58,17 @@ AdvertisementStore::Prepared readPrepared(const QString& path, const QByteArray&
     QSize size;
     qreal scale = 1;
     qint64 bytesPerLine = 0;
-    header >> magic >> storedDigest >> storedPurpose >> sourceSize >> format >> size >> scale >> bytesPerLine;
+    quint64 checksum = 0;
+    header >> magic >> storedDigest >> storedPurpose >> sourceSize >> format >> size >> scale >> bytesPerLine >>
+        checksum;
     if (header.status() != QDataStream::Ok || magic != preparedMagic || storedDigest != digest ||
         storedPurpose != purpose || format <= QImage::Format_Invalid || format >= QImage::NImageFormats ||
         size.isEmpty() || bytesPerLine * size.height() != file.size() - file.pos())
         return {};
     QImage picture(size, QImage::Format(format));
     if (picture.isNull() || picture.bytesPerLine() != bytesPerLine ||
-        file.read(reinterpret_cast<char*>(picture.bits()), picture.sizeInBytes()) != picture.sizeInBytes())
+        file.read(reinterpret_cast<char*>(picture.bits()), picture.sizeInBytes()) != picture.sizeInBytes() ||
+        imageCodec::checksum(picture) != checksum)
         return {};
     picture.setDevicePixelRatio(scale);
     return {picture, sourceSize};
@@ -126,7 +130,7 @@ AdvertisementStore::Prepared AdvertisementStore::preparedImage(const QString& pu
         return {};
     const Prepared made{prepare(decoded), decoded.deviceIndependentSize().toSize()};
     if (!made.picture.isNull())
-        paths::writeAtomically(preparedPath(), preparedFile(made, digest, purpose));
+        paths::replaceWithoutSyncing(preparedPath(), preparedFile(made, digest, purpose));
     return made;
 }
 

@@ -2,8 +2,8 @@
 
 #include "me/view/ItemRows.h"
 #include "platform/Analytics.h"
+#include "platform/Caches.h"
 #include "platform/Format.h"
-#include "platform/ImageCache.h"
 #include "ui/KWTableView.h"
 
 KWClearCacheViewController::KWClearCacheViewController()
@@ -19,7 +19,7 @@ KWClearCacheViewController::KWClearCacheViewController()
 
 QString KWClearCacheViewController::cacheSizeText()
 {
-    return format::fill("%.2fM", double(ImageCache::shared().diskSize()) / (1024 * 1024));
+    return format::fill("%.2fM", double(caches::diskSize()) / (1024 * 1024));
 }
 
 void KWClearCacheViewController::setUpItemsArray()
@@ -34,7 +34,7 @@ void KWClearCacheViewController::clearCache()
 {
     analytics::event("click_mine_clearcache_question");
     showLoadingView();
-    ImageCache::shared().clearDisk(this, [this] {
+    caches::clearDisk(this, [this] {
         hideLoadingView();
         setUpItemsArray();
     });
