@@ -32,47 +32,11 @@ struct Change {
 
 class StaleReplySweep : public AppTest {
 protected:
-    StaleReplySweep()
-    {
-        const auto text = [](const char* words) {
-            return [words](const mainScreens::Driver&) {
-                if (!gui::showsText(words))
-                    throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
-                gui::clickText(words);
-            };
-        };
-        const auto through = [this](std::initializer_list<std::function<void(const mainScreens::Driver&)>> taps) {
-            return [this, taps = QList(taps)](const mainScreens::Driver& driver) {
-                for (const auto& tap : taps) {
-                    tap(driver);
-                    settle();
-                    if (service.heldCount() > 0)
-                        return;
-                }
-            };
-        };
-        // The reports list each exam with its whole report and its subjects; the first exam's are opened.
-        const auto first = [](const char* words) {
-            return [words](const mainScreens::Driver&) {
-                for (QWidget* view : gui::findAll()) {
-                    if (gui::textOf(view) == words)
-                        return gui::click(view);
-                }
-                throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
-            };
-        };
-        const auto subject = first("数学");
-        routes = mainScreens::routes();
-        // Beyond the main screens: the transcript's X archive, an exam's report, and a subject's with its questions.
-        routes.append({"x_archive", through({text("更多考试动态"), text("查看成绩单")}), text("X档案")});
-        routes.append({"exam_report", through({text("分析报告")}), first("全科")});
-        routes.append({"subject_report", through({text("分析报告")}), subject});
-        routes.append({"questions", through({text("分析报告"), subject}), text("查看试题解析")});
-    }
+    StaleReplySweep() { routes = mainScreens::routes() + mainScreens::deeperRoutes(); }
 
     mainScreens::Driver driver()
     {
-        return {app->controller.tabBarController(), [this] { settle(); }};
+        return {app->controller.tabBarController(), [this] { settle(); }, [this] { return service.heldCount() > 0; }};
     }
 
     /// Switches to the child the way the children screen does, and lets the application refresh.
