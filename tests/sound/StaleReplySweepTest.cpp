@@ -1,5 +1,6 @@
 #include "VODFireWorks/VODFireworkHost.h"
 #include "account/model/KWChildsService.h"
+#include "demo/Signatures.h"
 #include "launch/KWTabBarController.h"
 #include "net/KWRequestGate.h"
 #include "net/KWSessionRequest.h"
@@ -8,6 +9,7 @@
 #include "support/gui/AppTest.h"
 #include "support/gui/MainScreens.h"
 #include "ui/KWAlertView.h"
+#include "ui/ModalView.h"
 
 #include <QHash>
 #include <QNetworkReply>
@@ -116,9 +118,13 @@ protected:
                 routes[route].tap(driver());
                 settle();
                 note(child, route);
-                // A route may end on an alert, which would cover the next.
+                // A route may end on an alert or a notice, which would cover the next.
                 while (gui::isShown<KWAlertView>())
                     confirmAlert();
+                while (gui::isShown<ModalView>()) {
+                    gui::pressKey(Qt::Key_Escape);
+                    settle();
+                }
             }
         }
         return asked;
@@ -152,6 +158,8 @@ protected:
                 (first.route < 0 ? ", at the launch" : ", on the way to " + routes[first.route].name.toStdString()) +
                 ", held while " + change.name;
             SCOPED_TRACE(where);
+            // The transcript that the click-through signed is to be signed again.
+            service.state<demo::Signatures>().signedExams.clear();
             launchOn(first.child, first.route < 0 ? first.endpoint : QString());
             if (first.route >= 0)
                 service.once(first.endpoint).hang();

@@ -132,6 +132,7 @@ QList<Route> deeperRoutes()
         through("x_archive", {transcript[0], transcript[1], text("X档案")}),
         through("x_simulation", {transcript[0], transcript[1], text("X档案"), confirmAlerts, text("请输入分数"),
                                  typing("500"), text("确定")}),
+        through("sign", {transcript[0], transcript[1], text("家长签字")}),
         through("teacher", {transcript[0], transcript[1], namedWithin("nameLabel", "commentView")}),
         through("exam_report", {text("分析报告"), first("全科")}),
         through("subject_report", {text("分析报告"), subject}),
