@@ -1,6 +1,7 @@
 #include "VODFireWorks/VODFireworkHost.h"
 #include "account/model/KWChildsService.h"
 #include "demo/Signatures.h"
+#include "demo/Thanks.h"
 #include "launch/KWTabBarController.h"
 #include "net/KWRequestGate.h"
 #include "net/KWSessionRequest.h"
@@ -158,8 +159,9 @@ protected:
                 (first.route < 0 ? ", at the launch" : ", on the way to " + routes[first.route].name.toStdString()) +
                 ", held while " + change.name;
             SCOPED_TRACE(where);
-            // The transcript that the click-through signed is to be signed again.
+            // What the click-through signed and thanked for is to be signed and thanked for again.
             service.state<demo::Signatures>().signedExams.clear();
+            service.state<demo::Thanks>().byTeacher.clear();
             launchOn(first.child, first.route < 0 ? first.endpoint : QString());
             if (first.route >= 0)
                 service.once(first.endpoint).hang();

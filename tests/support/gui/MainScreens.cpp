@@ -39,13 +39,12 @@ Step first(const char* words)
     };
 }
 
-/// Taps the named view inside the other, where the screen shows that: a transcript shows no teacher's comment where
-/// no teacher left one, and then the route ends there.
-Step namedWithin(const char* name, const char* scope)
+/// The step where the transcript shows a teacher's comment: where no teacher left one, the route ends before it.
+Step inComments(Step step)
 {
-    return [name, scope](const Driver&) {
-        if (gui::isShown(scope))
-            gui::click(name, gui::find(scope));
+    return [step](const Driver& driver) {
+        if (gui::isShown("commentView"))
+            step(driver);
     };
 }
 
@@ -133,7 +132,9 @@ QList<Route> deeperRoutes()
         through("x_simulation", {transcript[0], transcript[1], text("X档案"), confirmAlerts, text("请输入分数"),
                                  typing("500"), text("确定")}),
         through("sign", {transcript[0], transcript[1], text("家长签字")}),
-        through("teacher", {transcript[0], transcript[1], namedWithin("nameLabel", "commentView")}),
+        through("thanks", {transcript[0], transcript[1], inComments(text("  感谢"))}),
+        through("teacher", {transcript[0], transcript[1],
+                            inComments([](const Driver&) { gui::click("nameLabel", gui::find("commentView")); })}),
         through("exam_report", {text("分析报告"), first("全科")}),
         through("subject_report", {text("分析报告"), subject}),
         through("questions", {text("分析报告"), subject, text("查看试题解析")}),
