@@ -8,6 +8,7 @@
 #include "platform/ImageCache.h"
 #include "sound/StoredData.h"
 #include "support/gui/AppTest.h"
+#include "support/gui/Desktop.h"
 #include "support/gui/MainScreens.h"
 #include "ui/KWAlertView.h"
 #include "ui/ModalView.h"
@@ -35,7 +36,24 @@ struct Change {
 
 class StaleReplySweep : public AppTest {
 protected:
-    StaleReplySweep() { routes = mainScreens::routes() + mainScreens::deeperRoutes(); }
+    StaleReplySweep()
+    {
+        routes = mainScreens::routes() + mainScreens::deeperRoutes();
+        // A new avatar is uploaded, and then the profile names it.
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        picture.save(photo);
+        routes.append({"avatar",
+                       [](const mainScreens::Driver& driver) {
+                           gui::click("meTab");
+                           driver.settle();
+                           gui::click("avatarButton");
+                       },
+                       [this](const mainScreens::Driver&) {
+                           gui::clickText("我的头像");
+                           Desktop::chooseFile(photo);
+                       }});
+    }
 
     mainScreens::Driver driver()
     {
@@ -240,6 +258,8 @@ protected:
         return foreign;
     }
 
+    Desktop desktop;
+    const QString photo = desktop.path("photo.png");
     const QString switchRequest = QString("POST ") + KWSessionRequest::studentTokenPath;
     QList<mainScreens::Route> routes;
     QHash<QString, QSet<QString>> rowsAtRest;
