@@ -1,10 +1,12 @@
 #include "demo/paper/QuestionBank.h"
 
+#include "demo/paper/Numbers.h"
 #include "demo/school/School.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace demo {
 namespace {
@@ -21,6 +23,27 @@ QStringList linesOfType(const Subject& subject, Stage stage, const QString& type
     qFatal("No questions of the type %s in %s", qUtf8Printable(type), qUtf8Printable(subject.name));
 }
 
+/// The line with the numbers that this exam draws. Each exam of a school that sets the subject draws another way, as
+/// long as there are ways enough, so that no pupil meets one question in two exams.
+QString numbered(const Paper& paper, const QString& line, int place)
+{
+    const int count = numbers::drawCount(line);
+    if (count == 0)
+        qFatal("No numbers suit the question %s", qUtf8Printable(line));
+    int examPlace = 0;
+    for (const Exam& exam : paper.exam.school.exams()) {
+        if (&exam == &paper.exam)
+            break;
+        examPlace += exam.findPaper(paper.subject.name) != nullptr;
+    }
+    // A step that shares no factor with the count goes through every way before it comes back.
+    int stride = std::max(1, int(count * 0.382));
+    while (std::gcd(stride, count) != 1)
+        ++stride;
+    const int first = Dice(paper.subject.code).with(place).below(count);
+    return numbers::drawn(line, int((first + qint64(examPlace) * stride) % count));
+}
+
 } // namespace
 
 Wording wordingOf(const Paper& paper, const Question& question)
@@ -32,7 +55,8 @@ Wording wordingOf(const Paper& paper, const Question& question)
                qUtf8Printable(paper.subject.name));
     // Questions on a passage keep their order; the others begin elsewhere in each paper.
     const int start = question.type.contains("阅读") ? 0 : Dice(paper.id.toULongLong()).below(int(lines.size()));
-    QStringList parts = lines[(start + place) % lines.size()].split(" | ");
+    const int linePlace = int((start + place) % lines.size());
+    QStringList parts = numbered(paper, lines[linePlace], linePlace).split(" | ");
 
     Wording wording;
     wording.stem = parts.takeFirst().replace("//", "\n");

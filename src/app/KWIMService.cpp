@@ -42,7 +42,7 @@ bool isForThisDevice(const QueryMsgData& message)
     return extend.isObject() && extend["accept_device"].value() != otherKindOfDevice;
 }
 
-/// False when no database is open or a write failed; then none is kept.
+/// False when no database is open or a write failed; then none is stored.
 bool recordAll(const QList<QueryMsgData>& messages)
 {
     return canStoreNotices() && FMDatabaseManager::inTransaction([&] {
@@ -78,7 +78,7 @@ void pullHistoryMessageWithSuccessBlock(IMSuccess success, Callback<> failure)
     const auto store = [=, database = FMDatabaseManager::path()](const QList<QueryMsgData>& messages) {
         const bool isStored = database == FMDatabaseManager::path() && recordAll(messages);
         isStored ? success() : failure();
-        return isStored;
+        return isStored && FMDatabaseManager::keepsWrites();
     };
     client().pullMessage({.fromVersion = KWNotice::pullVersion(), .toVersion = "", .boxType = "NOTICE"}, store,
                          failure);
@@ -86,9 +86,10 @@ void pullHistoryMessageWithSuccessBlock(IMSuccess success, Callback<> failure)
 
 bool filterMessageWithArray(const QList<QueryMsgData>& messages, bool* stored)
 {
+    // Notices that only memory holds are shown, but are not kept: the version stays, and the next run brings them.
     const bool isStored = recordAll(messages);
     if (stored)
-        *stored = isStored;
+        *stored = isStored && FMDatabaseManager::keepsWrites();
     return std::ranges::any_of(messages, isForThisDevice);
 }
 

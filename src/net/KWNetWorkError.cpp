@@ -35,6 +35,11 @@ KWNetWorkError KWNetWorkError::notStored(const QString& msg)
     return {.msg = msg, .isSilent = FMDatabaseManager::isRefusedByDisk()};
 }
 
+KWNetWorkError KWNetWorkError::unreadable()
+{
+    return {.msg = "unreadable reply"};
+}
+
 QString KWNetWorkError::localizedDescription() const
 {
     if (isSilent || isDropped)

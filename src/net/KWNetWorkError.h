@@ -34,6 +34,10 @@ struct KWNetWorkError {
     /// (`KWNotification::storageUnavailable`), and the error is silent.
     static KWNetWorkError notStored(const QString& msg);
 
+    /// The reply arrived, but what it holds cannot be read as what was asked for: nothing of it is stored, and it shows
+    /// as any other failure of the service.
+    static KWNetWorkError unreadable();
+
     /// The text to show; empty when the error is silent or the request was dropped.
     QString localizedDescription() const;
 };

@@ -148,8 +148,22 @@ TEST_F(Records, ManyRowsReplacedAreNumberedInTheirOrder)
             EXPECT_EQ(Paper::objectWithId(index + 1), papers[index]) << index;
         }
     }
+    // Every record ends with an id that the database holds: the one that went, that of the row holding its key.
+    const auto expectHeldIds = [](const QList<Paper>& written) {
+        for (qsizetype index = 0; index < written.size(); ++index) {
+            const auto stored = Paper::objectWithId(written[index].Id);
+            ASSERT_TRUE(stored) << index << " has the id " << written[index].Id;
+            EXPECT_EQ(stored->paperId, written[index].paperId) << index;
+        }
+    };
+    expectHeldIds(papers);
+    EXPECT_EQ(papers[3].Id, 71);
+    QList<Paper> saved{{.paperId = "x"}, {.paperId = "y"}, {.paperId = "x", .title = "later"}};
+    ASSERT_TRUE(Paper::saveModelObjectsInArray(saved));
+    expectHeldIds(saved);
+    EXPECT_EQ(saved[0].Id, saved[2].Id);
     EXPECT_TRUE(Paper{.paperId = "next"}.insertOrReplace());
-    EXPECT_EQ(Paper::listAllObjects().last().Id, 101);
+    EXPECT_EQ(Paper::listAllObjects().last().Id, 104);
 }
 
 TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)
@@ -157,6 +171,9 @@ TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)
     ASSERT_TRUE(FMDatabaseManager::open(path));
     QList<Paper> papers{{.paperId = "old"}};
     ASSERT_TRUE(Paper::replaceAll(papers));
+    // As a later run finds it: a file of this run would give way to one in memory.
+    FMDatabaseManager::close();
+    ASSERT_TRUE(FMDatabaseManager::open(path));
     ASSERT_FALSE(Paper::excuteQueryWithSql("pragma max_page_count = 1").isEmpty());
 
     papers = {{.paperId = "a"}, {.paperId = "too large", .title = QString(100'000, 'x')}, {.paperId = "c"}};

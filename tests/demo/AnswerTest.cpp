@@ -71,6 +71,44 @@ TEST(Papers, HoldNoQuestionTwice)
     EXPECT_GT(papers, 600);
 }
 
+TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
+{
+    const QStringList drawnSubjects{"数学", "物理", "化学", "生物", "地理"};
+    for (const bool large : {false, true}) {
+        const DemoService service({.large = large, .keepsRequests = false});
+        for (const School& school : service.schools()) {
+            for (const Subject& subject : school.subjects()) {
+                if (!drawnSubjects.contains(subject.name))
+                    continue;
+                // A question as it is printed: its stem, and its options in whichever order.
+                std::map<QString, QString> firstSetIn;
+                int exams = 0;
+                for (const Exam& exam : school.exams()) {
+                    const Paper* paper = exam.findPaper(subject.name);
+                    if (!paper)
+                        continue;
+                    ++exams;
+                    for (const Question& question : paper->questions()) {
+                        const Wording wording = wordingOf(*paper, question);
+                        QStringList options = wording.options;
+                        options.sort();
+                        const QString printed = wording.figure + wording.stem + options.join('|');
+                        const auto [first, isNew] = firstSetIn.emplace(printed, exam.name);
+                        if (!isNew && first->second != exam.name) {
+                            ADD_FAILURE() << qPrintable(
+                                QString("%1 %2: %3 in %4 and %5")
+                                    .arg(school.plan.name, subject.name, wording.stem, first->second, exam.name));
+                        }
+                    }
+                }
+                // The large service's weekly tests are of the first three subjects.
+                const bool isWeekly = large && school.plan.stage == Stage::Senior && subject.code <= 3;
+                EXPECT_GE(exams, isWeekly ? 200 : 4) << qPrintable(school.plan.name + ' ' + subject.name);
+            }
+        }
+    }
+}
+
 TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)
 {
     int partlyRight = 0;

@@ -66,7 +66,7 @@ TEST_F(PracticeServiceTest, OnlyAReplyWithSubjectsReplacesTheWeakPoints)
     ASSERT_GT(KWKnowledgePointModel::count(), 2);
 
     answerOnce(weakKnowledges, R"([{"subject": "物理", "knowledges": [{"id": 7, "name": "浮力", "subject": "x"}]},
-                                   {"subject": "", "knowledges": [{"name": "无主"}]}, {"subject": "化学"}])");
+                                   {"subject": "", "knowledges": [{"id": 8, "name": "无主"}]}, {"subject": "化学"}])");
     ASSERT_TRUE(refreshesWeakPoints());
     EXPECT_THAT(each(KWKnowledgePointModel::listAllObjects(), &KWKnowledgePointModel::subject),
                 ElementsAre("物理", ""));
@@ -80,8 +80,8 @@ TEST_F(PracticeServiceTest, OnlyAReplyWithSubjectsReplacesTheWeakPoints)
 
 TEST_F(PracticeServiceTest, WeakSubjectsComeFromTheStoreUntilTheCurrentChildsHaveArrived)
 {
-    answerOnce(weakKnowledges, R"([{"subject": "英语", "knowledges": [{}, {}]}, {"subject": "化学"},
-                                   {"subject": "", "knowledges": [{}]}, {"subject": "数学", "knowledges": [{}]}])");
+    answerOnce(weakKnowledges, R"([{"subject": "英语", "knowledges": [{"id": 1}, {"id": 2}]}, {"subject": "化学"},
+                                   {"subject": "", "knowledges": [{"id": 3}]}, {"subject": "数学", "knowledges": [{"id": 4}]}])");
     ASSERT_TRUE(refreshesWeakPoints());
     EXPECT_THAT(fetchWeakSubjects(), ElementsAre("英语", "化学", "数学"));
 
@@ -95,8 +95,8 @@ TEST_F(PracticeServiceTest, WeakSubjectsComeFromTheStoreUntilTheCurrentChildsHav
 TEST_F(PracticeServiceTest, ListsGiveRunsTheirPhasesAndSubjects)
 {
     const QByteArray entries = R"([{"practiceId": 5, "subject": 2, "submitStatus": 1.0},
-                                   {"subject": 11, "submitStatus": 0, "correctStatus": 1},
-                                   {"subject": -1, "submitStatus": 2}, {}])";
+                                   {"practiceId": 6, "subject": 11, "submitStatus": 0, "correctStatus": 1},
+                                   {"practiceId": 7, "subject": -1, "submitStatus": 2}, {"practiceId": 8}])";
     answerOnce(practiceList, entries);
     answerOnce("/v1/practices/mentorings/list", entries);
     const QList<KWPracticeModel> own = practices();

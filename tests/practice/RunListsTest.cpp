@@ -152,7 +152,7 @@ TEST_F(RunListsTest, TilesComeFromScoresWeakPointsAndRuns)
     QList<KWKnowledgePointModel> points{{.subject = "数学", .name = "数列"}, {.subject = "数学", .name = "向量"}};
     ASSERT_TRUE(KWExamModel::replaceAll(exams) && KWSubjectScoreModel::replaceAll(scores) &&
                 KWKnowledgePointModel::replaceAll(points));
-    answer(practiceList, R"([{"subject": 1, "submitStatus": 1}, {"subject": 77}])");
+    answer(practiceList, R"([{"practiceId": 1, "subject": 1, "submitStatus": 1}, {"practiceId": 2, "subject": 77}])");
 
     const LogRecorder log;
     open(new KWPracticeListViewController);

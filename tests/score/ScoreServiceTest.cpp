@@ -41,8 +41,7 @@ protected:
 TEST_F(ScoreService, StoresTheExamsBeforeHandingThemOverAndComparesEachWithTheOneBefore)
 {
     QJsonArray reply = threeExams();
-    reply.insert(1, QJsonObject{{"classRank", 40}});
-    reply.insert(2, QJsonObject{{"examId", "A"}, {"classRank", 39}});
+    reply.insert(1, QJsonObject{{"examId", "A"}, {"classRank", 39}});
     service.once(fullScore).answerData(reply);
     QStringList handedOver, storedByThen;
     getExamInfosSyncWithSuccess(

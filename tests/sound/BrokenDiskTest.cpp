@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "report/view/KWStudyGuideViewController.h"
 #include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
@@ -103,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(, CorruptDatabaseTest,
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// No file may grow or be written while it lives, as on a full disk.
+/// No file may grow beyond the size, by default none, or be written there while it lives, as on a full disk.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t size = 0)
     {
         getrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, previous.rlim_max};
+        const rlimit none{size, previous.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &previous); }
@@ -164,6 +165,10 @@ TEST_F(FullDiskTest, ARefreshFailsAndKeepsWhatWasStored)
     ASSERT_TRUE(first.succeeds());
     const QStringList stored = storedExamIds();
     ASSERT_FALSE(stored.isEmpty());
+    // As a later run finds it: a file of this run would give way to one in memory.
+    const QString path = FMDatabaseManager::path();
+    FMDatabaseManager::close();
+    ASSERT_TRUE(FMDatabaseManager::open(path));
 
     // The new history lacks the newest exam.
     service.always(fullScore).transformData([](const QJsonValue& data) {
@@ -439,5 +444,124 @@ TEST_P(UnwritableFolderTest, TheParentIsToldOnceAndSeesTheSchoolsExamsForTheRun)
 
 INSTANTIATE_TEST_SUITE_P(, UnwritableFolderTest, testing::Values(Refusal::ReadOnly, Refusal::Full),
                          testing::PrintToStringParamName());
+
+/// A first start against a school with years of data, on a disk that fills once the child's database has been made.
+class FillingDiskTest : public AppTest {
+protected:
+    FillingDiskTest()
+        : AppTest({.large = true})
+    {
+    }
+    void TearDown() override
+    {
+        quit();
+        disk.reset();
+    }
+
+    std::optional<FullDisk> disk;
+};
+
+TEST_F(FillingDiskTest, WhatArrivesAfterTheDiskHasFilledShowsForTheRun)
+{
+    const demo::Exam& newest = service.sampleChild().school->exams().front();
+    showsTutorial = true;
+    launch();
+    for (int page = 0; page < 3; ++page)
+        gui::click("nextButton");
+    // Room for the database's tables and a few rows, not for years of exams and notices.
+    disk.emplace(256 * 1024);
+    signInByClicks();
+
+    EXPECT_EQ(confirmAlert(), cannotSave);
+    EXPECT_FALSE(FMDatabaseManager::keepsWrites());
+    EXPECT_EQ(gui::textOf(gui::find("scoreLabel")), format::number(newest.results().of(service.sampleChild())));
+    EXPECT_FALSE(gui::showsText("请耐心等待学校发布成绩"));
+    EXPECT_EQ(KWNotice::count(), demo::largeNoticeCount);
+    selectTab(Routes::Tab::Me);
+    gui::clickText("通知中心");
+    settle();
+    EXPECT_FALSE(gui::showsText("暂无数据"));
+    EXPECT_FALSE(gui::findAll("contentLabel").isEmpty());
+    EXPECT_FALSE(gui::isShown<KWAlertView>()) << "told once";
+}
+
+/// The application on a child's database whose file holds no database.
+class DatabaseInMemoryTest : public AppTest {
+protected:
+    /// Signs in once to learn where the child's database lies, and leaves a folder in its place, which no database
+    /// can be made in, and a device that has kept no notices.
+    void SetUp() override
+    {
+        launchSignedIn();
+        path = FMDatabaseManager::path();
+        quit();
+        FMDatabaseManager::close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_TRUE(preferences::remove(boxVersionKey));
+    }
+
+    const QString boxVersionKey = QString(demo::sample::parent.userId) + "_im2_version_key";
+    QString path;
+};
+
+TEST_F(DatabaseInMemoryTest, NoticesKeptOnlyInMemoryDoNotAdvanceTheVersionAndComeAgainOnAWritableDisk)
+{
+    launch();
+    EXPECT_FALSE(FMDatabaseManager::keepsWrites());
+    ASSERT_TRUE(waitUntil([] { return KWNotice::count() == demo::sampleNoticeCount; }));
+    settle();
+    EXPECT_TRUE(preferences::value(boxVersionKey).isNull()) << preferences::value(boxVersionKey).text().toStdString();
+
+    quit();
+    FMDatabaseManager::close();
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    launch();
+    ASSERT_TRUE(FMDatabaseManager::keepsWrites());
+    EXPECT_TRUE(waitUntil([] { return KWNotice::count() == demo::sampleNoticeCount; })) << KWNotice::count();
+    settle();
+    EXPECT_FALSE(preferences::value(boxVersionKey).isNull());
+}
+
+/// Bytes of the file over the first page of a table that the start-up only writes.
+class DamagedMidWriteTest : public AppTest {};
+
+TEST_F(DamagedMidWriteTest, TheWriteThatFindsTheDamageIsKeptInTheNewDatabase)
+{
+    launchSignedIn();
+    const QString path = FMDatabaseManager::path();
+    // The notices come once, by the box's version, and SQLite's own table counts the tables that took rows.
+    const auto countsWithoutNotices = [&](const QString& file) {
+        QMap<QString, qint64> counts = rowCounts(file);
+        counts.remove("KWNotice");
+        counts.remove("sqlite_sequence");
+        return counts;
+    };
+    const QMap<QString, qint64> before = countsWithoutNotices(path);
+    ASSERT_GT(before.value("KWExamModel"), 0);
+    // The row ids' counters are read only by a write that adds rows.
+    const qint64 page =
+        KWExamModel::excuteQueryWithSql("select rootpage from sqlite_master where name = 'sqlite_sequence'")
+            .value(0)["rootpage"]
+            .integer()
+            .value_or(0);
+    ASSERT_GT(page, 1);
+    quit();
+    FMDatabaseManager::close();
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    file.seek((page - 1) * 4096);
+    file.write(QByteArray(4096, '\x5a'));
+    file.close();
+
+    launch();
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+    EXPECT_EQ(integrityOf(path), "ok");
+    EXPECT_EQ(countsWithoutNotices(path), before);
+    EXPECT_FALSE(gui::showsText("请耐心等待学校发布成绩"));
+}
 
 } // namespace

@@ -22,7 +22,8 @@ public:
 
     /// Closes the open database and opens this one, making its tables. A damaged file is put aside and started anew.
     /// False when the file cannot be written: then what it holds can still be read, and where it holds nothing an
-    /// empty database in memory stands in for it until it is closed.
+    /// empty database in memory stands in for it until it is closed. A disk that fills later does the same to a file
+    /// that this run made.
     static bool open(const QString& path);
     static void close();
     /// Empty while no database is open.
@@ -47,8 +48,13 @@ public:
     /// Whether the work under way was started for another database than the open one.
     static bool isStale();
 
-    /// Keeps the work's writes only when all of them succeeded, and answers whether it did.
+    /// Keeps the work's writes only when all of them succeeded, and answers whether it did. Where the write finds the
+    /// file damaged, or a disk that has filled under a file of this run, the database is started over and the work
+    /// runs once more on it; so the work must do the same the second time.
     static bool inTransaction(const std::function<void()>& work);
+    /// Whether what is written now outlasts the run: false while no database is open, and while the one open lives
+    /// in memory only.
+    static bool keepsWrites();
     /// Whether the last write that failed did so because the disk refused it, being read-only or full. Each refusal
     /// is announced through `KWDataStorage`.
     static bool isRefusedByDisk();

@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 /// How each type of a record's field is read from and written to JSON and columns. A field may be a text, a number,
 /// a flag, an enumeration, raw Json, another record, or an optional, a list or a map by text of any of these.
 namespace field {
@@ -69,6 +71,36 @@ std::optional<T> fromJson(const Json& json)
         return json.isObject() ? std::optional(map) : std::nullopt;
     } else {
         return json.isObject() ? std::optional(T::fromJson(json)) : std::nullopt;
+    }
+}
+
+/// Whether a value can be read as the type without leaving anything out: a missing or null value can, a value of
+/// another kind cannot, nor can a list or map with an item that cannot.
+template<class T>
+bool isReadable(const Json& json)
+{
+    if (json.isNull())
+        return true;
+    if constexpr (std::is_same_v<T, bool>) {
+        return json.number() || json.text() == u"true" || json.text() == u"false";
+    } else if constexpr (Scalar<T>) {
+        return readScalar<T>(json).has_value();
+    } else if constexpr (std::is_same_v<T, Json>) {
+        return true;
+    } else if constexpr (isA<T, std::optional>) {
+        return isReadable<typename T::value_type>(json);
+    } else if constexpr (isA<T, QList>) {
+        const QList<Json> items = json.items();
+        return json.isArray() && std::ranges::all_of(items, [](const Json& item) {
+                   return !item.isNull() && isReadable<typename T::value_type>(item);
+               });
+    } else if constexpr (isA<T, QMap>) {
+        const QJsonObject object = json.object();
+        return json.isObject() && std::ranges::all_of(object.keys(), [&](const QString& key) {
+                   return isReadable<typename T::mapped_type>(json[key]);
+               });
+    } else {
+        return T::canRead(json);
     }
 }
 

@@ -71,6 +71,7 @@ struct KWModel : ModelObject, KWRecord<Record> {
     {
         QList<qint64> ids;
         const bool isSaved = FMDatabaseManager::inTransaction([&] {
+            ids.clear();
             for (const Record& record : std::as_const(records))
                 ids.append(table().insert(record.Id, record.toRow()).value_or(0));
         });
@@ -78,6 +79,7 @@ struct KWModel : ModelObject, KWRecord<Record> {
             return false;
         for (qsizetype index = 0; index < ids.size(); ++index)
             records[index].Id = ids[index];
+        adoptHeldIds(records);
         return true;
     }
 
@@ -97,6 +99,7 @@ struct KWModel : ModelObject, KWRecord<Record> {
         // Each row took the next id; one that replaced another in a unique index took a new one too.
         for (qsizetype index = 0; lastId && index < records.size(); ++index)
             records[index].Id = *lastId - (records.size() - 1 - index);
+        adoptHeldIds(records, rows);
         return true;
     }
 
@@ -115,6 +118,24 @@ struct KWModel : ModelObject, KWRecord<Record> {
     }
 
 private:
+    /// A record whose row a later one of the same write replaced in a unique index takes the id of that row, so that
+    /// every record ends with an id that the database holds.
+    static void adoptHeldIds(QList<Record>& records, SqlValues rows = {})
+    {
+        if (!table().hasUniqueKeys())
+            return;
+        if (rows.isEmpty()) {
+            for (const Record& record : std::as_const(records))
+                record.appendRow(rows);
+        }
+        QList<qint64> ids;
+        for (const Record& record : std::as_const(records))
+            ids.append(record.Id);
+        const QHash<qint64, qint64> takenOver = table().idsTakenOver(ids, rows);
+        for (Record& record : records)
+            record.Id = takenOver.value(record.Id, record.Id);
+    }
+
     SqlValues toRow() const
     {
         SqlValues row;

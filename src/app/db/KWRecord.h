@@ -19,6 +19,9 @@
         return std::tie(__VA_ARGS__);                                                                                  \
     }
 
+/// Names the fields without which an object of a reply cannot stand for the record, as `KW_KEY(examId)`.
+#define KW_KEY(...) static constexpr const char* keyList = #__VA_ARGS__;
+
 /// Field name to JSON key, for the fields whose key is not their name.
 using KWKeyMap = QMap<QByteArray, QString>;
 
@@ -63,6 +66,42 @@ struct KWRecord {
     static QList<Record> listFromJson(const Json& json)
     {
         return field::fromJson<QList<Record>>(json).value_or(QList<Record>());
+    }
+
+    /// Whether the object can be read as the record: each of its values is of its field's kind, its key fields
+    /// (`KW_KEY`) are present, and a text key is not empty. A record may add what its parts need with
+    /// `static bool canReadParts(const Json&)`, and leave out the fields that it reads itself with
+    /// `static QByteArrayList readByHand()`.
+    static bool canRead(const Json& json)
+    {
+        if (!json.isObject())
+            return false;
+        const QList<Json> values = field::valuesByField(json, keyIndex(), properties().size());
+        bool readable = true;
+        forEachField(probe(), [&]<class T>(const T&, qsizetype index) {
+            readable = readable && (isReadByHand(index) || field::isReadable<T>(values[index]));
+            if constexpr (std::is_same_v<T, QString>) {
+                if (keyFields().contains(index))
+                    readable = readable && !values[index].text().isEmpty();
+            } else {
+                if (keyFields().contains(index))
+                    readable = readable && !values[index].isNull();
+            }
+        });
+        if constexpr (requires { Record::canReadParts(json); })
+            readable = readable && Record::canReadParts(json);
+        return readable;
+    }
+
+    /// Whether the value is a list, perhaps empty, whose every item `canRead`.
+    static bool canReadList(const Json& json) { return field::isReadable<QList<Record>>(json) && json.isArray(); }
+    /// The same for a list within an object of a reply, which may also be missing.
+    static bool canReadPartList(const Json& json) { return json.isNull() || canReadList(json); }
+
+    /// The records of a reply's list, which may replace stored rows; absent unless `canReadList`.
+    static std::optional<QList<Record>> listFromReply(const Json& json)
+    {
+        return canReadList(json) ? std::optional(listFromJson(json)) : std::nullopt;
     }
 
     /// Overwrites the fields for which the object has a value.
@@ -118,6 +157,34 @@ private:
                 return field::jsonKeys(properties(), {});
         }();
         return keys;
+    }
+    static const Record& probe()
+    {
+        static const Record record{};
+        return record;
+    }
+    static bool isReadByHand(qsizetype index)
+    {
+        if constexpr (requires { Record::readByHand(); }) {
+            static const QByteArrayList names = Record::readByHand();
+            return names.contains(properties()[index]);
+        } else {
+            return false;
+        }
+    }
+    /// The indexes of the key fields.
+    static const QList<qsizetype>& keyFields()
+    {
+        static const QList<qsizetype> indexes = [] {
+            QList<qsizetype> found;
+            if constexpr (requires { Record::keyList; }) {
+                for (const QByteArray& name : field::splitNames(Record::keyList))
+                    found.append(properties().indexOf(name));
+                Q_ASSERT_X(!found.contains(-1), "KW_KEY", "a key that is not among the fields");
+            }
+            return found;
+        }();
+        return indexes;
     }
     static const field::KeyIndex& keyIndex()
     {

@@ -116,6 +116,16 @@ int SqliteConnection::parameterLimit() const
     return sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
 }
 
+bool SqliteConnection::copyInto(SqliteConnection& other)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(other.handle, "main", handle, "main");
+    if (!backup)
+        return false;
+    const int status = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    return status == SQLITE_DONE;
+}
+
 bool SqliteConnection::inTransaction(const std::function<void()>& work)
 {
     if (isInTransaction) {

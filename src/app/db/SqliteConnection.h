@@ -31,6 +31,9 @@ public:
     /// The most values that one statement can take.
     int parameterLimit() const;
 
+    /// Copies every table of this database into the other, in place of what it holds.
+    bool copyInto(SqliteConnection& other);
+
     /// Keeps the work's writes only when every statement in it succeeded. A nested call joins the outer one.
     bool inTransaction(const std::function<void()>& work);
 

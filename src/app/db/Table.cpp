@@ -41,6 +41,19 @@ QString indexName(const QByteArray& statement)
     return {};
 }
 
+/// The columns in a "create unique index ... on TABLE (a, b)" statement; none for an index that is not unique.
+QByteArrayList uniqueColumns(const QByteArray& statement)
+{
+    const QByteArray simplified = statement.simplified();
+    if (!simplified.toLower().startsWith("create unique index"))
+        return {};
+    const qsizetype open = simplified.indexOf('('), close = simplified.lastIndexOf(')');
+    QByteArrayList names;
+    for (const QByteArray& part : simplified.mid(open + 1, close - open - 1).split(','))
+        names.append(part.trimmed().replace("`", ""));
+    return open < 0 || close < open ? QByteArrayList() : names;
+}
+
 } // namespace
 
 StoredSchema StoredSchema::of(SqliteConnection& connection)
@@ -65,6 +78,13 @@ Table::Table(const QByteArray& name, const QByteArrayList& columns, const QByteA
                 QByteArray("?, ").repeated(columns.size()) + "nullif(?, 0))")
     , updateSql("update " + name + " set " + joined(columns, " = ?") + " where Id = ?")
 {
+    for (const QByteArray& index : indexes) {
+        QList<qsizetype> key;
+        for (const QByteArray& column : uniqueColumns(index))
+            key.append(columns.indexOf(column));
+        if (!key.isEmpty() && !key.contains(-1))
+            uniqueKeys.append(key);
+    }
 }
 
 bool Table::create(SqliteConnection& connection, const StoredSchema& stored) const
@@ -154,6 +174,38 @@ std::optional<qint64> Table::insertNew(const SqlValues& rows) const
         done += count;
     }
     return connection->lastInsertedId();
+}
+
+QHash<qint64, qint64> Table::idsTakenOver(const QList<qint64>& ids, const SqlValues& rows) const
+{
+    QHash<qint64, qint64> takenOver;
+    if (uniqueKeys.isEmpty() || ids.isEmpty() || !connection())
+        return takenOver;
+    const auto [lowest, highest] = std::ranges::minmax(ids);
+    QSet<qint64> held;
+    const auto heldRows =
+        connection()->query("select Id from " + name + " where Id between ? and ?", SqlValues{lowest, highest});
+    for (const SqlValues& row : heldRows.value_or(QList<SqlValues>()))
+        held.insert(row.value(0).integer().value_or(0));
+    for (qsizetype record = 0; record < ids.size(); ++record) {
+        if (held.contains(ids[record]))
+            continue;
+        // The row that took its place holds its values in one of the unique indexes.
+        for (const QList<qsizetype>& key : uniqueKeys) {
+            QByteArray criteria;
+            SqlValues values;
+            for (const qsizetype column : key) {
+                criteria += QByteArray(criteria.isEmpty() ? "" : " and ") + quoted(columns[column]) + " is ?";
+                values.append(rows.value(record * columns.size() + column));
+            }
+            const auto found = connection()->query("select Id from " + name + " where " + criteria, values);
+            if (found && !found->isEmpty()) {
+                takenOver.insert(ids[record], found->first().value(0).integer().value_or(ids[record]));
+                break;
+            }
+        }
+    }
+    return takenOver;
 }
 
 bool Table::update(qint64 id, SqlValues values) const

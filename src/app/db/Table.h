@@ -43,6 +43,10 @@ public:
     /// row's id: the others have the ids before it. Many rows go into each statement, which SQLite runs much faster
     /// than as many statements of one row.
     std::optional<qint64> insertNew(const SqlValues& rows) const;
+    /// The ids of rows that a later row of the same write has replaced in a unique index, each given the id of the row
+    /// that now holds its key; `rows` are the written rows' values, one row after the other, in the order of `ids`.
+    bool hasUniqueKeys() const { return !uniqueKeys.isEmpty(); }
+    QHash<qint64, qint64> idsTakenOver(const QList<qint64>& ids, const SqlValues& rows) const;
     bool update(qint64 id, SqlValues values) const;
     bool updateColumn(qint64 id, const QByteArray& column, const SqlValue& value) const;
     bool remove(const QByteArray& criteria, const SqlValues& values) const;
@@ -61,6 +65,8 @@ private:
     QByteArray name;
     QByteArrayList columns;
     QByteArrayList indexes;
+    /// The positions among the columns of each unique index's columns.
+    QList<QList<qsizetype>> uniqueKeys;
     QByteArray selectSql;
     QByteArray insertSql;
     QByteArray updateSql;

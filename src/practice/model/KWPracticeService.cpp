@@ -53,6 +53,15 @@ void getAnalyses(const QString& runPath, bool needAnalysis, KWSuccess<AnalysisLi
                    failure);
 }
 
+/// A list of subjects, each with the list of its weak points. Anything else replaces nothing.
+bool canReadWeakPoints(const Json& groups)
+{
+    const QList<Json> items = groups.items();
+    return !groups.isArray() || std::ranges::all_of(items, [](const Json& group) {
+        return group.isObject() && KWKnowledgePointModel::canReadPartList(group["knowledges"]);
+    });
+}
+
 QList<KWKnowledgePointModel> weakPointsOf(const Json& groups)
 {
     QList<KWKnowledgePointModel> points;
@@ -95,6 +104,8 @@ Json exampleData(const QString& name)
 void getWeakKnowledgesWithSuccess(KWSuccess<> success, KWFailure failure)
 {
     const auto received = [success, failure](const Json& groups) {
+        if (!canReadWeakPoints(groups))
+            return failure(KWNetWorkError::unreadable());
         QList<KWKnowledgePointModel> points = weakPointsOf(groups);
         if (!groups.items().isEmpty() && !KWKnowledgePointModel::replaceAll(points))
             return failure(storageError());
@@ -148,12 +159,16 @@ void postTutorAnswerWithTutorId(const QString& tutorId, KWSuccess<> success, KWF
 void getPracticeListWithSuccess(KWSuccess<QList<KWPracticeModel>> success, KWFailure failure)
 {
     const auto received = [success, failure](const Json& data) {
-        QList<KWPracticeModel> runs = KWPracticeModel::listFromJson(data);
-        for (KWPracticeModel& run : runs)
+        if (!data.isArray())
+            return success({});
+        std::optional<QList<KWPracticeModel>> runs = KWPracticeModel::listFromReply(data);
+        if (!runs)
+            return failure(KWNetWorkError::unreadable());
+        for (KWPracticeModel& run : *runs)
             run.jumpToPhase(run.submitStatus == 1 ? PracticeRun::Reported : PracticeRun::AwaitingReport);
-        if (data.isArray() && !KWPracticeModel::replaceAll(runs))
+        if (!KWPracticeModel::replaceAll(*runs))
             return failure(storageError());
-        success(runs);
+        success(*runs);
     };
     KWRequest::get("/v1/practices/specifics/list", {}, received, failure);
 }

@@ -29,11 +29,13 @@ void KWPracticeListViewController::setUpModel()
 {
     showLoadingView();
     const auto show = whileAlive(this, [this](const QList<KWPracticeModel>& practices) { showRuns(practices); });
-    const auto failed = [show, showError = thenShowError()](const KWNetWorkError& error) {
-        if (error.errorCode == KWReplyCode::noData)
-            show(KWPracticeModel::excuteQueryWithCriteria("order by time DESC"));
-        else
+    // Whatever the failure, what is stored stays on show.
+    const auto showStored =
+        whileAlive(this, [this] { showRuns(KWPracticeModel::excuteQueryWithCriteria("order by time DESC")); });
+    const auto failed = [showStored, showError = thenShowError()](const KWNetWorkError& error) {
+        if (error.errorCode != KWReplyCode::noData)
             showError(error);
+        showStored();
     };
     KWPracticeService::getPracticeListWithSuccess(show, failed);
 }

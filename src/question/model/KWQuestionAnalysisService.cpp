@@ -27,10 +27,8 @@ bool storeExams(const Json& entries)
 {
     return !entries.isArray() || FMDatabaseManager::inTransaction([&] {
         removeExams();
-        for (const Json& entry : entries.items()) {
-            if (entry.isObject())
-                storeExam(entry);
-        }
+        for (const Json& entry : entries.items())
+            storeExam(entry);
     });
 }
 
@@ -67,7 +65,8 @@ bool storeDetail(const QString& paperId, const QString& questionId, const Json& 
 
 void getAnalysisListSuccess(KWSuccess<> success, KWFailure failure)
 {
-    getAndStore("/v1/analysis/list", {}, storeExams, success, clearingOnNoData(removeExams, failure));
+    getAndStore("/v1/analysis/list", {}, canReadAnyList<KWQAExamInfoModel>, storeExams, success,
+                clearingOnNoData(removeExams, failure));
 }
 
 QList<KWQAExamInfoModel> fetchExamInfosFromDB()
@@ -81,7 +80,7 @@ QList<KWQAExamInfoModel> fetchExamInfosFromDB()
 void getQuestionListWithSubject(const QString& subject, const QString& examId, KWSuccess<> success, KWFailure failure)
 {
     getAndStore("/mapi/v1/analysis/items", {{"subject", subject}, {"examId", examId}},
-                std::bind_front(storeQuestions, subject, examId), success, failure);
+                canReadAnyList<KWQAQuestionModel>, std::bind_front(storeQuestions, subject, examId), success, failure);
 }
 
 QList<KWQAQuestionModel> fetchQuestionListFromDBWithSubjectName(const QString& subject, const QString& examId, bool all)
@@ -104,7 +103,7 @@ QList<double> fetchScoreSummaryWithSubjectName(const QString& subject, const QSt
 void getQuestionDetailInfoWithPaperId(const QString& paperId, const QString& questionId, KWSuccess<> success,
                                       KWFailure failure)
 {
-    getAndStore("/v1/analysis/question", {{"paperId", paperId}, {"questionId", questionId}},
+    getAndStore("/v1/analysis/question", {{"paperId", paperId}, {"questionId", questionId}}, {},
                 std::bind_front(storeDetail, paperId, questionId), success, failure);
 }
 

@@ -33,6 +33,12 @@ void adoptStatistics(KWQASingleReportViewModel& viewModel, const Json& data)
     });
 }
 
+bool canReadStatistics(const Json& data)
+{
+    return KWQASingleReportDetailModel::canReadList(data["questionDetails"]) &&
+           KWQASingleReportStatusModel::canReadList(data["questionStats"]);
+}
+
 void adoptStoredStatistics(KWQASingleReportViewModel& viewModel)
 {
     viewModel.setUpNetworkContent(storedRowsOf<KWQASingleReportDetailModel>(viewModel.paperId),
@@ -93,7 +99,7 @@ void addModelToSingleViewModel(const KWQASingleReportViewModel& viewModel,
 {
     const auto finish = [viewModel, callBack](const Json& data) {
         KWQASingleReportViewModel completed = viewModel;
-        if (data.isObject())
+        if (canReadStatistics(data))
             adoptStatistics(completed, data);
         else
             adoptStoredStatistics(completed);

@@ -47,6 +47,9 @@ struct KWExamModel : KWModel<KWExamModel> {
               gradeRank, gradeRankChange, gradeAvg, compareClassAvg, compareGradeAvg, name, classStudentNum,
               gradeStudentNum, gradeRankPersent, scoreMedal, progressMedal, gradeDefeatPercent, classDefeatPercent,
               advantageSubject, disAdvantageSubject, signStatus)
+    KW_KEY(examId)
+    /// Each subject is one of "detailList".
+    static bool canReadParts(const Json& json) { return KWSubjectScoreModel::canReadPartList(json["detailList"]); }
 
     /// In the service's order. No column: the fetches of `KWScoreRankService` attach them.
     QList<KWSubjectScoreModel> subjectScoreModels;

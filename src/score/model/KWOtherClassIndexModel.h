@@ -9,4 +9,5 @@ struct KWOtherClassIndexModel : KWModel<KWOtherClassIndexModel> {
     std::optional<double> rank;
 
     KW_FIELDS(examId, className, rank)
+    KW_KEY(className)
 };

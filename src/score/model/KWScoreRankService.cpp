@@ -33,6 +33,7 @@ class Download {
 public:
     Download(const Json& data, figures::Road road)
         : replacesTables(data.isArray())
+        , isReadable(KWExamModel::canReadList(data))
     {
         // A row that replaced another would leave a gap in the row ids, by which an exam finds the one before it.
         QSet<QString> seen;
@@ -63,6 +64,8 @@ public:
     {
         if (!replacesTables)
             return success();
+        if (!isReadable)
+            return failure(KWNetWorkError::unreadable());
         keepStoredSignatures();
         store(
             [this] {
@@ -85,6 +88,7 @@ private:
     }
 
     bool replacesTables;
+    bool isReadable;
     QList<Json> objects;
     ExamList exams;
     QList<KWSubjectScoreModel> subjects;
@@ -206,10 +210,12 @@ void getRankOtherClassWithExamId(const QString& examId, double score, KWSuccess<
     const auto received = [examId, success, failure](const Json& reply) {
         if (!reply["data"].isArray())
             return success();
-        auto ranks = KWOtherClassIndexModel::listFromJson(reply["data"]);
-        for (KWOtherClassIndexModel& rank : ranks)
+        auto ranks = KWOtherClassIndexModel::listFromReply(reply["data"]);
+        if (!ranks)
+            return failure(KWNetWorkError::unreadable());
+        for (KWOtherClassIndexModel& rank : *ranks)
             rank.examId = examId;
-        store([&] { KWOtherClassIndexModel::replaceAll(ranks); }, success, failure);
+        store([&] { KWOtherClassIndexModel::replaceAll(*ranks); }, success, failure);
     };
     KWHttpUtility::GET("/v1/score/rank", {{"examId", examId}, {"score", score}}, received, failure);
 }

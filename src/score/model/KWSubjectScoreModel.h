@@ -43,6 +43,7 @@ struct KWSubjectScoreModel : KWModel<KWSubjectScoreModel> {
               gradeRankPersent, compareClassAvg, compareGradeAvg, comparePreviousScore, classRankChange, scoreMedal,
               progressMedal, visible, paperId, classMaxScore, gradeMaxScore, classDefeatPercent, gradeDefeatPercent,
               classNum, gradeNum)
+    KW_KEY(subject)
 
     static QByteArrayList indexes()
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/db/KWModel.h"
+#include "wrongbook/model/KWWQExamInfoModel.h"
 
 /// One subject's folder in the wrong-question book.
 struct KWWQSubjectsModel : KWModel<KWWQSubjectsModel> {
@@ -11,4 +11,7 @@ struct KWWQSubjectsModel : KWModel<KWWQSubjectsModel> {
     bool showFlag = false;
 
     KW_FIELDS(subject, wrongNum, showFlag)
+    KW_KEY(subject)
+    /// A subject's folder counts the wrong questions of its semesters.
+    static bool canReadParts(const Json& json) { return KWWQExamInfoModel::canReadPartList(json["semesterList"]); }
 };

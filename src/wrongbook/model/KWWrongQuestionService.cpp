@@ -35,10 +35,8 @@ bool storeSubjects(const Json& entries)
         earlierFolders.insert(folder.subject, folder);
     return !entries.isArray() || FMDatabaseManager::inTransaction([&] {
         removeSubjects();
-        for (const Json& entry : entries.items()) {
-            if (entry.isObject())
-                storeSubject(entry, earlierFolders);
-        }
+        for (const Json& entry : entries.items())
+            storeSubject(entry, earlierFolders);
     });
 }
 
@@ -73,13 +71,15 @@ qint64 newestTimestamp(const SemesterQuestions& questions)
 
 void getSubjectsListSuccess(KWSuccess<> success, KWFailure failure)
 {
-    getAndStore("/mapi/v1/wrong-info", {}, storeSubjects, success, clearingOnNoData(removeSubjects, failure));
+    getAndStore("/mapi/v1/wrong-info", {}, canReadAnyList<KWWQSubjectsModel>, storeSubjects, success,
+                clearingOnNoData(removeSubjects, failure));
 }
 
 void getQuestionListWithSubjectName(const QString& subject, KWSuccess<> success, KWFailure failure)
 {
-    getAndStore("/v1/wrong-items", {{"subject", subject}, {"index", -1}}, std::bind_front(storeQuestions, subject),
-                success, failure);
+    const auto canRead = [](const Json& data) { return canReadAnyList<KWWQQuestionModel>(data["questions"]); };
+    getAndStore("/v1/wrong-items", {{"subject", subject}, {"index", -1}}, canRead,
+                std::bind_front(storeQuestions, subject), success, failure);
 }
 
 QList<SemesterQuestions> fetchQuestionListFromDBWithSubject(const QString& subject)
