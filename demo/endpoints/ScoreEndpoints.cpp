@@ -1,14 +1,8 @@
 #include "demo/DemoService.h"
-
-#include <QSet>
+#include "demo/Signatures.h"
 
 namespace demo {
 namespace {
-
-/// The exams that were signed while the service ran, each as the child's id and the exam's.
-struct Signatures {
-    QSet<std::pair<QString, QString>> signedExams;
-};
 
 QJsonObject standing(const Results& results, const Pupil& child, double fullMarks)
 {

@@ -1,17 +1,11 @@
 #include "demo/DemoService.h"
+#include "demo/Thanks.h"
 #include "platform/Format.h"
-
-#include <QSet>
 
 namespace demo {
 namespace {
 
 constexpr int daysUntilComment = 3;
-
-/// Who thanked which teacher for what, each as the parent's user id and the comment's id.
-struct Thanks {
-    QHash<QString, QSet<std::pair<QString, QString>>> byTeacher;
-};
 
 struct Comment {
     QString id;

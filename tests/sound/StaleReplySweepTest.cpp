@@ -1,13 +1,17 @@
 #include "VODFireWorks/VODFireworkHost.h"
 #include "account/model/KWChildsService.h"
+#include "demo/Signatures.h"
+#include "demo/Thanks.h"
 #include "launch/KWTabBarController.h"
 #include "net/KWRequestGate.h"
 #include "net/KWSessionRequest.h"
 #include "platform/ImageCache.h"
 #include "sound/StoredData.h"
 #include "support/gui/AppTest.h"
+#include "support/gui/Desktop.h"
 #include "support/gui/MainScreens.h"
 #include "ui/KWAlertView.h"
+#include "ui/ModalView.h"
 
 #include <QHash>
 #include <QNetworkReply>
@@ -34,45 +38,26 @@ class StaleReplySweep : public AppTest {
 protected:
     StaleReplySweep()
     {
-        const auto text = [](const char* words) {
-            return [words](const mainScreens::Driver&) {
-                if (!gui::showsText(words))
-                    throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
-                gui::clickText(words);
-            };
-        };
-        const auto through = [this](std::initializer_list<std::function<void(const mainScreens::Driver&)>> taps) {
-            return [this, taps = QList(taps)](const mainScreens::Driver& driver) {
-                for (const auto& tap : taps) {
-                    tap(driver);
-                    settle();
-                    if (service.heldCount() > 0)
-                        return;
-                }
-            };
-        };
-        // The reports list each exam with its whole report and its subjects; the first exam's are opened.
-        const auto first = [](const char* words) {
-            return [words](const mainScreens::Driver&) {
-                for (QWidget* view : gui::findAll()) {
-                    if (gui::textOf(view) == words)
-                        return gui::click(view);
-                }
-                throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
-            };
-        };
-        const auto subject = first("数学");
-        routes = mainScreens::routes();
-        // Beyond the main screens: the transcript's X archive, an exam's report, and a subject's with its questions.
-        routes.append({"x_archive", through({text("更多考试动态"), text("查看成绩单")}), text("X档案")});
-        routes.append({"exam_report", through({text("分析报告")}), first("全科")});
-        routes.append({"subject_report", through({text("分析报告")}), subject});
-        routes.append({"questions", through({text("分析报告"), subject}), text("查看试题解析")});
+        routes = mainScreens::routes() + mainScreens::deeperRoutes();
+        // A new avatar is uploaded, and then the profile names it.
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        picture.save(photo);
+        routes.append({"avatar",
+                       [](const mainScreens::Driver& driver) {
+                           gui::click("meTab");
+                           driver.settle();
+                           gui::click("avatarButton");
+                       },
+                       [this](const mainScreens::Driver&) {
+                           gui::clickText("我的头像");
+                           Desktop::chooseFile(photo);
+                       }});
     }
 
     mainScreens::Driver driver()
     {
-        return {app->controller.tabBarController(), [this] { settle(); }};
+        return {app->controller.tabBarController(), [this] { settle(); }, [this] { return service.heldCount() > 0; }};
     }
 
     /// Switches to the child the way the children screen does, and lets the application refresh.
@@ -152,9 +137,13 @@ protected:
                 routes[route].tap(driver());
                 settle();
                 note(child, route);
-                // A route may end on an alert, which would cover the next.
+                // A route may end on an alert or a notice, which would cover the next.
                 while (gui::isShown<KWAlertView>())
                     confirmAlert();
+                while (gui::isShown<ModalView>()) {
+                    gui::pressKey(Qt::Key_Escape);
+                    settle();
+                }
             }
         }
         return asked;
@@ -188,6 +177,9 @@ protected:
                 (first.route < 0 ? ", at the launch" : ", on the way to " + routes[first.route].name.toStdString()) +
                 ", held while " + change.name;
             SCOPED_TRACE(where);
+            // What the click-through signed and thanked for is to be signed and thanked for again.
+            service.state<demo::Signatures>().signedExams.clear();
+            service.state<demo::Thanks>().byTeacher.clear();
             launchOn(first.child, first.route < 0 ? first.endpoint : QString());
             if (first.route >= 0)
                 service.once(first.endpoint).hang();
@@ -266,6 +258,8 @@ protected:
         return foreign;
     }
 
+    Desktop desktop;
+    const QString photo = desktop.path("photo.png");
     const QString switchRequest = QString("POST ") + KWSessionRequest::studentTokenPath;
     QList<mainScreens::Route> routes;
     QHash<QString, QSet<QString>> rowsAtRest;

@@ -2,10 +2,84 @@
 
 #include "launch/KWTabBarController.h"
 #include "support/gui/Gui.h"
+#include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
 #include "wrongbook/view/KWWQCollectionView.h"
 
 namespace mainScreens {
+namespace {
+
+using Step = std::function<void(const Driver&)>;
+
+// The application has come to rest before a tap, so what is not shown then will not come.
+Step text(const char* words)
+{
+    return [words](const Driver&) {
+        if (!gui::showsText(words))
+            throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
+        gui::clickText(words);
+    };
+}
+
+/// Taps the first row that says that, which a table may build only once it is scrolled to.
+Step row(const char* words)
+{
+    return [words](const Driver&) { gui::clickText(words); };
+}
+
+/// Taps the first view that says exactly that, where a list repeats it in each row.
+Step first(const char* words)
+{
+    return [words](const Driver&) {
+        for (QWidget* view : gui::findAll()) {
+            if (gui::textOf(view) == words)
+                return gui::click(view);
+        }
+        throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
+    };
+}
+
+/// The step where the transcript shows a teacher's comment: where no teacher left one, the route ends before it.
+Step inComments(Step step)
+{
+    return [step](const Driver& driver) {
+        if (gui::isShown("commentView"))
+            step(driver);
+    };
+}
+
+Step typing(const char* keys)
+{
+    return [keys](const Driver&) { gui::typeKeys(keys); };
+}
+
+/// Confirms what a screen explains at its first opening.
+void confirmAlerts(const Driver& driver)
+{
+    for (auto alerts = gui::findAll<KWAlertView>(); !alerts.isEmpty(); alerts = gui::findAll<KWAlertView>()) {
+        gui::click(alerts.first()->confirmButton);
+        driver.settle();
+    }
+}
+
+/// A route of several taps: all but the last lead there, and each waits for the application to come to rest. What
+/// follows a reply held back would wait for it, so the route stops there.
+Route through(const char* name, QList<Step> steps)
+{
+    const Step tap = steps.takeLast();
+    return {name,
+            [steps](const Driver& driver) {
+                for (const Step& step : steps) {
+                    step(driver);
+                    driver.settle();
+                    if (driver.isHeld())
+                        return;
+                }
+            },
+            tap};
+}
+
+} // namespace
 
 QList<Route> routes()
 {
@@ -16,18 +90,10 @@ QList<Route> routes()
             driver.settle();
         };
     };
-    // The application has come to rest before a tap, so what is not shown then will not come.
-    const auto text = [](const char* words) {
-        return [words](const Driver&) {
-            if (!gui::showsText(words))
-                throw gui::Failure(QString("no \"%1\" to tap").arg(words), gui::Where::current());
-            gui::clickText(words);
-        };
-    };
     return {
         {"exams", nothing, text("更多考试动态")},
         {"transcript",
-         [text](const Driver& driver) {
+         [](const Driver& driver) {
              text("更多考试动态")(driver);
              driver.settle();
          },
@@ -42,7 +108,7 @@ QList<Route> routes()
         {"settings", onTab("meTab"), text("设置")},
         // The wrong-question book's folders lie on the study guide.
         {"wrong_questions",
-         [text](const Driver& driver) {
+         [](const Driver& driver) {
              text("学习指导")(driver);
              driver.settle();
          },
@@ -52,6 +118,33 @@ QList<Route> routes()
                  throw gui::Failure("the wrong-question book is empty", gui::Where::current());
              gui::clickText(subject->subject, gui::find<KWWQCollectionView>());
          }},
+    };
+}
+
+QList<Route> deeperRoutes()
+{
+    const Step improveTab = [](const Driver&) { gui::click("improveTab"); };
+    const Step transcript[] = {text("更多考试动态"), text("查看成绩单")};
+    // The reports list each exam with its whole report and its subjects; the first exam's are opened.
+    const Step subject = first("数学");
+    return {
+        through("x_archive", {transcript[0], transcript[1], text("X档案")}),
+        through("x_simulation", {transcript[0], transcript[1], text("X档案"), confirmAlerts, text("请输入分数"),
+                                 typing("500"), text("确定")}),
+        through("sign", {transcript[0], transcript[1], text("家长签字")}),
+        through("thanks", {transcript[0], transcript[1], inComments(text("  感谢"))}),
+        through("teacher", {transcript[0], transcript[1],
+                            inComments([](const Driver&) { gui::click("nameLabel", gui::find("commentView")); })}),
+        through("exam_report", {text("分析报告"), first("全科")}),
+        through("subject_report", {text("分析报告"), subject}),
+        through("questions", {text("分析报告"), subject, text("查看试题解析")}),
+        through("question", {text("分析报告"), subject, text("查看试题解析"), text("第1题")}),
+        through("practices", {improveTab, text("自主练习")}),
+        through("practice_preview", {improveTab, text("自主练习"), row("预览")}),
+        through("practice_report", {improveTab, text("自主练习"), row("查看报告")}),
+        through("tutoring", {improveTab, text("老师辅导")}),
+        through("tutoring_preview", {improveTab, text("老师辅导"), row("预览")}),
+        through("tutoring_report", {improveTab, text("老师辅导"), row("查看报告")}),
     };
 }
 

@@ -17,6 +17,8 @@ struct Driver {
     KWTabBarController* tabs;
     /// Waits until the application has come to rest.
     std::function<void()> settle;
+    /// Whether a reply is held back, at which a route stops: what follows would wait for it.
+    std::function<bool()> isHeld = [] { return false; };
 };
 
 struct Route {
@@ -28,6 +30,8 @@ struct Route {
 };
 
 QList<Route> routes();
+/// The ways to the screens behind the main ones that ask the service for something, each a series of taps.
+QList<Route> deeperRoutes();
 void PrintTo(const Route& route, std::ostream* stream);
 /// Goes back to the home page: every tab at its first screen, and the child's tab selected.
 void home(const Driver& driver);
