@@ -59,6 +59,17 @@ struct Corruption {
     std::function<void(QFile& file)> apply;
 };
 
+/// Spoils a child's database as it lies on the disk once the process that wrote it has gone.
+void spoilClosedDatabase(const QString& path, const std::function<void(QFile&)>& spoil)
+{
+    FMDatabaseManager::close();
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    spoil(file);
+}
+
 void PrintTo(const Corruption& corruption, std::ostream* stream)
 {
     *stream << corruption.name;
@@ -74,13 +85,7 @@ TEST_P(CorruptDatabaseTest, TheApplicationStartsAnewOnIt)
     ASSERT_GT(exams, 0);
     // As at the end of a process.
     quit();
-    FMDatabaseManager::close();
-    QFile::remove(path + "-wal");
-    QFile::remove(path + "-shm");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QFile::ReadWrite));
-    GetParam().apply(file);
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(spoilClosedDatabase(path, GetParam().apply));
 
     launch();
     EXPECT_EQ(integrityOf(FMDatabaseManager::path()), "ok");
@@ -548,14 +553,10 @@ TEST_F(DamagedMidWriteTest, TheWriteThatFindsTheDamageIsKeptInTheNewDatabase)
             .value_or(0);
     ASSERT_GT(page, 1);
     quit();
-    FMDatabaseManager::close();
-    QFile::remove(path + "-wal");
-    QFile::remove(path + "-shm");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QFile::ReadWrite));
-    file.seek((page - 1) * 4096);
-    file.write(QByteArray(4096, '\x5a'));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(spoilClosedDatabase(path, [page](QFile& file) {
+        file.seek((page - 1) * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+    }));
 
     launch();
     EXPECT_TRUE(QFile::exists(path + ".damaged"));
