@@ -238,6 +238,8 @@ std::optional<QString> inForm(const QString& form, const Fraction& value)
 /// A line taken apart: its numbers' ranges, its conditions and its text.
 struct Template {
     std::vector<std::pair<QString, std::vector<qint64>>> ranges;
+    /// The ranges of words, whose numbers are the words' places from 0 on.
+    std::map<QString, QStringList> words;
     QStringList conditions;
     QString text;
     /// The draws that meet the conditions, each a place in the product of the ranges.
@@ -263,6 +265,21 @@ std::optional<QString> textOf(const Template& line, const Values& values)
         const qsizetype close = line.text.indexOf(closing, open);
         result += line.text.mid(from, open - from);
         const QString expression = line.text.mid(open + 1, close - open - 1);
+        if (const auto found = line.words.find(expression); found != line.words.end()) {
+            result += found->second[values.at(expression)];
+            from = close + 1;
+            continue;
+        }
+        if (const qsizetype colon = expression.indexOf(':'); colon >= 0) {
+            // "«n%2:He;She»": the word at the place that the expression gives.
+            const QStringList choices = expression.mid(colon + 1).split(';');
+            const std::optional<Fraction> place = Reader(expression.first(colon), values).value();
+            if (!place || place->bottom != 1 || place->top < 0 || place->top >= choices.size())
+                qFatal("No word stands at that place in %s", qUtf8Printable(expression));
+            result += choices[place->top];
+            from = close + 1;
+            continue;
+        }
         qsizetype formLength = 0;
         while (formLength < expression.size() && QStringView(u"+*.\u221A\u03C0").contains(expression[formLength]))
             ++formLength;
@@ -276,7 +293,7 @@ std::optional<QString> textOf(const Template& line, const Values& values)
     return result + line.text.mid(from);
 }
 
-bool readsApart(const QString& text)
+bool lineReadsApart(const QString& text)
 {
     QStringList parts = text.split(" | ");
     const QStringList last = parts.takeLast().split(" ~ ");
@@ -288,6 +305,12 @@ bool readsApart(const QString& text)
             return false;
     }
     return true;
+}
+
+/// Each line of the text reads apart: lines drawn together are the questions on one passage.
+bool readsApart(const QString& text)
+{
+    return std::ranges::all_of(text.split('\n'), lineReadsApart);
 }
 
 Template templateOf(const QString& line)
@@ -305,12 +328,27 @@ Template templateOf(const QString& line)
         const QString name = range.section('=', 0, 0);
         const QString values = range.section('=', 1);
         std::vector<qint64> list;
-        if (values.contains("..")) {
+        const QStringList items = values.split(';');
+        const bool isWords = std::ranges::any_of(items,
+                                                 [](const QString& item) {
+                                                     bool isNumber = false;
+                                                     item.toLongLong(&isNumber);
+                                                     return !isNumber;
+                                                 }) &&
+                             !values.contains("..");
+        if (isWords) {
+            // A word's spaces are written as "_", since spaces part the ranges.
+            QStringList& words = result.words[name];
+            for (const QString& item : items) {
+                list.push_back(words.size());
+                words << QString(item).replace('_', ' ');
+            }
+        } else if (values.contains("..")) {
             for (qint64 value = values.section("..", 0, 0).toLongLong(); value <= values.section("..", 1).toLongLong();
                  ++value)
                 list.push_back(value);
         } else {
-            for (const QString& value : values.split(';'))
+            for (const QString& value : items)
                 list.push_back(value.toLongLong());
         }
         result.ranges.emplace_back(name, std::move(list));
@@ -318,11 +356,13 @@ Template templateOf(const QString& line)
     if (heading.size() > 1)
         result.conditions = heading[1].split(',', Qt::SkipEmptyParts);
 
-    int product = 1;
+    qint64 product = 1;
     for (const auto& range : result.ranges)
-        product *= int(range.second.size());
+        product *= qint64(range.second.size());
+    if (product > 100000)
+        qFatal("Too many ways to draw %s", qUtf8Printable(line));
     std::set<QString> texts;
-    for (int place = 0; place < product; ++place) {
+    for (int place = 0; place < int(product); ++place) {
         const Values values = valuesOf(result, place);
         const bool isMet = std::ranges::all_of(result.conditions, [&](const QString& condition) {
             const std::optional<Fraction> value = Reader(condition, values).value();
