@@ -132,7 +132,7 @@ private:
             return negated;
         }
         if (take("(")) {
-            const std::optional<Fraction> inner = sum();
+            const std::optional<Fraction> inner = comparison();
             if (!take(")"))
                 qFatal("A bracket is not closed in %s", qUtf8Printable(text));
             return inner;
@@ -272,7 +272,9 @@ std::optional<QString> textOf(const Template& line, const Values& values)
         }
         if (const qsizetype colon = expression.indexOf(':'); colon >= 0) {
             // "«n%2:He;She»": the word at the place that the expression gives.
-            const QStringList choices = expression.mid(colon + 1).split(';');
+            const QString after = expression.mid(colon + 1);
+            const auto named = line.words.find(after);
+            const QStringList choices = named != line.words.end() ? named->second : after.split(';');
             const std::optional<Fraction> place = Reader(expression.first(colon), values).value();
             if (!place || place->bottom != 1 || place->top < 0 || place->top >= choices.size())
                 qFatal("No word stands at that place in %s", qUtf8Printable(expression));
@@ -325,6 +327,11 @@ Template templateOf(const QString& line)
     result.text = line.mid(end + 1);
     const QStringList heading = line.mid(1, end - 1).split('?');
     for (const QString& range : heading[0].split(' ', Qt::SkipEmptyParts)) {
+        if (range.section('=', 0, 0).endsWith(':')) {
+            // "days:=Monday;Tuesday": a list to pick from, which draws nothing.
+            result.words[range.section(':', 0, 0)] = range.section('=', 1).replace('_', ' ').split(';');
+            continue;
+        }
         const QString name = range.section('=', 0, 0);
         const QString values = range.section('=', 1);
         std::vector<qint64> list;

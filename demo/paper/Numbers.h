@@ -9,8 +9,10 @@
 /// as a decimal that ends. Besides + − * / and ^, an expression knows % and comparisons. A range may hold words,
 /// "«who=Tom;Lucy;Mike place=post_office;park»" with "_" for a space: "«who»" writes the word drawn, and in an
 /// expression the name stands for the word's place from 0 on. "«n%2:He;She»" writes the word at the place that an
-/// expression gives. A draw whose parts would read alike, whose slip would read as the right step, or which reads as an
-/// earlier draw, is never made. Several lines may be drawn as one, parted by line breaks: each line's parts read apart.
+/// expression gives; "«n:days»" picks from a range's words or from a list that the heading names and that draws
+/// nothing, "days:=Monday;Tuesday". A draw whose parts would read alike, whose slip would read as the right step, or
+/// which reads as an earlier draw, is never made. Several lines may be drawn as one, parted by line breaks: each line's
+/// parts read apart.
 namespace demo::numbers {
 
 /// The ways in which the line's numbers can be drawn: 1 for a line without numbers, 0 for one that none suits.

@@ -73,14 +73,17 @@ TEST(Papers, HoldNoQuestionTwice)
 
 TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
 {
-    const QStringList drawnSubjects{"数学", "物理", "化学", "生物", "地理"};
+    int subjects = 0;
     for (const bool large : {false, true}) {
         const DemoService service({.large = large, .keepsRequests = false});
         for (const School& school : service.schools()) {
             for (const Subject& subject : school.subjects()) {
-                if (!drawnSubjects.contains(subject.name))
+                if (subject.name == "政治" || subject.name == "历史")
                     continue;
-                // A question as it is printed: its stem, and its options in whichever order.
+                ++subjects;
+                // A question as it is printed: its stem, and its options in whichever order. A question on a passage
+                // is printed under the passage, which the last question of its section with a stem of several lines
+                // opened: "Which is the best title for the passage?" under another passage is another question.
                 std::map<QString, QString> firstSetIn;
                 int exams = 0;
                 for (const Exam& exam : school.exams()) {
@@ -88,11 +91,16 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
                     if (!paper)
                         continue;
                     ++exams;
+                    QString passage;
                     for (const Question& question : paper->questions()) {
                         const Wording wording = wordingOf(*paper, question);
+                        const bool isOnPassage = question.type.contains("阅读");
+                        if (isOnPassage && wording.stem.contains('\n'))
+                            passage = wording.stem;
                         QStringList options = wording.options;
                         options.sort();
-                        const QString printed = wording.figure + wording.stem + options.join('|');
+                        const QString printed = (isOnPassage && passage != wording.stem ? passage + '\n' : QString()) +
+                                                wording.figure + wording.stem + options.join('|');
                         const auto [first, isNew] = firstSetIn.emplace(printed, exam.name);
                         if (!isNew && first->second != exam.name) {
                             ADD_FAILURE() << qPrintable(
@@ -107,6 +115,7 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
             }
         }
     }
+    EXPECT_GE(subjects, 4 * 6);
 }
 
 TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)
