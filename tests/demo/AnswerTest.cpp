@@ -78,8 +78,6 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
         const DemoService service({.large = large, .keepsRequests = false});
         for (const School& school : service.schools()) {
             for (const Subject& subject : school.subjects()) {
-                if (subject.name == "政治" || subject.name == "历史")
-                    continue;
                 ++subjects;
                 // A question as it is printed: its stem, and its options in whichever order. A question on a passage
                 // is printed under the passage, which the last question of its section with a stem of several lines
@@ -115,7 +113,7 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
             }
         }
     }
-    EXPECT_GE(subjects, 4 * 6);
+    EXPECT_GE(subjects, 4 * 8);
 }
 
 TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)
