@@ -2,6 +2,8 @@
 #include "demo/paper/QuestionBank.h"
 #include "support/Testing.h"
 
+#include <QRegularExpression>
+
 #include <set>
 
 using namespace demo;
@@ -69,6 +71,23 @@ TEST(Papers, HoldNoQuestionTwice)
     }
     EXPECT_EQ(repeats, 0);
     EXPECT_GT(papers, 600);
+}
+
+TEST(Papers, PrintWhatTheirLinesDrawAndNothingOfHowTheyDrawIt)
+{
+    // A heading's marks left in the text, or a word whose spaces stayed written as "_", as in "table_tennis".
+    const QRegularExpression leftOver(QString("[%1%2]|[A-Za-z]_[A-Za-z]").arg(QChar(0x00AB), QChar(0x00BB)));
+    int questions = 0;
+    forEachQuestion([&](const School&, const Paper& paper, const Question& question) {
+        const Wording wording = wordingOf(paper, question);
+        ++questions;
+        for (const QString& text : QStringList{wording.stem, wording.slip} + wording.options + wording.solution) {
+            EXPECT_FALSE(text.contains(leftOver)) << qPrintable(paper.subject.name + ": " + text);
+        }
+        const std::set<QString> options(wording.options.begin(), wording.options.end());
+        EXPECT_EQ(options.size(), std::size_t(wording.options.size())) << qPrintable(wording.stem);
+    });
+    EXPECT_GT(questions, 10000);
 }
 
 TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
