@@ -107,13 +107,14 @@ void ImageCache::start(const FetchPtr& fetch)
     if (!known.isNull() || !URLEncode::isWebAddress(QUrl(fetch->key)))
         return finish(fetch, known);
 
-    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloaded(paths::read(path)); },
-             [this, fetch](const QImage& stored) {
-                 if (stored.isNull() && !fetch->waiters.isEmpty())
-                     download(fetch);
-                 else
-                     finish(fetch, stored);
-             });
+    onWorker(
+        [path = pathOf(fetch->key)] { return imageCodec::forPixmap(imageCodec::decodeDownloaded(paths::read(path))); },
+        [this, fetch](const QImage& stored) {
+            if (stored.isNull() && !fetch->waiters.isEmpty())
+                download(fetch);
+            else
+                finish(fetch, stored);
+        });
 }
 
 void ImageCache::download(const FetchPtr& fetch)
@@ -129,10 +130,10 @@ void ImageCache::download(const FetchPtr& fetch)
 
         onWorker(
             [bytes = reply->readAll(), path = pathOf(fetch->key)] {
-                const QImage image = imageCodec::decodeDownloaded(bytes);
+                QImage image = imageCodec::decodeDownloaded(bytes);
                 if (!image.isNull())
                     store(path, bytes);
-                return image;
+                return imageCodec::forPixmap(std::move(image));
             },
             [this, fetch](const QImage& image) { finish(fetch, image); });
     });

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace imageCodec {
@@ -58,6 +59,20 @@ QImage decodeDownloaded(const QByteArray& bytes)
 {
     const QByteArray format = downloadedFormat(bytes);
     return format.isEmpty() ? QImage() : read(bytes, format);
+}
+
+QImage forPixmap(QImage picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (std::any_of(line, line + picture.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return picture;
+    }
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 QByteArray jpeg(const QImage& picture, double quality)
