@@ -107,14 +107,13 @@ void ImageCache::start(const FetchPtr& fetch)
     if (!known.isNull() || !URLEncode::isWebAddress(QUrl(fetch->key)))
         return finish(fetch, known);
 
-    onWorker(
-        [path = pathOf(fetch->key)] { return imageCodec::forPixmap(imageCodec::decodeDownloaded(paths::read(path))); },
-        [this, fetch](const QImage& stored) {
-            if (stored.isNull() && !fetch->waiters.isEmpty())
-                download(fetch);
-            else
-                finish(fetch, stored);
-        });
+    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloadedForPixmap(paths::read(path)); },
+             [this, fetch](const QImage& stored) {
+                 if (stored.isNull() && !fetch->waiters.isEmpty())
+                     download(fetch);
+                 else
+                     finish(fetch, stored);
+             });
 }
 
 void ImageCache::download(const FetchPtr& fetch)
@@ -130,10 +129,10 @@ void ImageCache::download(const FetchPtr& fetch)
 
         onWorker(
             [bytes = reply->readAll(), path = pathOf(fetch->key)] {
-                QImage image = imageCodec::decodeDownloaded(bytes);
+                const QImage image = imageCodec::decodeDownloadedForPixmap(bytes);
                 if (!image.isNull())
                     store(path, bytes);
-                return imageCodec::forPixmap(std::move(image));
+                return image;
             },
             [this, fetch](const QImage& image) { finish(fetch, image); });
     });

@@ -10,6 +10,9 @@ QImage decode(const QByteArray& bytes);
 /// As `decode`, for bytes from the network: only a PNG, JPEG, GIF or WebP picture, told by its signature.
 QImage decodeDownloaded(const QByteArray& bytes);
 
+/// `forPixmap(decodeDownloaded(bytes))`, with the pixels of a plain PNG written in that form as they are decoded.
+QImage decodeDownloadedForPixmap(const QByteArray& bytes);
+
 /// The picture in the form in which a pixmap keeps it, opaque or premultiplied, converted in place where nothing else
 /// holds it: a pixmap made of it then shares its pixels rather than keeping a converted copy beside them.
 QImage forPixmap(QImage picture);

@@ -22,6 +22,7 @@ public:
         QImage picture;
         QSize sourceSize;
     };
+    /// Given the decoded picture in the form in which a pixmap keeps it.
     using Preparation = std::function<QImage(const QImage& decoded)>;
 
     /// Asks for the configuration and downloads its picture, then calls `saved` once a new one is stored. Only the

@@ -4,7 +4,6 @@
 #include "app/AuthorizationCenter.h"
 #include "app/Routes.h"
 #include "me/model/AdvertisementStore.h"
-#include "platform/ImageCodec.h"
 #include "platform/Preferences.h"
 #include "ui/Gestures.h"
 #include "ui/ImageView.h"
@@ -77,7 +76,7 @@ ForScreen forScreen()
             [scale, screen](const QImage& decoded) {
                 const QRectF target =
                     ImageView::imageRect(decoded.deviceIndependentSize(), screen, ImageView::ContentMode::AspectFill);
-                return Image::prepared(imageCodec::forPixmap(decoded), target.size(), scale);
+                return Image::prepared(decoded, target.size(), scale);
             }};
 }
 
