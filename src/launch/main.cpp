@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "launch/AppDelegate.h"
+#include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
 #include "ui/QtTranslation.h"
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
         tellAlreadyRunning();
         return EXIT_FAILURE;
     }
+    // The advertisement's picture is the slowest part of a launch that shows it.
+    KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);
     return QApplication::exec();
 }

@@ -192,6 +192,15 @@ bool premultiplied(const uchar* pixels, QRgb* line, qsizetype width)
     for (; x + 4 <= width; x += 4) {
         const __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * x));
         alphaSeen = _mm_and_si128(alphaSeen, rgba);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(rgba, alphaBytes), alphaBytes)) == 0xffff) {
+            // Opaque pixels stay as they are, but for the order of red and blue.
+            const __m128i redAndBlue = _mm_andnot_si128(_mm_set1_epi32(int(0xff00ff00)), rgba);
+            const __m128i swapped =
+                _mm_or_si128(_mm_and_si128(rgba, _mm_set1_epi32(int(0xff00ff00))),
+                             _mm_or_si128(_mm_slli_epi32(redAndBlue, 16), _mm_srli_epi32(redAndBlue, 16)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), swapped);
+            continue;
+        }
         __m128i halves[2] = {_mm_unpacklo_epi8(rgba, zero), _mm_unpackhi_epi8(rgba, zero)};
         for (__m128i& half : halves) {
             const __m128i alpha =
@@ -213,14 +222,63 @@ bool premultiplied(const uchar* pixels, QRgb* line, qsizetype width)
     return isOpaque;
 }
 
-/// Inflates the pixel data of a PNG, which its IDAT chunks hold one after the other, a row at a time.
+/// The Adler-32 checksum of zlib's data carried on over `length` more bytes, sixteen at a time.
+quint32 adler32(quint32 adler, const uchar* bytes, qsizetype length)
+{
+    constexpr quint32 modulus = 65521;
+    // So many bytes leave the sums below 2^32 before they are reduced.
+    constexpr qsizetype span = 5536;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstWeights = _mm_set_epi16(9, 10, 11, 12, 13, 14, 15, 16);
+    const __m128i lastWeights = _mm_set_epi16(1, 2, 3, 4, 5, 6, 7, 8);
+    quint64 sum = adler & 0xffff;
+    quint64 weighted = adler >> 16;
+    while (length > 0) {
+        const qsizetype count = std::min(length, span);
+        const qsizetype blocks = count / 16;
+        __m128i bytesSum = zero;
+        __m128i earlierSums = zero;
+        __m128i weightedSum = zero;
+        for (qsizetype block = 0; block < blocks; ++block) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * block));
+            earlierSums = _mm_add_epi32(earlierSums, bytesSum);
+            bytesSum = _mm_add_epi32(bytesSum, _mm_sad_epu8(chunk, zero));
+            weightedSum = _mm_add_epi32(weightedSum, _mm_madd_epi16(_mm_unpacklo_epi8(chunk, zero), firstWeights));
+            weightedSum = _mm_add_epi32(weightedSum, _mm_madd_epi16(_mm_unpackhi_epi8(chunk, zero), lastWeights));
+        }
+        const auto lanes = [](__m128i value) {
+            alignas(16) quint32 lane[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(lane), value);
+            return quint64(lane[0]) + lane[1] + lane[2] + lane[3];
+        };
+        weighted += quint64(blocks) * 16 * sum + 16 * lanes(earlierSums) + lanes(weightedSum);
+        sum += lanes(bytesSum);
+        for (qsizetype i = blocks * 16; i < count; ++i) {
+            sum += bytes[i];
+            weighted += sum;
+        }
+        sum %= modulus;
+        weighted %= modulus;
+        bytes += count;
+        length -= count;
+    }
+    return quint32(weighted << 16 | sum);
+}
+
+/// Inflates the pixel data of a PNG, which its IDAT chunks hold one after the other, a row at a time. The chunks'
+/// own checksums guard what is inflated; the checksum of what it inflates to is computed as it goes.
 class PngRows {
 public:
     PngRows(PngChunks& chunks, QByteArrayView first)
         : chunks(chunks)
     {
-        isOpen = inflateInit(&stream) == Z_OK;
-        use(first);
+        // The zlib header: deflated data, no preset dictionary, and its own check.
+        const auto* header = reinterpret_cast<const uchar*>(first.data());
+        if (first.size() < 2 || (header[0] & 0x0f) != 8 || (header[0] >> 4) > 7 || (header[1] & 0x20) != 0 ||
+            (header[0] * 256 + header[1]) % 31 != 0)
+            return;
+        isOpen = inflateInit2(&stream, -15) == Z_OK;
+        use(first.sliced(2));
     }
     ~PngRows()
     {
@@ -242,20 +300,27 @@ public:
                 return false;
             isEnded = result == Z_STREAM_END;
         }
-        return isOpen && stream.avail_out == 0;
+        const qsizetype made = size - stream.avail_out;
+        checksum = adler32(checksum, row, made);
+        return isOpen && made == size;
     }
 
     /// Whether the data ends here, its checksum agreeing, with no more of it in this chunk or another.
     bool endsHere()
     {
         uchar extra = 0;
-        while (isOpen && !isEnded) {
-            if (next(&extra, 1))
+        if (!isOpen || (!isEnded && (next(&extra, 1) || !isEnded)))
+            return false;
+        QByteArray stored;
+        while (stored.size() < 4) {
+            if (stream.avail_in == 0 && !useNextChunk())
                 return false;
-            if (!isEnded)
-                return false;
+            const uInt taken = std::min(stream.avail_in, uInt(4 - stored.size()));
+            stored.append(reinterpret_cast<const char*>(stream.next_in), taken);
+            stream.next_in += taken;
+            stream.avail_in -= taken;
         }
-        return isOpen && stream.avail_in == 0;
+        return stream.avail_in == 0 && qFromBigEndian<quint32>(stored.constData()) == checksum;
     }
 
 private:
@@ -277,6 +342,7 @@ private:
 
     PngChunks& chunks;
     z_stream stream{};
+    quint32 checksum = 1;
     bool isOpen = false;
     bool isEnded = false;
 };

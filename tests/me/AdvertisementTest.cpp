@@ -59,6 +59,27 @@ TEST_F(Advertisement, ShowsAtTheNextLaunchAndOpensItsTarget)
     web::waitForText(top<KWWebViewController>()->webView, "稳稳提分");
 }
 
+TEST_F(Advertisement, ALoadingStartedBeforeTheWindowIsTheOneShown)
+{
+    const auto shown = [] { return gui::find<ImageView>("advertisementView")->image().toImage(); };
+    launch();
+    const QImage asUsual = shown();
+    for (const bool hasKeptPixels : {false, true}) {
+        if (!hasKeptPixels) {
+            ASSERT_TRUE(QFile::remove(paths::caches() + "/advertisement.pixels"));
+        }
+        KWAdvertisementService::startLoading();
+        launch();
+        EXPECT_TRUE(shown() == asUsual) << hasKeptPixels;
+    }
+
+    preferences::setValue("appVersion", "0.9");
+    showsTutorial = true;
+    KWAdvertisementService::startLoading();
+    launch();
+    EXPECT_FALSE(isShown());
+}
+
 TEST_F(Advertisement, LeavesByItselfAndGivesWayToTheTutorial)
 {
     launch();

@@ -123,6 +123,11 @@ TEST(ImageCodec, APictureDecodesForAPixmapExactlyAsQtDecodesItAndAPixmapConverts
         {"a transparent colour", png(opaque, false, everyFilter, transparentColour)},
         {"an unknown filter", png(opaque, true, [](int row) { return row == 3 ? 5 : 0; })},
         {"damaged pixel data", png(translucent, true, everyFilter, {}, flipByte)},
+        {"a wrong check of the pixel data", png(translucent, true, everyFilter, {},
+                                                [](QByteArray data) {
+                                                    data[data.size() - 1] = char(~data[data.size() - 1]);
+                                                    return data;
+                                                })},
         {"cut pixel data", png(translucent, true, everyFilter, {}, [](QByteArray data) { return data.chopped(9); })},
         {"more pixel data", png(opaque, true, everyFilter, {}, [](QByteArray data) { return data + data; })},
         {"a wrong checksum", wrongSum},

@@ -86,6 +86,18 @@ std::function<AdvertisementStore::Prepared()> loadingForScreen()
     return [screen = forScreen()] { return AdvertisementStore::preparedImage(screen.purpose, screen.prepare); };
 }
 
+/// A loading started before the window, with the purpose that it prepares the picture for.
+struct EarlyLoading {
+    QString purpose;
+    std::future<AdvertisementStore::Prepared> loading;
+};
+
+EarlyLoading& earlyLoading()
+{
+    static EarlyLoading early;
+    return early;
+}
+
 std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepared& prepared)
 {
     std::promise<AdvertisementStore::Prepared> promise;
@@ -98,8 +110,18 @@ std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepa
 // Loading the full-screen picture is the slowest step of a launch, so it runs on a worker while the screens are built.
 KWAdvertisementService::KWAdvertisementService()
 {
-    if (isShownAtThisLaunch())
+    // The window's scale is the screen's, but where the window lies on another screen; a loading for another scale
+    // is left to end by itself.
+    if (EarlyLoading& early = earlyLoading(); early.loading.valid() && early.purpose == forScreen().purpose)
+        loading = std::move(early.loading);
+    else if (isShownAtThisLaunch())
         loading = std::async(std::launch::async, loadingForScreen());
+}
+
+void KWAdvertisementService::startLoading()
+{
+    if (isShownAtThisLaunch())
+        earlyLoading() = {forScreen().purpose, std::async(std::launch::async, loadingForScreen())};
 }
 
 KWAdvertisementService::~KWAdvertisementService()
