@@ -57,7 +57,8 @@ QByteArray png(const QImage& picture, bool withAlpha, const std::function<int(in
             const int toUpLeft = std::abs(left + up - 2 * upLeft);
             const int paeth = toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
             const int predicted[] = {0, left, up, (left + up) / 2, paeth};
-            stored.append(char(uchar(row[i]) - predicted[filter]));
+            // A filter that PNG does not know stores the row as it is.
+            stored.append(char(uchar(row[i]) - (filter < 5 ? predicted[filter] : 0)));
         }
         previous = row;
     }
