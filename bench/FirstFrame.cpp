@@ -73,8 +73,17 @@ void FirstFrame::report()
                              ? qEnvironmentVariable("QUILLMARK_BENCH_START").toLongLong()
                              : wallClockNanoseconds();
     launchMilliseconds = double(wallClockNanoseconds() - start) / 1e6;
-    if (RUNNING_ON_VALGRIND)
-        return finish();
+    if (RUNNING_ON_VALGRIND) {
+        // QUILLMARK_BENCH_SETTLING_UNDER_VALGRIND gives the seconds that the work after the frame takes under valgrind;
+        // the instructions of that time go to a file of their own.
+        const int settlingUnderValgrind = qEnvironmentVariableIntValue("QUILLMARK_BENCH_SETTLING_UNDER_VALGRIND");
+        if (settlingUnderValgrind <= 0)
+            return finish();
+        return QTimer::singleShot(settlingUnderValgrind * 1000, this, [this] {
+            CALLGRIND_DUMP_STATS_AT("settled");
+            finish();
+        });
+    }
     // The work that the frame held back runs now: its requests, and the release of what only the frame needed.
     const long atFrame = residentKilobytes();
     sampledPeak = atFrame;

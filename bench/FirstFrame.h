@@ -10,7 +10,8 @@ class QWidget;
 /// Waits for the first paint of a widget that the test accepts, then prints how long the process had run by then and
 /// the peak of its resident memory over the `settling` seconds after it, and quits. The process's start is the
 /// wall-clock time in nanoseconds that the environment variable QUILLMARK_BENCH_START gives; the caller reads it just
-/// before starting the process. Under callgrind it dumps the instructions counted up to the frame and quits at once.
+/// before starting the process. Under callgrind it dumps the instructions counted up to the frame and quits at once, or
+/// goes on for as many seconds as QUILLMARK_BENCH_SETTLING_UNDER_VALGRIND gives and dumps those of that time too.
 ///
 ///     launch_ms 212.4
 ///     rss_kb 81234

@@ -29,8 +29,9 @@ AppDelegate::AppDelegate(const Json& launchNotification)
     controller.setupLogging();
 
     // Screens load when they are first shown, so the home page finds the restored child's database open.
-    window.setWindowIcon(Image("app_icon").pixmap({128, 128}, 1));
     window.show();
+    // The icon lies outside the window's frame, and after an install its artwork is yet to be drawn.
+    launchHold::whenReleased(this, [this] { window.setWindowIcon(Image("app_icon").pixmap({128, 128}, 1)); });
 
     if (!controller.loginWindow())
         controller.tabBarController()->showClickJumpWith(launchNotification);

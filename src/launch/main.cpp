@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "launch/AppDelegate.h"
+#include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
 #include "ui/QtTranslation.h"
 
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/eventfd.h>
 
 namespace {
@@ -37,6 +39,9 @@ void tellAlreadyRunning()
 
 int main(int argc, char** argv)
 {
+    // The workers decode a picture or wait on a socket now and then; an allocator arena of each one's own would hold
+    // memory apart from the main thread's for the rest of the run.
+    mallopt(M_ARENA_MAX, 1);
     // The web engine is loaded with the first page, but needs this before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
@@ -65,6 +70,8 @@ int main(int argc, char** argv)
         tellAlreadyRunning();
         return EXIT_FAILURE;
     }
+    // The advertisement's picture is the slowest part of a launch that shows it.
+    KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);
     return QApplication::exec();
 }

@@ -107,7 +107,7 @@ void ImageCache::start(const FetchPtr& fetch)
     if (!known.isNull() || !URLEncode::isWebAddress(QUrl(fetch->key)))
         return finish(fetch, known);
 
-    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloaded(paths::read(path)); },
+    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloadedForPixmap(paths::read(path)); },
              [this, fetch](const QImage& stored) {
                  if (stored.isNull() && !fetch->waiters.isEmpty())
                      download(fetch);
@@ -129,7 +129,7 @@ void ImageCache::download(const FetchPtr& fetch)
 
         onWorker(
             [bytes = reply->readAll(), path = pathOf(fetch->key)] {
-                const QImage image = imageCodec::decodeDownloaded(bytes);
+                const QImage image = imageCodec::decodeDownloadedForPixmap(bytes);
                 if (!image.isNull())
                     store(path, bytes);
                 return image;

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QThreadPool>
 
 using namespace testing;
 
@@ -57,6 +58,27 @@ TEST_F(Advertisement, ShowsAtTheNextLaunchAndOpensItsTarget)
     gui::click("advertisementView");
     EXPECT_FALSE(isShown());
     web::waitForText(top<KWWebViewController>()->webView, "稳稳提分");
+}
+
+TEST_F(Advertisement, ALoadingStartedBeforeTheWindowIsTheOneShown)
+{
+    const auto shown = [] { return gui::find<ImageView>("advertisementView")->image().toImage(); };
+    launch();
+    const QImage asUsual = shown();
+    for (const bool hasKeptPixels : {false, true}) {
+        if (!hasKeptPixels) {
+            ASSERT_TRUE(QFile::remove(paths::caches() + "/advertisement.pixels"));
+        }
+        KWAdvertisementService::startLoading();
+        launch();
+        EXPECT_TRUE(shown() == asUsual) << hasKeptPixels;
+    }
+
+    preferences::setValue("appVersion", "0.9");
+    showsTutorial = true;
+    KWAdvertisementService::startLoading();
+    launch();
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(Advertisement, LeavesByItselfAndGivesWayToTheTutorial)
@@ -223,6 +245,44 @@ TEST_F(Advertisement, ALargePictureIsKeptAsTheScreenShowsItAndLooksAsItWouldWhol
     paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(second));
     launch();
     looksAsWhole(second);
+}
+
+TEST_F(Advertisement, PreparingTheNextLaunchLeavesThePixelsKeptForItsPictureUnread)
+{
+    const QString pixels = paths::caches() + "/advertisement.pixels";
+    const auto prepareNextLaunch = [] {
+        KWAdvertisementService::prepareForNextLaunch();
+        QThreadPool::globalInstance()->waitForDone();
+    };
+    const auto shown = [] { return gui::find<ImageView>("advertisementView")->image().toImage(); };
+    // No download replaces the pictures written here.
+    service.always(bootPage).failWith(500);
+    QThreadPool::globalInstance()->waitForDone();
+    launch();
+    const QImage first = shown();
+    const QByteArray kept = paths::read(pixels);
+    ASSERT_FALSE(kept.isEmpty());
+
+    // The launch checks the pixels as it reads them, and makes them again if they changed since they were written.
+    QByteArray spoiled = kept;
+    spoiled[spoiled.size() / 2] = char(~spoiled[spoiled.size() / 2]);
+    ASSERT_TRUE(paths::writeAtomically(pixels, spoiled));
+    prepareNextLaunch();
+    EXPECT_EQ(paths::read(pixels), spoiled);
+    launch();
+    EXPECT_TRUE(shown() == first);
+    EXPECT_EQ(paths::read(pixels), kept);
+
+    // A new picture is made ready before the launch that shows it.
+    QImage second(300, 500, QImage::Format_RGB32);
+    second.fill(QColor(20, 40, 200));
+    ASSERT_TRUE(paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(second)));
+    prepareNextLaunch();
+    const QByteArray next = paths::read(pixels);
+    EXPECT_NE(next, kept);
+    launch();
+    EXPECT_EQ(shown().pixel(10, 10), qRgb(20, 40, 200));
+    EXPECT_EQ(paths::read(pixels), next);
 }
 
 TEST_F(Advertisement, OnlyAWholeDownloadReplacesThePictureAndOnlyCode1RemovesIt)

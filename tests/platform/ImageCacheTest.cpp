@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPixmap>
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -117,6 +118,35 @@ TEST_F(ImageCacheTest, TakesOnlyPngJpegGifAndWebpPicturesUpToTheLimit)
     EXPECT_EQ(cache.diskSize(), stored);
     ImageCache nextRun(folder);
     EXPECT_EQ(fetch(nextRun, sheet("gif")).size(), QSize(1, 1));
+}
+
+TEST_F(ImageCacheTest, KeepsAPictureAsAPixmapHoldsItSoThatOneMadeOfItSharesItsPixels)
+{
+    QImage opaque(8, 6, QImage::Format_ARGB32);
+    opaque.fill(QColor(20, 140, 90));
+    QImage translucent = opaque;
+    translucent.setPixel(2, 3, qRgba(200, 40, 10, 90));
+    // One pixel, transparent.
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"translucent.png", imageCodec::png(translucent)},
+        {"opaque.png", imageCodec::png(opaque)},
+        {"opaque.jpeg", imageCodec::jpeg(opaque, 0.9)},
+        {"transparent.gif", gif},
+    };
+    for (const auto& [name, bytes] : cases) {
+        service.always("/sheets/" + QString(name)).answerBytes(bytes, 200, "image/png");
+        const QImage asDecoded = QPixmap::fromImage(imageCodec::decodeDownloaded(bytes)).toImage();
+        ImageCache nextRun(folder);
+        for (ImageCache* run : {&cache, &nextRun}) {
+            const QImage kept = fetch(*run, sheet(name));
+            const QImage held = QPixmap::fromImage(kept).toImage();
+            EXPECT_EQ(held.constBits(), kept.constBits()) << name;
+            EXPECT_EQ(held.format(), asDecoded.format()) << name;
+            EXPECT_TRUE(held == asDecoded) << name;
+        }
+    }
+    EXPECT_EQ(service.requests().size(), std::size(cases));
 }
 
 TEST_F(ImageCacheTest, AnswersOnlyThoseWhoStillWait)

@@ -42,36 +42,51 @@ QByteArray preparedFile(const AdvertisementStore::Prepared& prepared, const QByt
     return bytes;
 }
 
-/// Null unless the file holds the pixels that were made for this purpose from the picture with this digest.
-AdvertisementStore::Prepared readPrepared(const QString& path, const QByteArray& digest, const QString& purpose)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QDataStream header(&file);
-    header.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    QByteArray storedDigest;
-    QString storedPurpose;
+/// What the header of a file of prepared pixels says, and where its pixels begin.
+struct PreparedHeader {
     QSize sourceSize;
     qint32 format = 0;
     QSize size;
     qreal scale = 1;
     qint64 bytesPerLine = 0;
     quint64 checksum = 0;
-    header >> magic >> storedDigest >> storedPurpose >> sourceSize >> format >> size >> scale >> bytesPerLine >>
-        checksum;
-    if (header.status() != QDataStream::Ok || magic != preparedMagic || storedDigest != digest ||
-        storedPurpose != purpose || format <= QImage::Format_Invalid || format >= QImage::NImageFormats ||
-        size.isEmpty() || bytesPerLine * size.height() != file.size() - file.pos())
+};
+
+/// The header of a file made for this purpose from the picture with this digest that holds as many bytes of pixels as
+/// the header gives; none for any other file.
+std::optional<PreparedHeader> readHeader(QFile& file, const QByteArray& digest, const QString& purpose)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    QByteArray storedDigest;
+    QString storedPurpose;
+    PreparedHeader header;
+    stream >> magic >> storedDigest >> storedPurpose >> header.sourceSize >> header.format >> header.size >>
+        header.scale >> header.bytesPerLine >> header.checksum;
+    if (stream.status() != QDataStream::Ok || magic != preparedMagic || storedDigest != digest ||
+        storedPurpose != purpose || header.format <= QImage::Format_Invalid || header.format >= QImage::NImageFormats ||
+        header.size.isEmpty() || header.bytesPerLine * header.size.height() != file.size() - file.pos())
+        return std::nullopt;
+    return header;
+}
+
+/// Null unless the file holds the pixels that were made for this purpose from the picture with this digest.
+AdvertisementStore::Prepared readPrepared(const QString& path, const QByteArray& digest, const QString& purpose)
+{
+    QFile file(path);
+    const std::optional<PreparedHeader> header = readHeader(file, digest, purpose);
+    if (!header)
         return {};
-    QImage picture(size, QImage::Format(format));
-    if (picture.isNull() || picture.bytesPerLine() != bytesPerLine ||
+    QImage picture(header->size, QImage::Format(header->format));
+    if (picture.isNull() || picture.bytesPerLine() != header->bytesPerLine ||
         file.read(reinterpret_cast<char*>(picture.bits()), picture.sizeInBytes()) != picture.sizeInBytes() ||
-        imageCodec::checksum(picture) != checksum)
+        imageCodec::checksum(picture) != header->checksum)
         return {};
-    picture.setDevicePixelRatio(scale);
-    return {picture, sourceSize};
+    picture.setDevicePixelRatio(header->scale);
+    return {picture, header->sourceSize};
 }
 
 } // namespace
@@ -125,7 +140,25 @@ AdvertisementStore::Prepared AdvertisementStore::preparedImage(const QString& pu
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
     if (Prepared stored = readPrepared(preparedPath(), digest, purpose); !stored.picture.isNull())
         return stored;
-    const QImage decoded = imageCodec::decodeDownloaded(bytes);
+    return made(bytes, digest, purpose, prepare);
+}
+
+void AdvertisementStore::prepareImage(const QString& purpose, const Preparation& prepare)
+{
+    const QByteArray bytes = paths::read(filePath());
+    if (bytes.isEmpty())
+        return;
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    // The pixels are checked when the launch reads them, and made again there if they were damaged since.
+    if (QFile file(preparedPath()); readHeader(file, digest, purpose))
+        return;
+    made(bytes, digest, purpose, prepare);
+}
+
+AdvertisementStore::Prepared AdvertisementStore::made(const QByteArray& bytes, const QByteArray& digest,
+                                                      const QString& purpose, const Preparation& prepare)
+{
+    const QImage decoded = imageCodec::decodeDownloadedForPixmap(bytes);
     if (decoded.isNull())
         return {};
     const Prepared made{prepare(decoded), decoded.deviceIndependentSize().toSize()};

@@ -22,6 +22,7 @@ public:
         QImage picture;
         QSize sourceSize;
     };
+    /// Given the decoded picture in the form in which a pixmap keeps it.
     using Preparation = std::function<QImage(const QImage& decoded)>;
 
     /// Asks for the configuration and downloads its picture, then calls `saved` once a new one is stored. Only the
@@ -32,12 +33,17 @@ public:
     /// the picture in a form that loads without decoding, and made anew once the picture or the purpose has changed.
     /// Null when there is no picture, or none that can be decoded. Safe on any thread.
     static Prepared preparedImage(const QString& purpose, const Preparation& prepare);
+    /// As `preparedImage`, for a later launch: pixels kept for this picture and purpose are left unread.
+    static void prepareImage(const QString& purpose, const Preparation& prepare);
     static std::optional<Target> target();
     static QString filePath();
 
 private:
     static void saveJumpModeWithDic(const Json& configuration);
     static QString preparedPath();
+    /// Decodes and prepares the stored picture, whose bytes have this digest, and keeps the result.
+    static Prepared made(const QByteArray& bytes, const QByteArray& digest, const QString& purpose,
+                         const Preparation& prepare);
     void download(const QUrl& address, std::function<void()> saved);
 
     bool hasAsked = false;

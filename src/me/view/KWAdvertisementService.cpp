@@ -88,37 +88,42 @@ private:
 
 namespace {
 
-/// The decoded picture in the form in which a pixmap keeps it, opaque or premultiplied, so that handing it to the
-/// screen on the main thread neither converts nor copies it.
-QImage forPixmap(const QImage& picture)
-{
-    if (!picture.hasAlphaChannel())
-        return picture;
-    QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < premultiplied.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
-        if (std::any_of(line, line + premultiplied.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
-            return premultiplied;
-    }
-    premultiplied.reinterpretAsFormat(QImage::Format_RGB32);
-    return premultiplied;
-}
+/// What the stored picture is made into for the screen, which draws it over the whole window at the window's scale, and
+/// the purpose under which that is kept, so that a launch after the first neither decodes nor shrinks it.
+struct ForScreen {
+    QString purpose;
+    AdvertisementStore::Preparation prepare;
+};
 
-/// Loads the stored picture as the screen draws it over the whole window, at the window's scale. It is kept in that
-/// form, so that a launch after the first neither decodes nor shrinks it.
-std::function<AdvertisementStore::Prepared()> loadingForScreen()
+ForScreen forScreen()
 {
     const PhoneWindow* window = PhoneWindow::keyWindow();
     const qreal scale = window ? window->devicePixelRatio() : qApp->devicePixelRatio();
     const QSize screen(theme::screenWidth, theme::screenHeight);
-    return [scale, screen] {
-        const QString purpose = QString("window %1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(scale);
-        return AdvertisementStore::preparedImage(purpose, [&](const QImage& decoded) {
-            const QRectF target =
-                ImageView::imageRect(decoded.deviceIndependentSize(), screen, ImageView::ContentMode::AspectFill);
-            return Image::prepared(forPixmap(decoded), target.size(), scale);
-        });
-    };
+    return {QString("window %1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(scale),
+            [scale, screen](const QImage& decoded) {
+                const QRectF target =
+                    ImageView::imageRect(decoded.deviceIndependentSize(), screen, ImageView::ContentMode::AspectFill);
+                return Image::prepared(decoded, target.size(), scale);
+            }};
+}
+
+/// Loads the stored picture as the screen draws it.
+std::function<AdvertisementStore::Prepared()> loadingForScreen()
+{
+    return [screen = forScreen()] { return AdvertisementStore::preparedImage(screen.purpose, screen.prepare); };
+}
+
+/// A loading started before the window, with the purpose that it prepares the picture for.
+struct EarlyLoading {
+    QString purpose;
+    std::future<AdvertisementStore::Prepared> loading;
+};
+
+EarlyLoading& earlyLoading()
+{
+    static EarlyLoading early;
+    return early;
 }
 
 std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepared& prepared)
@@ -133,8 +138,18 @@ std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepa
 // Loading the full-screen picture is the slowest step of a launch, so it runs on a worker while the screens are built.
 KWAdvertisementService::KWAdvertisementService()
 {
-    if (isShownAtThisLaunch())
+    // The window's scale is the screen's, but where the window lies on another screen; a loading for another scale
+    // is left to end by itself.
+    if (EarlyLoading& early = earlyLoading(); early.loading.valid() && early.purpose == forScreen().purpose)
+        loading = std::move(early.loading);
+    else if (isShownAtThisLaunch())
         loading = std::async(std::launch::async, loadingForScreen());
+}
+
+void KWAdvertisementService::startLoading()
+{
+    if (isShownAtThisLaunch())
+        earlyLoading() = {forScreen().purpose, std::async(std::launch::async, loadingForScreen())};
 }
 
 KWAdvertisementService::~KWAdvertisementService()
@@ -144,7 +159,8 @@ KWAdvertisementService::~KWAdvertisementService()
 
 void KWAdvertisementService::prepareForNextLaunch()
 {
-    QThreadPool::globalInstance()->start([load = loadingForScreen()] { load(); });
+    QThreadPool::globalInstance()->start(
+        [screen = forScreen()] { AdvertisementStore::prepareImage(screen.purpose, screen.prepare); });
 }
 
 void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAction)

@@ -16,9 +16,13 @@ public:
     /// Given the advertised screen, or null when the advertisement leads nowhere.
     using TapAction = std::function<void(KWViewController* screen)>;
 
-    /// Starts loading the stored picture on a worker when this launch will show it.
+    /// Starts loading the stored picture on a worker when this launch will show it, unless `startLoading` has.
     KWAdvertisementService();
     ~KWAdvertisementService() override;
+
+    /// Starts loading the stored picture on a worker as soon as the application object is made, ahead of the window and
+    /// of the service that shows it, when this launch will show it.
+    static void startLoading();
 
     /// Makes a newly stored picture ready for the screen on a worker, so that the next launch need not decode it.
     static void prepareForNextLaunch();
