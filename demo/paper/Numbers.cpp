@@ -28,132 +28,181 @@ std::optional<Fraction> lowest(qint64 top, qint64 bottom)
     return Fraction{top / divisor, bottom / divisor};
 }
 
-using Values = std::map<QString, qint64>;
+/// The values of a draw, in the order of the heading's ranges.
+using Values = std::vector<qint64>;
 
-/// Reads one expression: + − * / ^, brackets, comparisons, whole numbers and the names of numbers.
+/// An expression read once, as the steps that work it out one after the other on a stack.
+class Program {
+public:
+    enum Operation { Number, Name, Negate, Add, Subtract, Multiply, Divide, Remainder, Power, Compare };
+    struct Step {
+        Operation operation = Number;
+        /// The number, the name's place among the ranges, or the comparison.
+        qint64 operand = 0;
+    };
+
+    void add(Operation operation, qint64 operand = 0) { steps.push_back({operation, operand}); }
+
+    /// Nothing where a step cannot be taken: a division by 0, a remainder or a power of a fraction.
+    std::optional<Fraction> value(const Values& values) const
+    {
+        std::vector<Fraction> stack;
+        for (const auto& [operation, operand] : steps) {
+            if (operation == Number || operation == Name) {
+                stack.push_back({operation == Number ? operand : values[std::size_t(operand)], 1});
+                continue;
+            }
+            if (operation == Negate) {
+                stack.back().top = -stack.back().top;
+                continue;
+            }
+            const Fraction right = stack.back();
+            stack.pop_back();
+            const Fraction left = stack.back();
+            const std::optional<Fraction> result = worked(operation, operand, left, right);
+            if (!result)
+                return std::nullopt;
+            stack.back() = *result;
+        }
+        return stack.back();
+    }
+
+private:
+    static std::optional<Fraction> worked(Operation operation, qint64 test, const Fraction& left, const Fraction& right)
+    {
+        switch (operation) {
+        case Add:
+        case Subtract:
+            return lowest(left.top * right.bottom + (operation == Add ? 1 : -1) * right.top * left.bottom,
+                          left.bottom * right.bottom);
+        case Multiply:
+            return lowest(left.top * right.top, left.bottom * right.bottom);
+        case Divide:
+            return lowest(left.top * right.bottom, left.bottom * right.top);
+        case Remainder:
+            if (left.bottom != 1 || right.bottom != 1 || right.top == 0)
+                return std::nullopt;
+            return Fraction{left.top % right.top, 1};
+        case Power: {
+            if (right.bottom != 1 || right.top < 0)
+                return std::nullopt;
+            Fraction result{1, 1};
+            for (qint64 times = 0; times < right.top; ++times)
+                result = {result.top * left.top, result.bottom * left.bottom};
+            return result;
+        }
+        default: {
+            const qint64 a = left.top * right.bottom;
+            const qint64 b = right.top * left.bottom;
+            const bool results[] = {a == b, a != b, a <= b, a >= b, a<b, a> b};
+            return Fraction{results[test] ? 1 : 0, 1};
+        }
+        }
+    }
+
+    std::vector<Step> steps;
+};
+
+/// Reads one expression: + − * / ^ %, brackets, comparisons, whole numbers and the names of numbers.
 class Reader {
 public:
-    Reader(const QString& text, const Values& values)
+    Reader(const QString& text, const std::map<QString, int>& names)
         : text(QString(text).remove(' '))
-        , values(values)
+        , names(names)
     {
     }
 
-    std::optional<Fraction> value()
+    Program program()
     {
-        std::optional<Fraction> result = comparison();
+        comparison();
         if (at < text.size())
             qFatal("Cannot read the expression %s", qUtf8Printable(text));
         return result;
     }
 
 private:
-    bool take(const QString& token)
+    bool take(QStringView token)
     {
-        if (!text.mid(at).startsWith(token))
+        if (!QStringView(text).mid(at).startsWith(token))
             return false;
         at += token.size();
         return true;
     }
 
-    std::optional<Fraction> comparison()
+    void comparison()
     {
-        const std::optional<Fraction> left = sum();
-        using Test = bool (*)(qint64, qint64);
-        static const std::vector<std::pair<QString, Test>> tests{
-            {"==", [](qint64 a, qint64 b) { return a == b; }}, {"!=", [](qint64 a, qint64 b) { return a != b; }},
-            {"<=", [](qint64 a, qint64 b) { return a <= b; }}, {">=", [](qint64 a, qint64 b) { return a >= b; }},
-            {"<", [](qint64 a, qint64 b) { return a < b; }},   {">", [](qint64 a, qint64 b) { return a > b; }}};
-        for (const auto& [token, test] : tests) {
-            if (take(token)) {
-                const std::optional<Fraction> right = sum();
-                if (!left || !right)
-                    return std::nullopt;
-                return Fraction{test(left->top * right->bottom, right->top * left->bottom) ? 1 : 0, 1};
+        sum();
+        static const QStringView tests[] = {u"==", u"!=", u"<=", u">=", u"<", u">"};
+        for (qint64 test = 0; test < qint64(std::size(tests)); ++test) {
+            if (take(tests[test])) {
+                sum();
+                result.add(Program::Compare, test);
+                return;
             }
         }
-        return left;
     }
 
-    std::optional<Fraction> sum()
+    void sum()
     {
-        std::optional<Fraction> result = product();
-        while (result && at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        product();
+        while (at < text.size() && (text[at] == '+' || text[at] == '-')) {
             const bool isAdding = text[at++] == '+';
-            const std::optional<Fraction> next = product();
-            if (!next)
-                return std::nullopt;
-            result = lowest(result->top * next->bottom + (isAdding ? 1 : -1) * next->top * result->bottom,
-                            result->bottom * next->bottom);
+            product();
+            result.add(isAdding ? Program::Add : Program::Subtract);
         }
-        return result;
     }
 
-    std::optional<Fraction> product()
+    void product()
     {
-        std::optional<Fraction> result = power();
-        while (result && at < text.size() && QStringView(u"*/%").contains(text[at])) {
+        power();
+        while (at < text.size() && QStringView(u"*/%").contains(text[at])) {
             const QChar operation = text[at++];
-            const std::optional<Fraction> next = power();
-            if (!next)
-                return std::nullopt;
-            if (operation == '%') {
-                if (result->bottom != 1 || next->bottom != 1 || next->top == 0)
-                    return std::nullopt;
-                result = Fraction{result->top % next->top, 1};
-            } else {
-                result = operation == '/' ? lowest(result->top * next->bottom, result->bottom * next->top)
-                                          : lowest(result->top * next->top, result->bottom * next->bottom);
-            }
+            power();
+            result.add(operation == '%' ? Program::Remainder : operation == '/' ? Program::Divide : Program::Multiply);
         }
-        return result;
     }
 
-    std::optional<Fraction> power()
+    void power()
     {
-        std::optional<Fraction> base = atom();
-        if (!base || !take("^"))
-            return base;
-        const std::optional<Fraction> exponent = atom();
-        if (!exponent || exponent->bottom != 1 || exponent->top < 0)
-            return std::nullopt;
-        Fraction result{1, 1};
-        for (qint64 times = 0; times < exponent->top; ++times)
-            result = {result.top * base->top, result.bottom * base->bottom};
-        return result;
+        atom();
+        if (!take(u"^"))
+            return;
+        atom();
+        result.add(Program::Power);
     }
 
-    std::optional<Fraction> atom()
+    void atom()
     {
-        if (take("-")) {
-            std::optional<Fraction> negated = power();
-            if (negated)
-                negated->top = -negated->top;
-            return negated;
+        if (take(u"-")) {
+            power();
+            result.add(Program::Negate);
+            return;
         }
-        if (take("(")) {
-            const std::optional<Fraction> inner = sum();
-            if (!take(")"))
+        if (take(u"(")) {
+            comparison();
+            if (!take(u")"))
                 qFatal("A bracket is not closed in %s", qUtf8Printable(text));
-            return inner;
+            return;
         }
         const qsizetype start = at;
         if (at < text.size() && text[at].isDigit()) {
             while (at < text.size() && text[at].isDigit())
                 ++at;
-            return Fraction{text.mid(start, at - start).toLongLong(), 1};
+            result.add(Program::Number, text.mid(start, at - start).toLongLong());
+            return;
         }
         while (at < text.size() && text[at].isLetter() && text[at].unicode() < 128)
             ++at;
-        const auto found = values.find(text.mid(start, at - start));
-        if (found == values.end())
+        const auto found = names.find(text.mid(start, at - start));
+        if (found == names.end())
             qFatal("No number is called %s in %s", qUtf8Printable(text.mid(start, at - start)), qUtf8Printable(text));
-        return Fraction{found->second, 1};
+        result.add(Program::Name, found->second);
     }
 
     const QString text;
-    const Values& values;
+    const std::map<QString, int>& names;
     qsizetype at = 0;
+    Program result;
 };
 
 QString written(const Fraction& value)
@@ -235,22 +284,37 @@ std::optional<QString> inForm(const QString& form, const Fraction& value)
     return number;
 }
 
+/// What stands between « and »: a value in a form, a word drawn, or a word at the place that a value gives.
+struct Piece {
+    enum Kind { Value, Word, Pick };
+    /// The text before it.
+    QString before;
+    Kind kind = Value;
+    QString form;
+    Program program;
+    QStringList choices;
+};
+
 /// A line taken apart: its numbers' ranges, its conditions and its text.
 struct Template {
     std::vector<std::pair<QString, std::vector<qint64>>> ranges;
-    QStringList conditions;
-    QString text;
+    /// The ranges of words, whose numbers are the words' places from 0 on, and the lists that draw nothing.
+    std::map<QString, QStringList> words;
+    std::vector<Program> conditions;
+    std::vector<Piece> pieces;
+    /// The text after the last piece.
+    QString rest;
     /// The draws that meet the conditions, each a place in the product of the ranges.
     std::vector<int> draws;
 };
 
 Values valuesOf(const Template& line, int place)
 {
-    Values values;
-    for (auto range = line.ranges.rbegin(); range != line.ranges.rend(); ++range) {
-        const int count = int(range->second.size());
-        values[range->first] = range->second[place % count];
-        place /= count;
+    Values values(line.ranges.size());
+    for (std::size_t range = line.ranges.size(); range-- > 0;) {
+        const std::vector<qint64>& choices = line.ranges[range].second;
+        values[range] = choices[std::size_t(place) % choices.size()];
+        place /= int(choices.size());
     }
     return values;
 }
@@ -258,25 +322,61 @@ Values valuesOf(const Template& line, int place)
 std::optional<QString> textOf(const Template& line, const Values& values)
 {
     QString result;
-    qsizetype from = 0;
-    for (qsizetype open = line.text.indexOf(opening); open >= 0; open = line.text.indexOf(opening, from)) {
-        const qsizetype close = line.text.indexOf(closing, open);
-        result += line.text.mid(from, open - from);
-        const QString expression = line.text.mid(open + 1, close - open - 1);
-        qsizetype formLength = 0;
-        while (formLength < expression.size() && QStringView(u"+*.\u221A\u03C0").contains(expression[formLength]))
-            ++formLength;
-        const std::optional<Fraction> value = Reader(expression.mid(formLength), values).value();
-        const std::optional<QString> text = value ? inForm(expression.first(formLength), *value) : std::nullopt;
-        if (!text)
-            return std::nullopt;
-        result += *text;
-        from = close + 1;
+    for (const Piece& piece : line.pieces) {
+        result += piece.before;
+        const std::optional<Fraction> value = piece.program.value(values);
+        if (piece.kind == Piece::Value) {
+            const std::optional<QString> text = value ? inForm(piece.form, *value) : std::nullopt;
+            if (!text)
+                return std::nullopt;
+            result += *text;
+            continue;
+        }
+        if (!value || value->bottom != 1 || value->top < 0 || value->top >= piece.choices.size())
+            qFatal("No word stands at that place in %s", qUtf8Printable(piece.choices.join(';')));
+        result += piece.choices[value->top];
     }
-    return result + line.text.mid(from);
+    return result + line.rest;
 }
 
-bool readsApart(const QString& text)
+/// Takes the line's text apart into its pieces, once.
+void readPieces(Template& line, const QString& text, const QStringList& conditions)
+{
+    std::map<QString, int> names;
+    for (const auto& range : line.ranges)
+        names.emplace(range.first, int(names.size()));
+    qsizetype from = 0;
+    for (qsizetype open = text.indexOf(opening); open >= 0; open = text.indexOf(opening, from)) {
+        const qsizetype close = text.indexOf(closing, open);
+        Piece piece{.before = text.mid(from, open - from)};
+        const QString expression = text.mid(open + 1, close - open - 1);
+        from = close + 1;
+        if (const auto found = line.words.find(expression); found != line.words.end()) {
+            piece.kind = Piece::Word;
+            piece.program = Reader(expression, names).program();
+            piece.choices = found->second;
+        } else if (const qsizetype colon = expression.indexOf(':'); colon >= 0) {
+            // "«n%2:He;She»": the word at the place that the expression gives.
+            const QString after = expression.mid(colon + 1);
+            const auto named = line.words.find(after);
+            piece.kind = Piece::Pick;
+            piece.program = Reader(expression.first(colon), names).program();
+            piece.choices = named != line.words.end() ? named->second : after.split(';');
+        } else {
+            qsizetype formLength = 0;
+            while (formLength < expression.size() && QStringView(u"+*.\u221A\u03C0").contains(expression[formLength]))
+                ++formLength;
+            piece.form = expression.first(formLength);
+            piece.program = Reader(expression.mid(formLength), names).program();
+        }
+        line.pieces.push_back(std::move(piece));
+    }
+    line.rest = text.mid(from);
+    for (const QString& condition : conditions)
+        line.conditions.push_back(Reader(condition, names).program());
+}
+
+bool lineReadsApart(const QString& text)
 {
     QStringList parts = text.split(" | ");
     const QStringList last = parts.takeLast().split(" ~ ");
@@ -290,42 +390,69 @@ bool readsApart(const QString& text)
     return true;
 }
 
+/// Each line of the text reads apart: lines drawn together are the questions on one passage.
+bool readsApart(const QString& text)
+{
+    return std::ranges::all_of(text.split('\n'), lineReadsApart);
+}
+
 Template templateOf(const QString& line)
 {
     Template result;
     if (!line.startsWith(opening)) {
-        result.text = line;
+        readPieces(result, line, {});
         result.draws = {0};
         return result;
     }
     const qsizetype end = line.indexOf(closing);
-    result.text = line.mid(end + 1);
     const QStringList heading = line.mid(1, end - 1).split('?');
     for (const QString& range : heading[0].split(' ', Qt::SkipEmptyParts)) {
+        if (range.section('=', 0, 0).endsWith(':')) {
+            // "days:=Monday;Tuesday": a list to pick from, which draws nothing.
+            result.words[range.section(':', 0, 0)] = range.section('=', 1).replace('_', ' ').split(';');
+            continue;
+        }
         const QString name = range.section('=', 0, 0);
         const QString values = range.section('=', 1);
         std::vector<qint64> list;
-        if (values.contains("..")) {
+        const QStringList items = values.split(';');
+        const bool isWords = std::ranges::any_of(items,
+                                                 [](const QString& item) {
+                                                     bool isNumber = false;
+                                                     item.toLongLong(&isNumber);
+                                                     return !isNumber;
+                                                 }) &&
+                             !values.contains("..");
+        if (isWords) {
+            // A word's spaces are written as "_", since spaces part the ranges.
+            QStringList& words = result.words[name];
+            for (const QString& item : items) {
+                list.push_back(words.size());
+                words << QString(item).replace('_', ' ');
+            }
+        } else if (values.contains("..")) {
             for (qint64 value = values.section("..", 0, 0).toLongLong(); value <= values.section("..", 1).toLongLong();
                  ++value)
                 list.push_back(value);
         } else {
-            for (const QString& value : values.split(';'))
+            for (const QString& value : items)
                 list.push_back(value.toLongLong());
         }
         result.ranges.emplace_back(name, std::move(list));
     }
-    if (heading.size() > 1)
-        result.conditions = heading[1].split(',', Qt::SkipEmptyParts);
+    readPieces(result, line.mid(end + 1),
+               heading.size() > 1 ? heading[1].split(',', Qt::SkipEmptyParts) : QStringList());
 
-    int product = 1;
+    qint64 product = 1;
     for (const auto& range : result.ranges)
-        product *= int(range.second.size());
+        product *= qint64(range.second.size());
+    if (product > 100000)
+        qFatal("Too many ways to draw %s", qUtf8Printable(line));
     std::set<QString> texts;
-    for (int place = 0; place < product; ++place) {
+    for (int place = 0; place < int(product); ++place) {
         const Values values = valuesOf(result, place);
-        const bool isMet = std::ranges::all_of(result.conditions, [&](const QString& condition) {
-            const std::optional<Fraction> value = Reader(condition, values).value();
+        const bool isMet = std::ranges::all_of(result.conditions, [&](const Program& condition) {
+            const std::optional<Fraction> value = condition.value(values);
             return value && value->top != 0;
         });
         if (!isMet)

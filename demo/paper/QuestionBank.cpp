@@ -23,25 +23,31 @@ QStringList linesOfType(const Subject& subject, Stage stage, const QString& type
     qFatal("No questions of the type %s in %s", qUtf8Printable(type), qUtf8Printable(subject.name));
 }
 
-/// The line with the numbers that this exam draws. Each exam of a school that sets the subject draws another way, as
-/// long as there are ways enough, so that no pupil meets one question in two exams.
-QString numbered(const Paper& paper, const QString& line, int place)
+/// The place of the paper's exam among the school's exams that set the subject.
+int examPlaceOf(const Paper& paper)
 {
-    const int count = numbers::drawCount(line);
-    if (count == 0)
-        qFatal("No numbers suit the question %s", qUtf8Printable(line));
     int examPlace = 0;
     for (const Exam& exam : paper.exam.school.exams()) {
         if (&exam == &paper.exam)
             break;
         examPlace += exam.findPaper(paper.subject.name) != nullptr;
     }
+    return examPlace;
+}
+
+/// The line with the numbers and words of its `use`-th draw in the school. Each use draws another way, as long as there
+/// are ways enough, so that no pupil meets one question in two exams.
+QString numbered(const Paper& paper, const QString& line, int place, int use)
+{
+    const int count = numbers::drawCount(line);
+    if (count == 0)
+        qFatal("No numbers suit the question %s", qUtf8Printable(line));
     // A step that shares no factor with the count goes through every way before it comes back.
     int stride = std::max(1, int(count * 0.382));
     while (std::gcd(stride, count) != 1)
         ++stride;
     const int first = Dice(paper.subject.code).with(place).below(count);
-    return numbers::drawn(line, int((first + qint64(examPlace) * stride) % count));
+    return numbers::drawn(line, int((first + qint64(use) * stride) % count));
 }
 
 } // namespace
@@ -53,10 +59,28 @@ Wording wordingOf(const Paper& paper, const Question& question)
     if (std::ranges::count(paper.questions(), question.type, &Question::type) > lines.size())
         qFatal("Too few questions of the type %s in %s", qUtf8Printable(question.type),
                qUtf8Printable(paper.subject.name));
-    // Questions on a passage keep their order; the others begin elsewhere in each paper.
-    const int start = question.type.contains("阅读") ? 0 : Dice(paper.id.toULongLong()).below(int(lines.size()));
-    const int linePlace = int((start + place) % lines.size());
-    QStringList parts = numbered(paper, lines[linePlace], linePlace).split(" | ");
+    // The school's exams take the lines of a type in turn, each exam the next ones, and a line taken again draws
+    // another way. Questions on a passage keep their order; the others begin elsewhere in each paper.
+    const int examPlace = examPlaceOf(paper);
+    const int lineCount = int(lines.size());
+    int linePlace = place;
+    int use = examPlace;
+    if (!question.type.contains("阅读")) {
+        const int questionCount = int(std::ranges::count(paper.questions(), question.type, &Question::type));
+        const int turn =
+            examPlace * questionCount + (place + Dice(paper.id.toULongLong()).below(lineCount)) % questionCount;
+        linePlace = turn % lineCount;
+        use = turn / lineCount;
+    }
+    // A line that begins "«»" is drawn with the lines before it, from the last that has its own heading: questions on
+    // a passage follow the passage's draw.
+    int head = linePlace;
+    while (head > 0 && lines[head].startsWith(u"\u00AB\u00BB"))
+        --head;
+    QStringList group{lines[head]};
+    for (int next = head + 1; next < lineCount && lines[next].startsWith(u"\u00AB\u00BB"); ++next)
+        group << lines[next].mid(2);
+    QStringList parts = numbered(paper, group.join('\n'), head, use).split('\n')[linePlace - head].split(" | ");
 
     Wording wording;
     wording.stem = parts.takeFirst().replace("//", "\n");

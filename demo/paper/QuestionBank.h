@@ -24,7 +24,8 @@ struct Wording {
 /// From questions/<subject code>.txt. There a line "# <type>", perhaps followed by "junior" or "senior", begins the
 /// questions of a type. Each takes a line: "[figure]stem | part | part …", with "//" for a line break. The parts are
 /// the steps of the solution or else the options, the right one first. A written answer's last step may be followed
-/// by " ~ " and its slip.
+/// by " ~ " and its slip. A line may draw its numbers and words (see Numbers.h); one that begins "«»" is drawn with
+/// the line before it, as the questions on a passage are with the passage.
 Wording wordingOf(const Paper& paper, const Question& question);
 
 /// A written answer as a pupil put it down, and the mark that the teacher set after each step.

@@ -2,6 +2,8 @@
 #include "demo/paper/QuestionBank.h"
 #include "support/Testing.h"
 
+#include <QRegularExpression>
+
 #include <set>
 
 using namespace demo;
@@ -71,16 +73,34 @@ TEST(Papers, HoldNoQuestionTwice)
     EXPECT_GT(papers, 600);
 }
 
+TEST(Papers, PrintWhatTheirLinesDrawAndNothingOfHowTheyDrawIt)
+{
+    // A heading's marks left in the text, or a word whose spaces stayed written as "_", as in "table_tennis".
+    const QRegularExpression leftOver(QString("[%1%2]|[A-Za-z]_[A-Za-z]").arg(QChar(0x00AB), QChar(0x00BB)));
+    int questions = 0;
+    forEachQuestion([&](const School&, const Paper& paper, const Question& question) {
+        const Wording wording = wordingOf(paper, question);
+        ++questions;
+        for (const QString& text : QStringList{wording.stem, wording.slip} + wording.options + wording.solution) {
+            EXPECT_FALSE(text.contains(leftOver)) << qPrintable(paper.subject.name + ": " + text);
+        }
+        const std::set<QString> options(wording.options.begin(), wording.options.end());
+        EXPECT_EQ(options.size(), std::size_t(wording.options.size())) << qPrintable(wording.stem);
+    });
+    EXPECT_GT(questions, 10000);
+}
+
 TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
 {
-    const QStringList drawnSubjects{"数学", "物理", "化学", "生物", "地理"};
+    int subjects = 0;
     for (const bool large : {false, true}) {
         const DemoService service({.large = large, .keepsRequests = false});
         for (const School& school : service.schools()) {
             for (const Subject& subject : school.subjects()) {
-                if (!drawnSubjects.contains(subject.name))
-                    continue;
-                // A question as it is printed: its stem, and its options in whichever order.
+                ++subjects;
+                // A question as it is printed: its stem, and its options in whichever order. A question on a passage
+                // is printed under the passage, which the last question of its section with a stem of several lines
+                // opened: "Which is the best title for the passage?" under another passage is another question.
                 std::map<QString, QString> firstSetIn;
                 int exams = 0;
                 for (const Exam& exam : school.exams()) {
@@ -88,11 +108,16 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
                     if (!paper)
                         continue;
                     ++exams;
+                    QString passage;
                     for (const Question& question : paper->questions()) {
                         const Wording wording = wordingOf(*paper, question);
+                        const bool isOnPassage = question.type.contains("阅读");
+                        if (isOnPassage && wording.stem.contains('\n'))
+                            passage = wording.stem;
                         QStringList options = wording.options;
                         options.sort();
-                        const QString printed = wording.figure + wording.stem + options.join('|');
+                        const QString printed = (isOnPassage && passage != wording.stem ? passage + '\n' : QString()) +
+                                                wording.figure + wording.stem + options.join('|');
                         const auto [first, isNew] = firstSetIn.emplace(printed, exam.name);
                         if (!isNew && first->second != exam.name) {
                             ADD_FAILURE() << qPrintable(
@@ -107,6 +132,7 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
             }
         }
     }
+    EXPECT_GE(subjects, 4 * 8);
 }
 
 TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)

@@ -13,6 +13,9 @@ class FreshHome : public testing::EmptyTestEventListener {
         qputenv("QUILLMARK_HOME", home->path().toLocal8Bit());
     }
 
+    // The last test's folder goes too: the listener itself is never destroyed.
+    void OnTestEnd(const testing::TestInfo&) override { home.reset(); }
+
     std::optional<QTemporaryDir> home;
 };
 
