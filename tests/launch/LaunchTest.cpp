@@ -19,6 +19,7 @@
 #include "ui/web/KWWebViewController.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace testing;
@@ -184,6 +185,7 @@ TEST_F(Launch, SecretsThatCannotBeUnsealedAskForALoginAndLeaveTheStoredAccount)
     const Json stored = preferences::value(recordKey);
     // The same store in a data folder with another key.
     const QTemporaryDir otherHome;
+    const auto backHome = qScopeGuard([home = qgetenv("QUILLMARK_HOME")] { qputenv("QUILLMARK_HOME", home); });
     qputenv("QUILLMARK_HOME", otherHome.path().toLocal8Bit());
     preferences::setValue(recordKey, stored.value());
     preferences::setValue("AccountStack", QJsonArray{sample::parent.userId});
