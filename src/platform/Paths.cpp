@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace paths {
 namespace {
@@ -22,6 +23,11 @@ constexpr auto preferencesFolder = "/Preferences";
 
 QString folder(const QString& path)
 {
+    // A launch asks for its folders some fifty times; one look finds each made and closed to others already.
+    struct stat found {};
+    if (::stat(QFile::encodeName(path).constData(), &found) == 0 && S_ISDIR(found.st_mode) &&
+        (found.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return path;
     constexpr auto forOthers =
         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QDir().mkpath(path);

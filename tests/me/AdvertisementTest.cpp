@@ -8,6 +8,7 @@
 #include "support/ManualClock.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/Web.h"
+#include "ui/Animation.h"
 #include "ui/ImageView.h"
 #include "ui/web/KWWebViewController.h"
 
@@ -133,6 +134,54 @@ TEST_F(Advertisement, ShowsTheStoredPictureExactlyAsAPixmapOfItWould)
     paths::writeAtomically(AdvertisementStore::filePath(), bitmap.data());
     launch();
     EXPECT_FALSE(isShown());
+}
+
+TEST_F(Advertisement, APictureWithoutTransparencyLeavesWhatItCoversUndrawnUntilItFades)
+{
+    // Paints in the window of whatever lies beneath the picture.
+    class PaintsBeneath : public QObject {
+    public:
+        int count = 0;
+        QStringList painted;
+
+    private:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* view = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && view && view->objectName() != "advertisementView" &&
+                !(view->parentWidget() && view->parentWidget()->objectName() == "advertisementView")) {
+                ++count;
+                painted << (view->objectName().isEmpty() ? view->metaObject()->className() : view->objectName());
+            }
+            return false;
+        }
+    } paints;
+    QImage opaque(120, 200, QImage::Format_ARGB32);
+    opaque.fill(QColor(20, 140, 90));
+    QImage translucent = opaque;
+    translucent.setPixel(60, 100, qRgba(200, 40, 10, 90));
+    qApp->installEventFilter(&paints);
+    for (const bool isOpaque : {true, false}) {
+        SCOPED_TRACE(isOpaque ? "opaque" : "translucent");
+        paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(isOpaque ? opaque : translucent));
+        paints.count = 0;
+        paints.painted.clear();
+        launch();
+        ASSERT_TRUE(isShown());
+        ASSERT_TRUE(waitUntil([] { return gui::find<QWidget>("scoreLabel") != nullptr; }));
+        EXPECT_EQ(paints.count == 0, isOpaque) << qPrintable(paints.painted.join(' '));
+    }
+
+    // The fade shows the page beneath through the picture, while the picture is still there.
+    paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(opaque));
+    launch();
+    paints.count = 0;
+    Animation::setEnabled(true);
+    clock.advance(2500ms);
+    EXPECT_TRUE(waitUntil([&] { return paints.count > 0; }));
+    EXPECT_TRUE(isShown());
+    Animation::setEnabled(false);
+    qApp->removeEventFilter(&paints);
 }
 
 TEST_F(Advertisement, ALargePictureIsKeptAsTheScreenShowsItAndLooksAsItWouldWhole)

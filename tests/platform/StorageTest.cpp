@@ -3,7 +3,9 @@
 #include "platform/Secrets.h"
 #include "support/Testing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 TEST(Preferences, KeepAnyKeyApartAndReportAFailedWrite)
@@ -31,4 +33,21 @@ TEST(Secrets, OpenOnlyUnalteredAndUnderTheirOwnKey)
     const QTemporaryDir otherHome;
     qputenv("QUILLMARK_HOME", otherHome.path().toLocal8Bit());
     EXPECT_EQ(secrets::unseal(sealed), std::nullopt);
+}
+
+TEST(Paths, AFolderIsMadeWhenMissingAndClosedToOthersWhenFoundOpen)
+{
+    const QTemporaryDir home;
+    qputenv("QUILLMARK_HOME", home.path().toLocal8Bit());
+    const QString caches = paths::caches();
+    EXPECT_TRUE(QFileInfo(caches).isDir());
+
+    QFile::setPermissions(caches, QFile::permissions(caches) | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther);
+    EXPECT_EQ(paths::caches(), caches);
+    EXPECT_EQ(QFile::permissions(caches).toInt() & 0x77, 0);
+
+    ASSERT_TRUE(QDir(caches).removeRecursively());
+    EXPECT_EQ(paths::caches(), caches);
+    EXPECT_TRUE(QFileInfo(caches).isDir());
+    EXPECT_EQ(QFile::permissions(caches).toInt() & 0x77, 0);
 }

@@ -84,6 +84,29 @@ TEST_F(LayoutTest, PinnedViewsFollowTheEdgesWithoutSizingTheirHost)
     EXPECT_EQ(band->geometry(), QRect(14, 90, 350, 8));
 }
 
+TEST_F(LayoutTest, AViewHiddenOnPurposeIsLaidOutWhenItIsShown)
+{
+    Label* title = label(theme::title, 15, "成绩");
+    Label* hint = label(theme::title, 17, "暂无数据");
+    auto* panel = new View;
+    column(panel, {.margins = {0, 4, 0, 0}}, {hint});
+    panel->hide();
+    auto* host = new View;
+    host->resize(200, 100);
+    column(host, {title, panel});
+    const QRect untouched = hint->geometry();
+
+    layoutIfNeeded(host);
+    EXPECT_EQ(title->geometry(), QRect(0, 0, 200, 18));
+    EXPECT_EQ(hint->geometry(), untouched) << "nothing in a hidden view is measured";
+
+    present(host);
+    panel->show();
+    gui::settle();
+    EXPECT_EQ(panel->geometry(), QRect(0, 18, 375, 4 + 21));
+    EXPECT_EQ(hint->geometry(), QRect(0, 4, 375, 21));
+}
+
 TEST_F(LayoutTest, AGridKeepsItsColumnsInAShortRowAndDeletesReplacedViews)
 {
     auto* grid = new KWGroupStackView(3, 15, 10);

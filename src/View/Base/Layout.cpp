@@ -172,6 +172,10 @@ void layoutIfNeeded(QWidget* view)
     QCoreApplication::sendEvent(view, &resized);
     if (view->layout())
         view->layout()->setGeometry(view->contentsRect());
-    for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        layoutIfNeeded(child);
+    // A view hidden on purpose is laid out when it is shown; measuring it now would only load fonts and pictures
+    // that nothing on the screen uses.
+    for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() || !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            layoutIfNeeded(child);
+    }
 }

@@ -103,5 +103,5 @@ void removeView(QWidget* view);
 /// The size that a view asks for, its fixed or limiting sizes included.
 int naturalWidth(const QWidget* view);
 int naturalHeight(const QWidget* view, int width);
-/// Lays out the view and all it holds now, also while it is not on screen.
+/// Lays out the view and all it holds now, also while it is not on screen, but for the views hidden in it.
 void layoutIfNeeded(QWidget* view);

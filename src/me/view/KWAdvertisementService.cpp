@@ -16,9 +16,12 @@
 
 using namespace std::chrono_literals;
 
-/// The picture, which grows to twice its size while it fades. One still being loaded is waited for when it is first
-/// painted, so that it overlaps all of the launch's work up to its first frame, and the home page never shows without
-/// it.
+/// The picture, which grows to twice its size while it fades. One still being loaded is waited for when the window
+/// first draws, so that it overlaps all of the launch's work up to its first frame, and the home page never shows
+/// without it.
+///
+/// A picture without a transparent pixel hides all that lies beneath it, so until it fades the window draws nothing
+/// of what it covers: a launch shows its first frame without painting the home page that no one sees yet.
 class KWAdvertisementService::PictureView : public ImageView {
 public:
     explicit PictureView(std::future<AdvertisementStore::Prepared> loading)
@@ -33,19 +36,43 @@ public:
     {
         if (loading.valid()) {
             const AdvertisementStore::Prepared prepared = loading.get();
-            if (!prepared.picture.isNull())
+            if (!prepared.picture.isNull()) {
                 setImage(Image(prepared.picture, prepared.sourceSize));
+                isOpaque = !prepared.picture.hasAlphaChannel();
+            }
         }
         return !image().isNull();
+    }
+
+    /// Settles, as the window is about to draw its first frame, whether the picture hides what lies beneath it.
+    void coverOnceDrawn()
+    {
+        if (QWidget* shownIn = window(); shownIn != this)
+            shownIn->installEventFilter(this);
     }
 
     void setFadeProgress(qreal progress)
     {
         scale = 1 + progress;
+        setCovering(false);
         setOpacity(1 - progress);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window draws whatever is due when it handles this event, after the layouts have settled.
+        if (event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            setCovering(resolve() && isOpaque && scale == 1 && covers());
+        }
+        return false;
+    }
+
 private:
+    bool covers() const { return imageRect(image().size(), size(), ContentMode::AspectFill).contains(QRectF(rect())); }
+    void setCovering(bool covering) { setAttribute(Qt::WA_OpaquePaintEvent, covering); }
+
     void paintContent(QPainter& painter) override
     {
         resolve();
@@ -55,6 +82,7 @@ private:
     }
 
     std::future<AdvertisementStore::Prepared> loading;
+    bool isOpaque = false;
     qreal scale = 1;
 };
 
@@ -138,6 +166,7 @@ void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAc
     });
     onTap(imageView, [this, tapAction = std::move(tapAction)] { didTap(tapAction); });
     PhoneWindow::keyWindow()->present(imageView, PhoneWindow::Layer::Alert);
+    imageView->coverOnceDrawn();
     showing.start(2500ms, [this] {
         if (!isTapped)
             fadeAway();
