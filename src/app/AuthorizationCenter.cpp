@@ -58,18 +58,31 @@ struct StoredValues {
     bool isComplete = false;
 };
 
-StoredValues load(const QString& accountId, const char* part)
+enum class Secrets { Unsealed, LeftOut };
+
+StoredValues load(const QString& accountId, const char* part, Secrets secrets = Secrets::Unsealed)
 {
     const QJsonObject values = preferences::value(recordKey(accountId))[part].object();
     StoredValues stored{values, !values.isEmpty()};
     for (const QString& field : secretFields()) {
         if (!values.contains(field))
             continue;
-        const auto secret = secrets::unseal(values[field].toString());
+        const auto secret =
+            secrets == Secrets::Unsealed ? secrets::unseal(values[field].toString()) : std::optional<QByteArray>();
         stored.values[field] = secret ? Json::parse(*secret).value() : QJsonValue();
-        stored.isComplete &= secret.has_value();
+        stored.isComplete &= secrets == Secrets::LeftOut || secret.has_value();
     }
     return stored;
+}
+
+/// The record with the secrets of the stored one.
+QJsonObject withSecrets(QJsonObject values, const QJsonObject& stored)
+{
+    for (const QString& field : secretFields()) {
+        if (stored.contains(field))
+            values[field] = stored[field];
+    }
+    return values;
 }
 
 QStringList accountStack()
@@ -121,6 +134,8 @@ AuthorizationCenter::AuthorizationCenter()
 void AuthorizationCenter::setAccount(std::optional<KWAccount> account)
 {
     m_account = std::move(account);
+    if (secretsAwaitedBy != userId())
+        secretsAwaitedBy.reset();
     if (m_setting && m_setting->userId != userId())
         m_setting.reset();
     followUserAndStudent();
@@ -162,7 +177,8 @@ void AuthorizationCenter::logout()
 
 bool AuthorizationCenter::updateAccountLocalStore()
 {
-    if (userId().isEmpty())
+    // An account whose secrets are not yet unsealed would overwrite the stored ones with nothing.
+    if (userId().isEmpty() || secretsAwaitedBy)
         return false;
     const auto setting = m_setting ? *m_setting : fetchAccountPerferenceSetting(userId());
     const std::optional<QJsonObject> account = sealed(m_account->toJson());
@@ -185,6 +201,43 @@ bool AuthorizationCenter::restoreRecentUsedAccount()
 
     setAccountPerferenceSetting(KWAccountPerferenceSetting::fromJson(setting.values));
     setAccount(KWAccount::fromJson(account.values));
+    return true;
+}
+
+bool AuthorizationCenter::restoreRecentUsedAccountWithoutSecrets()
+{
+    const QStringList stack = accountStack();
+    if (stack.isEmpty() || stack.last() == signedOutMarker)
+        return false;
+    const StoredValues account = load(stack.last(), accountPart, Secrets::LeftOut);
+    const StoredValues setting = load(stack.last(), settingPart, Secrets::LeftOut);
+    if (!account.isComplete || !setting.isComplete)
+        return false;
+
+    secrets::prepare();
+    secretsAwaitedBy = stack.last();
+    setAccountPerferenceSetting(KWAccountPerferenceSetting::fromJson(setting.values));
+    setAccount(KWAccount::fromJson(account.values));
+    return true;
+}
+
+bool AuthorizationCenter::unsealRestoredAccount()
+{
+    if (!secretsAwaitedBy)
+        return true;
+    const StoredValues account = load(*secretsAwaitedBy, accountPart);
+    const StoredValues setting = load(*secretsAwaitedBy, settingPart);
+    secretsAwaitedBy.reset();
+    if (!account.isComplete || !setting.isComplete) {
+        setAccountPerferenceSetting(std::nullopt);
+        setAccount(std::nullopt);
+        return false;
+    }
+
+    // Only the secrets are taken from the store: whatever else changed meanwhile stays.
+    *m_account = KWAccount::fromJson(withSecrets(m_account->toJson(), account.values));
+    if (m_setting)
+        *m_setting = KWAccountPerferenceSetting::fromJson(withSecrets(m_setting->toJson(), setting.values));
     return true;
 }
 

@@ -46,6 +46,15 @@ public:
     /// Makes the most recent account current. False, and nothing changes, when there is none, when it signed out
     /// or when its secrets cannot be unsealed.
     bool restoreRecentUsedAccount();
+    /// Makes the most recent account current as `restoreRecentUsedAccount` does, but without its secrets, so that its
+    /// stored data can be shown at once: the sealing key is asked for meanwhile, off the main thread. Until
+    /// `unsealRestoredAccount`, the account is not stored. False, and nothing changes, when there is none or it signed
+    /// out.
+    bool restoreRecentUsedAccountWithoutSecrets();
+    /// Gives the account restored without its secrets its password and session, after what is left of the keychain's
+    /// answer. When they cannot be unsealed, nobody is current and nothing is stored, as when
+    /// `restoreRecentUsedAccount` fails, and it is false. True when no account waits for its secrets.
+    bool unsealRestoredAccount();
     /// The most recent account's login; nothing when there is none or it signed out.
     std::optional<StoredLogin> loginWithRecentUsedAccount() const;
     /// The login history, oldest first.
@@ -90,5 +99,7 @@ private:
 
     std::optional<KWAccount> m_account;
     std::optional<KWAccountPerferenceSetting> m_setting;
+    /// The user whose account is current without its secrets, which are not yet unsealed.
+    std::optional<QString> secretsAwaitedBy;
     std::pair<QString, QString> announcedIds;
 };

@@ -15,6 +15,7 @@
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
 #include "platform/Format.h"
+#include "platform/LaunchHold.h"
 #include "platform/Lifetime.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -102,10 +103,29 @@ void KWAppController::setupTabBarController()
 
 void KWAppController::setupLocalAccountWithTabBarController()
 {
+    // The home page is drawn from the stored account at once. Its secrets, whose key the keychain may be slow to give,
+    // are unsealed once that frame is on the screen, before any other work that the launch held for it.
+    launchHold::whenReleased(this, [this] {
+        if (center().account())
+            unsealLocalAccount();
+    });
     // An account without a child has nothing to show; its next login leads to the binding.
-    if (!KWLogInAndOutService::restoreLocalAccount() || center().account()->bindingStudentName.isEmpty())
-        return showLoginWindow();
+    if (!KWLogInAndOutService::restoreLocalAccountWithoutSecrets() || center().account()->bindingStudentName.isEmpty())
+        showLoginWindow();
+}
 
+void KWAppController::unsealLocalAccount()
+{
+    // Without its secrets the account cannot sign in, and this run goes on with nobody, as after a sign-out that left
+    // the stored account as it was.
+    if (!KWLogInAndOutService::unsealLocalAccount()) {
+        KWIMService::disconnectIM();
+        if (!m_loginWindow)
+            showLoginWindow();
+        return;
+    }
+    if (m_loginWindow)
+        return;
     KWLogInAndOutService::loginSilently(
         whileAlive(this, [this] { silentLoginSucceeded(); }),
         whileAlive(this, [this](const KWNetWorkError& error) { silentLoginFailed(error); }));

@@ -23,7 +23,8 @@ public:
     void setupLoginWindow();
     /// Also shows the launch advertisement.
     void setupTabBarController();
-    /// Restores the last account and signs it in again, or else asks for a login.
+    /// Restores the last account, and signs it in again once the first frame is on the screen, or else asks for a
+    /// login.
     void setupLocalAccountWithTabBarController();
     /// Introduces the application, once for each version.
     void showTutorialPages();
@@ -40,6 +41,7 @@ private:
     void connectRoutes();
     void showLoginWindow();
     void hideLoginWindow();
+    void unsealLocalAccount();
     void silentLoginSucceeded();
     void silentLoginFailed(const KWNetWorkError& error);
     void accountDidSignedIn(const KWAccount& account);

@@ -4,9 +4,13 @@
 #include "platform/Modules.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <QThread>
+
+#include <future>
 
 #include <sodium.h>
 
@@ -34,9 +38,15 @@ QByteArray randomBytes(qsizetype size)
     return random;
 }
 
+/// Whether the key is asked of the desktop's keychain. Otherwise it lies in a file.
+bool hasKeychain()
+{
+    return !paths::isRelocated() && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
+
 Keychain::Answer askKeychain()
 {
-    if (paths::isRelocated() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    if (!hasKeychain())
         return {Keychain::Outcome::Absent, {}};
     // A keychain that the application should have but cannot reach is a failure, not a system without one.
     Keychain* keychain = Keychain::instance();
@@ -59,35 +69,149 @@ std::optional<QByteArray> loadKey(const QString& path)
     return key;
 }
 
+QString keyPath()
+{
+    return paths::preferences() + "/sealing.key";
+}
+
+/// What loading the key found, and how long it took.
+struct Lookup {
+    std::optional<QByteArray> key;
+    qint64 milliseconds = 0;
+};
+
+Lookup lookUp(const QString& path)
+{
+    QElapsedTimer asking;
+    asking.start();
+    std::optional<QByteArray> key = loadKey(path);
+    return {std::move(key), asking.elapsed()};
+}
+
+/// Every ask of the keychain runs on one thread, which lives as long as the application: the keychain's libraries
+/// keep what they hold of the bus with the thread that asked first, and answer there only while its event loop runs.
+/// Main thread only.
+class KeychainThread {
+public:
+    static std::future<Lookup> ask(const QString& path)
+    {
+        auto promise = std::make_shared<std::promise<Lookup>>();
+        std::future<Lookup> lookup = promise->get_future();
+        KeychainThread*& keychain = shared();
+        if (!keychain && QCoreApplication::instance()) {
+            keychain = new KeychainThread;
+            qAddPostRoutine(&KeychainThread::end);
+        }
+        if (keychain)
+            QMetaObject::invokeMethod(&keychain->context, [path, promise] { promise->set_value(lookUp(path)); });
+        else
+            promise->set_value(lookUp(path));
+        return lookup;
+    }
+
+private:
+    KeychainThread()
+    {
+        thread.setObjectName("keychain");
+        context.moveToThread(&thread);
+        thread.start();
+    }
+
+    static KeychainThread*& shared()
+    {
+        static KeychainThread* keychain = nullptr;
+        return keychain;
+    }
+
+    /// Waits for an ask under way, so that the thread is not cut off inside the keychain's libraries as they are torn
+    /// down.
+    static void end()
+    {
+        if (KeychainThread* keychain = std::exchange(shared(), nullptr)) {
+            keychain->thread.quit();
+            keychain->thread.wait();
+            delete keychain;
+        }
+    }
+
+    QThread thread;
+    QObject context;
+};
+
+/// The look-up that `prepare` started and that no secret has used yet. Main thread only.
+struct Pending {
+    QString path;
+    std::future<Lookup> lookup;
+};
+
+std::optional<Pending>& pending()
+{
+    static std::optional<Pending> started;
+    return started;
+}
+
+/// Asks the keychain's thread, where there is a keychain to ask, and waits for the answer.
+Lookup lookUpAndWait(const QString& path)
+{
+    return hasKeychain() ? KeychainThread::ask(path).get() : lookUp(path);
+}
+
+/// The keys found in this run, by the path of their file, and the data folders whose keychain did not answer in time.
+struct Kept {
+    QHash<QString, QByteArray> keys;
+    QSet<QString> unanswered;
+    bool isFailing = false;
+};
+
+Kept& kept()
+{
+    static Kept found;
+    return found;
+}
+
 /// A key is kept for the run. A failure is not, so that a keychain that comes back is used, unless asking took so
 /// long that asking again would stall every store of the account.
 std::optional<QByteArray> key()
 {
     constexpr qint64 slowAsk = 5000;
-    static QHash<QString, QByteArray> keys;
-    static QSet<QString> unanswered;
-    static bool isFailing = false;
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
-    const QString path = paths::preferences() + "/sealing.key";
-    if (const auto found = keys.constFind(path); found != keys.cend())
+    Kept& run = kept();
+    const QString path = keyPath();
+    // A look-up started for another data folder is of no use here, but is done with all the same.
+    std::optional<Pending> started = std::exchange(pending(), std::nullopt);
+    std::optional<Lookup> prepared;
+    if (started)
+        prepared = started->lookup.get();
+    if (started && started->path != path)
+        prepared.reset();
+    if (const auto found = run.keys.constFind(path); found != run.keys.cend())
         return *found;
-    if (unanswered.contains(path))
+    if (run.unanswered.contains(path))
         return std::nullopt;
 
-    QElapsedTimer asking;
-    asking.start();
-    const std::optional<QByteArray> loaded = loadKey(path);
+    const Lookup lookup = prepared ? *std::move(prepared) : lookUpAndWait(path);
+    const std::optional<QByteArray>& loaded = lookup.key;
     if (loaded)
-        keys.insert(path, *loaded);
-    else if (asking.elapsed() > slowAsk)
-        unanswered.insert(path);
-    if (std::exchange(isFailing, !loaded) != !loaded && !loaded)
+        run.keys.insert(path, *loaded);
+    else if (lookup.milliseconds > slowAsk)
+        run.unanswered.insert(path);
+    if (std::exchange(run.isFailing, !loaded) != !loaded && !loaded)
         qWarning("The keychain failed; nothing is sealed or unsealed until it answers");
     return loaded;
 }
 
 } // namespace
+
+void prepare()
+{
+    if (sodium_init() < 0)
+        qFatal("libsodium cannot be initialised");
+    const QString path = keyPath();
+    if (!hasKeychain() || pending() || kept().keys.contains(path) || kept().unanswered.contains(path))
+        return;
+    pending() = Pending{path, KeychainThread::ask(path)};
+}
 
 std::optional<QString> seal(const QByteArray& secret)
 {

@@ -9,6 +9,10 @@
 /// a keychain fails, there is no key: nothing is sealed or unsealed, and no key is written.
 namespace secrets {
 
+/// Starts asking the keychain for the key on a thread of its own, where waiting on the session bus holds nothing up.
+/// The next secret sealed or unsealed waits only for what is left of the answer.
+void prepare();
+
 /// Printable text, different on every call. Absent while the keychain fails.
 std::optional<QString> seal(const QByteArray& secret);
 /// Absent when the text was altered or sealed under another key, or while the keychain fails.

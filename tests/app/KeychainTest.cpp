@@ -73,7 +73,18 @@ service.UnlockWithMasterPassword(
                     org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login \
                     >/dev/null
             }
-            export -f unlock
+            # The secret service stops answering, and goes on where it stopped.
+            keyring() {
+                gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+                    --method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets |
+                    sed 's/.*uint32 \([0-9]*\).*/\1/'
+            }
+            stop() {
+                kill -STOP $(keyring)
+                trap resume EXIT
+            }
+            resume() { kill -CONT $(keyring); }
+            export -f unlock keyring resume
         )";
         process.start("dbus-run-session", {"--config-file", config.fileName(), "--", "bash", "-c", steps + script});
         EXPECT_TRUE(process.waitForFinished(240'000));
@@ -145,6 +156,23 @@ TEST_F(Keychain, WithoutOneTheKeyLiesInAFileThatTheNextRunReadsAgain)
     EXPECT_TRUE(QFile::exists(sealingKeyFile()));
 }
 
+TEST_F(Keychain, TheStoredAccountIsCurrentBeforeTheKeychainAnswersAndGetsItsSecretsOnceItDoes)
+{
+    if (isStep())
+        return runStep();
+    runSession(R"(
+        start
+        step store
+        stop
+        step waiting
+        lock
+        step failingLaunch
+        unlock
+        step restore
+    )");
+    EXPECT_FALSE(QFile::exists(sealingKeyFile()));
+}
+
 void Keychain::runStep()
 {
     const QString step = qEnvironmentVariable(stepVariable);
@@ -170,6 +198,26 @@ void Keychain::runStep()
         // Once it is unlocked, the same run finds the key.
         ASSERT_EQ(QProcess::execute("bash", {"-c", "unlock"}), 0);
         EXPECT_TRUE(restoresTheParent());
+    } else if (step == "waiting") {
+        // The secret service answers nothing until it is resumed, yet the stored account is current at once.
+        const QByteArray stored = storedFile();
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        EXPECT_EQ(center().userId(), parent().userId);
+        EXPECT_TRUE(center().account()->password.isEmpty());
+        EXPECT_FALSE(center().updateAccountLocalStore());
+        ASSERT_EQ(QProcess::execute("bash", {"-c", "resume"}), 0);
+        ASSERT_TRUE(center().unsealRestoredAccount());
+        EXPECT_EQ(*center().account(), parent());
+        EXPECT_EQ(storedFile(), stored);
+    } else if (step == "failingLaunch") {
+        // The locked keychain leaves nobody current once it has answered, and nothing written.
+        const QByteArray stored = storedFile();
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        EXPECT_FALSE(center().unsealRestoredAccount());
+        EXPECT_EQ(center().account(), nullptr);
+        EXPECT_FALSE(center().updateAccountLocalStore());
+        EXPECT_EQ(storedFile(), stored);
+        EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
     } else {
         FAIL() << "no step " << step.toStdString();
     }

@@ -8,6 +8,7 @@
 #include "launch/KWTutorialView.h"
 #include "me/view/KWPersonalCenterViewController.h"
 #include "net/KWNetworkUtil.h"
+#include "platform/Digest.h"
 #include "platform/ImageCache.h"
 #include "platform/LaunchHold.h"
 #include "platform/NotificationCenter.h"
@@ -18,6 +19,8 @@
 #include "ui/web/KWWebViewController.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace testing;
 using Tab = Routes::Tab;
@@ -133,6 +136,68 @@ TEST_F(Launch, TheStartUpsRequestsLeaveOnceTheHomePageIsDrawn)
     EXPECT_THAT(service.requests(sessionEndpoint), SizeIs(1));
     EXPECT_THAT(posted[KWNotification::autoLoginFinished], SizeIs(1));
     EXPECT_TRUE(KWIMService::client().isServerConnected());
+}
+
+TEST_F(Launch, TheHomePageIsDrawnBeforeTheStoredSecretsAreUnsealedAndTheHeldRequestsCarryThem)
+{
+    signIn();
+    const KWAccount signedIn = account();
+    quit();
+    const QString recordKey = "AccountLocalStore_AccountId:" + signedIn.userId;
+    const Json stored = preferences::value(recordKey);
+    startUndrawn();
+    ASSERT_TRUE(launchHold::isHolding());
+    EXPECT_EQ(center().userId(), signedIn.userId);
+    EXPECT_EQ(account().bindingStudentName, signedIn.bindingStudentName);
+    EXPECT_TRUE(account().password.isEmpty());
+    EXPECT_TRUE(account().cookieProperty.isEmpty());
+    EXPECT_TRUE(center().accountPerferenceSetting()->userInputPassword.isEmpty());
+    // Stored now, it would lose its secrets; as on a quit before the frame, nothing is written.
+    EXPECT_FALSE(center().updateAccountLocalStore());
+    EXPECT_EQ(preferences::value(recordKey), stored);
+
+    qApp->removeEventFilter(&paintBlocker);
+    app->window.update();
+    settle();
+    EXPECT_EQ(account().password, signedIn.password);
+    const QList<demo::Request> sessions = service.requests(sessionEndpoint);
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]["pass"], digest::md5(sample::parent.password));
+    // The messaging client and the pictures go without the session.
+    const QList<demo::Request> requests = service.requests();
+    const auto needsTheSession = [](const demo::Request& request) {
+        return request.path != sessionEndpoint &&
+               (request.path.startsWith("/v1/") || request.path.startsWith("/mapi/"));
+    };
+    EXPECT_GT(std::ranges::count_if(requests, needsTheSession), 1);
+    for (const demo::Request& request : requests) {
+        if (needsTheSession(request)) {
+            EXPECT_FALSE(request.cookie("qvk-session-id").isEmpty()) << request.path.toStdString();
+        }
+    }
+}
+
+TEST_F(Launch, SecretsThatCannotBeUnsealedAskForALoginAndLeaveTheStoredAccount)
+{
+    signIn();
+    quit();
+    const QString recordKey = "AccountLocalStore_AccountId:" + QString(sample::parent.userId);
+    const Json stored = preferences::value(recordKey);
+    // The same store in a data folder with another key.
+    const QTemporaryDir otherHome;
+    const auto backHome = qScopeGuard([home = qgetenv("QUILLMARK_HOME")] { qputenv("QUILLMARK_HOME", home); });
+    qputenv("QUILLMARK_HOME", otherHome.path().toLocal8Bit());
+    preferences::setValue(recordKey, stored.value());
+    preferences::setValue("AccountStack", QJsonArray{sample::parent.userId});
+    service.clearRequests();
+
+    launch();
+    EXPECT_TRUE(asksForLogin());
+    EXPECT_EQ(center().account(), nullptr);
+    EXPECT_FALSE(KWIMService::client().isServerConnected());
+    quit();
+    EXPECT_EQ(preferences::value(recordKey), stored);
+    EXPECT_THAT(requestedPaths(), IsEmpty());
 }
 
 TEST_F(Launch, ArtworkThatAnotherQtVersionDrewIsRemovedOnceTheHomePageIsDrawn)

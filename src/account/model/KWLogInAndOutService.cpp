@@ -103,6 +103,15 @@ VODFirework accountInfoRequest(KWSuccess<> success, KWFailure failure)
     return KWRequest::make(VODHttpMethod::Get, KWLogInAndOutService::accountInfoPath, {}, store, failure);
 }
 
+bool setCookiesOfRestoredAccount(bool isRestored)
+{
+    if (!isRestored)
+        return false;
+    KWNetworkUtil::setCookieForLocallyLogin();
+    KWNetworkUtil::manuallySetCookie();
+    return true;
+}
+
 } // namespace
 
 void KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(const QString& loginName, const QString& password,
@@ -127,11 +136,17 @@ bool KWLogInAndOutService::storeAccountInfo(const Json& data)
 
 bool KWLogInAndOutService::restoreLocalAccount()
 {
-    if (!center().restoreRecentUsedAccount())
-        return false;
-    KWNetworkUtil::setCookieForLocallyLogin();
-    KWNetworkUtil::manuallySetCookie();
-    return true;
+    return setCookiesOfRestoredAccount(center().restoreRecentUsedAccount());
+}
+
+bool KWLogInAndOutService::restoreLocalAccountWithoutSecrets()
+{
+    return center().restoreRecentUsedAccountWithoutSecrets();
+}
+
+bool KWLogInAndOutService::unsealLocalAccount()
+{
+    return setCookiesOfRestoredAccount(center().unsealRestoredAccount());
 }
 
 void KWLogInAndOutService::loginSilently(KWSuccess<> loginSuccess, KWFailure loginFailure,

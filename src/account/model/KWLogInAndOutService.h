@@ -23,6 +23,11 @@ public:
 
     /// Makes the stored account current, with its cookies. False when the login window is due.
     static bool restoreLocalAccount();
+    /// As `restoreLocalAccount`, in two steps: the account without its secrets, so that its data can be shown before
+    /// the keychain has answered, and then its secrets and cookies. The second is false, and then nobody is current,
+    /// when the secrets cannot be unsealed; the stored account stays for a later run.
+    static bool restoreLocalAccountWithoutSecrets();
+    static bool unsealLocalAccount();
     /// The start-up sign-in of the restored account, with its stored login; a reply that names another account fails.
     /// No callback runs when a sign-out or another sign-in comes first. When the reply names another child,
     /// "刚刚切换了孩子" is posted before `loginSuccess`.
