@@ -33,32 +33,39 @@ VODFirework KWRequest::make(VODHttpMethod method, const QString& path, const QVa
     return firework;
 }
 
+namespace {
+
+/// The "data" of each member's reply, in the members' order.
+QList<Json> dataOf(const QList<VODFirework>& members)
+{
+    QList<Json> data;
+    for (const VODFirework& member : members)
+        data.append(member.responseJSONObject()["data"]);
+    return data;
+}
+
+/// A group's failure, which is that of the member that failed.
+auto memberFailure(KWFailure failure)
+{
+    return [failure = std::move(failure)](const auto&, const VODFirework& failed) {
+        failure(KWNetworkUtil::filtedErrorWithOriginalResponse(failed));
+    };
+}
+
+} // namespace
+
 void KWRequest::chain(const QList<VODFirework>& members, KWSuccess<QList<Json>> success, KWFailure failure)
 {
     VODChainFirework(members).fireWithSuccessBlock(
-        [success](const VODChainFirework& finished) {
-            QList<Json> data;
-            for (const VODFirework& member : finished.fireworkArr())
-                data.append(member.responseJSONObject()["data"]);
-            success(data);
-        },
-        [failure](const VODChainFirework&, const VODFirework& failed) {
-            failure(KWNetworkUtil::filtedErrorWithOriginalResponse(failed));
-        });
+        [success](const VODChainFirework& finished) { success(dataOf(finished.fireworkArr())); },
+        memberFailure(std::move(failure)));
 }
 
 void KWRequest::join(const QList<VODFirework>& members, KWSuccess<QList<Json>> success, KWFailure failure)
 {
     VODJoinFirework(members).fireWithSuccessBlock(
-        [success](const VODJoinFirework& finished) {
-            QList<Json> data;
-            for (const VODFirework& member : finished.fireworkArr())
-                data.append(member.responseJSONObject()["data"]);
-            success(data);
-        },
-        [failure](const VODJoinFirework&, const VODFirework& failed) {
-            failure(KWNetworkUtil::filtedErrorWithOriginalResponse(failed));
-        });
+        [success](const VODJoinFirework& finished) { success(dataOf(finished.fireworkArr())); },
+        memberFailure(std::move(failure)));
 }
 
 QString KWRequest::segment(const QString& id)
