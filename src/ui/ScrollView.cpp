@@ -128,8 +128,33 @@ void ScrollView::setContentLength(int length)
         emit scrolled(offset);
 }
 
+void ScrollView::backgroundChanged()
+{
+    updateContentBackdrop();
+}
+
+/// The content paints this view's plain background under itself, so that Qt can move the pixels on the screen when
+/// the content scrolls and paint only the strip that comes into view, instead of all that is in view. It does so only
+/// where that gives the very same pixels: an opaque colour, square corners, no edges drawn under the content, whole
+/// device pixels. A background that the content was given by its owner is left alone.
+void ScrollView::updateContentBackdrop()
+{
+    if (contentView->backgroundColor() != contentBackdrop)
+        return;
+    const QColor color = fillColor();
+    const qreal ratio = devicePixelRatioF();
+    const bool plain = color.alpha() == 255 && cornerRadius() <= 0 && !drawsEdges() && ratio == std::floor(ratio);
+    const QColor backdrop = plain ? color : QColor(Qt::transparent);
+    if (backdrop == contentBackdrop)
+        return;
+    contentBackdrop = backdrop;
+    contentView->setAttribute(Qt::WA_OpaquePaintEvent, plain);
+    contentView->setBackgroundColor(backdrop);
+}
+
 void ScrollView::placeContent()
 {
+    updateContentBackdrop();
     const int length = std::max(m_contentLength, viewLength());
     contentView->setGeometry(m_orientation == Qt::Vertical ? QRect(0, -offset, width(), length)
                                                            : QRect(-offset, 0, length, height()));

@@ -58,6 +58,7 @@ protected:
     /// Moves the offset, and a drag or glide under way, because content before it has grown or shrunk.
     void shiftOffset(int distance);
 
+    void backgroundChanged() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -72,6 +73,7 @@ private:
     bool canMoveBy(int distance) const;
     void moveTo(int position);
     void placeContent();
+    void updateContentBackdrop();
     void glideTo(int position, std::chrono::milliseconds duration, Animation::Done done = {});
     void fling(qreal velocity);
     void settleOn(int position);
@@ -79,6 +81,8 @@ private:
     Qt::Orientation m_orientation;
     Indicator* indicator;
     Animation motion;
+    /// The background that the content paints on behalf of this view.
+    QColor contentBackdrop = Qt::transparent;
     int offset = 0;
     int m_contentLength = 0;
     /// Where the drag or glide under way started, and where the glide ends.
