@@ -23,10 +23,11 @@ int rubberBand(int pull, int viewLength)
 
 } // namespace
 
+/// Lies in the content, in front of it, so that no view above the content keeps Qt from moving its pixels.
 class ScrollView::Indicator : public View {
 public:
     explicit Indicator(ScrollView* owner)
-        : View(owner)
+        : View(owner->contentView)
         , owner(owner)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -38,9 +39,11 @@ public:
     {
         const int track = owner->viewLength() - 4;
         const int length = std::max(24, int(qint64(track) * owner->viewLength() / owner->contentLength()));
-        const int start = 2 + int(qint64(track - length) * owner->clamped(owner->offset) / owner->maximumOffset());
+        const int start =
+            owner->offset + 2 + int(qint64(track - length) * owner->clamped(owner->offset) / owner->maximumOffset());
         setGeometry(owner->orientation() == Qt::Vertical ? QRect(owner->width() - 5, start, 3, length)
                                                          : QRect(start, owner->height() - 5, length, 3));
+        raise();
         show();
         fading.start(
             900ms, [this](qreal progress) { setBackgroundColor(QColor(0, 0, 0, int(85 * (1 - progress)))); },
