@@ -139,20 +139,28 @@ void ScrollView::backgroundChanged()
 /// The content paints this view's plain background under itself, so that Qt can move the pixels on the screen when
 /// the content scrolls and paint only the strip that comes into view, instead of all that is in view. It does so only
 /// where that gives the very same pixels: an opaque colour, square corners, no edges drawn under the content, whole
-/// device pixels. A background that the content was given by its owner is left alone.
+/// device pixels, and nothing else painted under the content. A background that the content was given by its owner is
+/// left alone.
 void ScrollView::updateContentBackdrop()
 {
     if (contentView->backgroundColor() != contentBackdrop)
         return;
     const QColor color = fillColor();
     const qreal ratio = devicePixelRatioF();
-    const bool plain = color.alpha() == 255 && cornerRadius() <= 0 && !drawsEdges() && ratio == std::floor(ratio);
+    const bool plain = !paintsUnderContent && color.alpha() == 255 && cornerRadius() <= 0 && !drawsEdges() &&
+                       ratio == std::floor(ratio);
     const QColor backdrop = plain ? color : QColor(Qt::transparent);
     if (backdrop == contentBackdrop)
         return;
     contentBackdrop = backdrop;
     contentView->setAttribute(Qt::WA_OpaquePaintEvent, plain);
     contentView->setBackgroundColor(backdrop);
+}
+
+void ScrollView::setPaintsUnderContent(bool paints)
+{
+    paintsUnderContent = paints;
+    updateContentBackdrop();
 }
 
 void ScrollView::placeContent()

@@ -55,6 +55,8 @@ protected:
     /// Called when the view's size, its offset or the size of something in it has changed.
     virtual void layoutContent(bool sizesChanged);
     void setContentLength(int length);
+    /// Says that the view paints more than its background under the content, which the content must then let through.
+    void setPaintsUnderContent(bool paints);
     /// Moves the offset, and a drag or glide under way, because content before it has grown or shrunk.
     void shiftOffset(int distance);
 
@@ -94,6 +96,7 @@ private:
     bool paging = false;
     bool bounces = true;
     bool showsIndicator = true;
+    bool paintsUnderContent = false;
 };
 
 /// A vertical scroll view around a piece of layout.
