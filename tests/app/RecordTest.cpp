@@ -10,6 +10,18 @@ struct Mark : KWRecord<Mark> {
     KW_FIELDS(by, points)
 };
 
+/// A record that a reply's object stands for only with its key.
+struct Keyed : KWRecord<Keyed> {
+    QString key;
+    bool flag = false;
+    int count = 0;
+    std::optional<double> rank;
+    QList<Mark> marks;
+
+    KW_FIELDS(key, flag, count, rank, marks)
+    KW_KEY(key)
+};
+
 /// Two fields read from one key.
 struct Caption : KWRecord<Caption> {
     QString text;
@@ -164,6 +176,79 @@ TEST_F(Records, ManyRowsReplacedAreNumberedInTheirOrder)
     EXPECT_EQ(saved[0].Id, saved[2].Id);
     EXPECT_TRUE(Paper{.paperId = "next"}.insertOrReplace());
     EXPECT_EQ(Paper::listAllObjects().last().Id, 104);
+}
+
+TEST_F(Records, AReplacementLeavesATableThatHoldsExactlyItsRowsUnwritten)
+{
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    SqliteConnection observer(path);
+    const auto version = [&] { return observer.query("pragma data_version")->value(0).value(0); };
+    const QList<Paper> written{{.paperId = "a", .title = "", .rank = 0.0, .marks = {{.by = "王"}}},
+                               {.paperId = "b", .rank = 2, .time = 7}};
+    // Each leaves the table other than a replacement by `written` would: so that one writes.
+    const std::pair<const char*, std::function<bool()>> changes[]{
+        {"nothing", [] { return true; }},
+        {"a value", [] { return Paper::excuteUpdateWithSql("update Paper set time = 8 where Id = 2"); }},
+        {"an empty text made null", [] { return Paper::excuteUpdateWithSql("update Paper set title = null"); }},
+        {"a real number's sign",
+         [] { return Paper::excuteUpdateWithSql("update Paper set rank = -0.0 where Id = 1"); }},
+        {"a number's kind", [] { return Paper::excuteUpdateWithSql("update Paper set rank = 2 where Id = 2"); }},
+        {"a gap in the ids", [] { return Paper{.paperId = "a"}.insertOrReplace(); }},
+        {"the next id",
+         [] { return Paper{.paperId = "c"}.insertOrReplace() && Paper::removeWithCriteria("where Id = 3"); }},
+        {"a row more", [] { return Paper{.paperId = "c"}.insertOrReplace(); }},
+        {"a row less", [] { return Paper::removeWithCriteria("where Id = 2"); }},
+    };
+    for (const auto& [name, change] : changes) {
+        QList<Paper> papers = written;
+        ASSERT_TRUE(Paper::replaceAll(papers) && change()) << name;
+        const SqlValue before = version();
+        papers = written;
+        ASSERT_TRUE(Paper::replaceAll(papers)) << name;
+        EXPECT_EQ(version() == before, std::string_view(name) == "nothing") << name;
+        EXPECT_EQ(Paper::listAllObjects(), papers) << name;
+        EXPECT_EQ(papers[1].Id, 2) << name;
+        Paper next{.paperId = "next"};
+        ASSERT_TRUE(next.insertOrReplace() && Paper::removeWithCriteria("where Id = 3")) << name;
+        EXPECT_EQ(next.Id, 3) << name;
+    }
+}
+
+TEST_F(Records, AreReadFromAReplyOnlyWhereTheyCanBeReadAndThenAsFromJson)
+{
+    const char* const objects[]{
+        R"({"key": "a", "flag": true, "count": 3, "rank": "1.5", "marks": [{"by": "王", "points": 2}]})",
+        R"({"key": 7, "flag": 1, "count": "4", "rank": "x"})",
+        R"({"key": "", "flag": false})",
+        R"({"flag": "true"})",
+        R"({"key": "a", "flag": "yes"})",
+        R"({"key": "a", "flag": 2, "count": 1e12})",
+        R"({"key": "a", "count": 2.5, "marks": null})",
+        R"({"key": "a", "marks": [{"by": "王"}, 3]})",
+        R"({"key": "a", "marks": [null]})",
+        R"({"key": "a", "marks": {"by": "王"}})",
+        R"({"key": {}, "rank": []})",
+        R"([{"key": "a"}])",
+        R"("a")",
+        R"(null)",
+    };
+    QList<Json> readable;
+    for (const char* object : objects) {
+        const Json value = json(object);
+        const std::optional<Keyed> read = Keyed::fromReply(value);
+        EXPECT_EQ(read.has_value(), Keyed::canRead(value)) << object;
+        if (read) {
+            EXPECT_EQ(*read, Keyed::fromJson(value)) << object;
+            readable.append(value);
+        }
+    }
+    EXPECT_EQ(readable.size(), 3);
+    EXPECT_EQ(Keyed::listFromReply(QJsonArray{readable[0].value(), readable[1].value()})->size(), 2);
+    EXPECT_FALSE(Keyed::listFromReply(QJsonArray{readable[0].value(), json(objects[2]).value()}));
+    EXPECT_FALSE(Keyed::listFromReply(QJsonArray{readable[0].value(), QJsonValue()}));
+    EXPECT_FALSE(Keyed::listFromReply(readable[0]));
+    EXPECT_EQ(Keyed::partListFromReply(Json()), QList<Keyed>());
+    EXPECT_FALSE(Keyed::partListFromReply(json(R"("none")")));
 }
 
 TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)

@@ -104,6 +104,26 @@ bool isReadable(const Json& json)
     }
 }
 
+/// Sets the field as `fromJson` gives it, where it gives a value, and answers `isReadable`, converting the value once
+/// where the two agree on what it holds.
+template<class T>
+bool readInto(const Json& json, T& field)
+{
+    if (json.isNull())
+        return true;
+    if constexpr (Scalar<T> && !std::is_same_v<T, bool>) {
+        std::optional<T> value = readScalar<T>(json);
+        if (!value)
+            return false;
+        field = std::move(*value);
+        return true;
+    } else {
+        if (auto value = fromJson<T>(json))
+            field = std::move(*value);
+        return isReadable<T>(json);
+    }
+}
+
 template<class T>
 QJsonValue toJson(const T& value)
 {

@@ -98,10 +98,58 @@ struct KWRecord {
     /// The same for a list within an object of a reply, which may also be missing.
     static bool canReadPartList(const Json& json) { return json.isNull() || canReadList(json); }
 
+    /// The record that an object of a reply stands for, as `fromJson` gives it; absent unless `canRead`. Each value
+    /// is found and converted once, for the check and the record alike. A record that brings
+    /// `bool readParts(const Json&)` reads its parts with it, which answers whether they could be read, in place of
+    /// `canReadParts`.
+    static std::optional<Record> fromReply(const Json& json)
+    {
+        if (!json.isObject())
+            return std::nullopt;
+        const QList<Json> values = field::valuesByField(json, keyIndex(), properties().size());
+        std::optional<Record> record(std::in_place);
+        bool readable = true;
+        forEachField(*record, [&]<class T>(T& field, qsizetype index) {
+            const Json& value = values[index];
+            readable = (field::readInto(value, field) || isReadByHand(index)) && readable;
+            if (keyFields().contains(index)) {
+                if constexpr (std::is_same_v<T, QString>)
+                    readable = readable && !value.isNull() && !field.isEmpty();
+                else
+                    readable = readable && !value.isNull();
+            }
+        });
+        if constexpr (requires { record->readParts(json); })
+            readable = readable && record->readParts(json);
+        else if constexpr (requires { Record::canReadParts(json); })
+            readable = readable && Record::canReadParts(json);
+        if (!readable)
+            return std::nullopt;
+        if constexpr (requires { record->modelCustomTransformFromDictionary(json); })
+            record->modelCustomTransformFromDictionary(json);
+        return record;
+    }
+
     /// The records of a reply's list, which may replace stored rows; absent unless `canReadList`.
     static std::optional<QList<Record>> listFromReply(const Json& json)
     {
-        return canReadList(json) ? std::optional(listFromJson(json)) : std::nullopt;
+        if (!json.isArray())
+            return std::nullopt;
+        const QList<Json> items = json.items();
+        QList<Record> records;
+        records.reserve(items.size());
+        for (const Json& item : items) {
+            std::optional<Record> record = fromReply(item);
+            if (!record)
+                return std::nullopt;
+            records.append(std::move(*record));
+        }
+        return records;
+    }
+    /// The same for a list within an object of a reply, which may also be missing, and then holds no record.
+    static std::optional<QList<Record>> partListFromReply(const Json& json)
+    {
+        return json.isNull() ? std::optional(QList<Record>()) : listFromReply(json);
     }
 
     /// Overwrites the fields for which the object has a value.

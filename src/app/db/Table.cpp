@@ -77,6 +77,7 @@ Table::Table(const QByteArray& name, const QByteArrayList& columns, const QByteA
     , insertSql("insert or replace into " + name + " (" + joined(columns) + ", Id) values (" +
                 QByteArray("?, ").repeated(columns.size()) + "nullif(?, 0))")
     , updateSql("update " + name + " set " + joined(columns, " = ?") + " where Id = ?")
+    , inOrderSql("select " + joined(columns) + ", Id from " + name + " order by Id")
 {
     for (const QByteArray& index : indexes) {
         QList<qsizetype> key;
@@ -206,6 +207,17 @@ QHash<qint64, qint64> Table::idsTakenOver(const QList<qint64>& ids, const SqlVal
         }
     }
     return takenOver;
+}
+
+bool Table::holdsOnly(const SqlValues& rows) const
+{
+    SqliteConnection* const connection = this->connection();
+    if (!connection || rows.size() % columns.size() != 0)
+        return false;
+    const auto next = connection->query("select coalesce((select seq from sqlite_sequence where name = ?), 0)",
+                                        SqlValues{QString(name)});
+    return next && next->value(0).value(0) == SqlValue(rows.size() / columns.size()) &&
+           connection->yieldsNumberedRows(inOrderSql, rows, columns.size());
 }
 
 bool Table::update(qint64 id, SqlValues values) const

@@ -47,6 +47,9 @@ public:
     /// that now holds its key; `rows` are the written rows' values, one row after the other, in the order of `ids`.
     bool hasUniqueKeys() const { return !uniqueKeys.isEmpty(); }
     QHash<qint64, qint64> idsTakenOver(const QList<qint64>& ids, const SqlValues& rows) const;
+    /// Whether the table's only rows are these, given as in `insertNew`, numbered from 1 in their order, and the next
+    /// new row would take the id after the last: what `removeAll` and `insertNew` of them would leave.
+    bool holdsOnly(const SqlValues& rows) const;
     bool update(qint64 id, SqlValues values) const;
     bool updateColumn(qint64 id, const QByteArray& column, const SqlValue& value) const;
     bool remove(const QByteArray& criteria, const SqlValues& values) const;
@@ -70,6 +73,7 @@ private:
     QByteArray selectSql;
     QByteArray insertSql;
     QByteArray updateSql;
+    QByteArray inOrderSql;
     /// Made when first needed: most tables never take more than a few rows at once.
     mutable std::array<QByteArray, 7> insertNewSqls;
 };

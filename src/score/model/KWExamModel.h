@@ -50,6 +50,14 @@ struct KWExamModel : KWModel<KWExamModel> {
     KW_KEY(examId)
     /// Each subject is one of "detailList".
     static bool canReadParts(const Json& json) { return KWSubjectScoreModel::canReadPartList(json["detailList"]); }
+    /// The same, reading the subjects into `subjectScoreModels` for `fromReply`.
+    bool readParts(const Json& json)
+    {
+        auto subjects = KWSubjectScoreModel::partListFromReply(json["detailList"]);
+        if (subjects)
+            subjectScoreModels = std::move(*subjects);
+        return subjects.has_value();
+    }
 
     /// In the service's order. No column: the fetches of `KWScoreRankService` attach them.
     QList<KWSubjectScoreModel> subjectScoreModels;

@@ -33,19 +33,26 @@ class Download {
 public:
     Download(const Json& data, figures::Road road)
         : replacesTables(data.isArray())
-        , isReadable(KWExamModel::canReadList(data))
     {
+        // Each exam and subject is read once; a list with one that cannot be read stores nothing.
+        const std::optional<ExamList> read = KWExamModel::listFromReply(data);
+        isReadable = read.has_value();
+        if (!read)
+            return;
         // A row that replaced another would leave a gap in the row ids, by which an exam finds the one before it.
+        const QList<Json> items = data.items();
+        ExamList unique;
         QSet<QString> seen;
-        for (const Json& object : data.items()) {
-            const QString examId = object["examId"].text();
+        for (qsizetype index = 0; index < read->size(); ++index) {
+            const QString& examId = read->at(index).examId;
             if (examId.isEmpty() || seen.contains(examId))
                 continue;
             seen.insert(examId);
-            objects.append(object);
+            objects.append(items[index]);
+            unique.append(read->at(index));
         }
-        for (qsizetype index = 0; index < objects.size(); ++index) {
-            exams.append(figures::examWithFigures(objects[index], objects.value(index + 1), road));
+        for (qsizetype index = 0; index < unique.size(); ++index) {
+            exams.append(figures::examWithFigures(unique[index], unique.value(index + 1), road));
             subjects.append(std::exchange(exams.last().subjectScoreModels, {}));
         }
     }
@@ -88,7 +95,7 @@ private:
     }
 
     bool replacesTables;
-    bool isReadable;
+    bool isReadable = false;
     QList<Json> objects;
     ExamList exams;
     QList<KWSubjectScoreModel> subjects;

@@ -45,18 +45,29 @@ struct PreviousSubject {
     Number classRank;
 };
 
-QList<PreviousSubject> previousSubjectsOf(const Json& previousObject)
+QList<PreviousSubject> previousSubjectsOf(const KWExamModel& previousExam)
 {
     QList<PreviousSubject> subjects;
-    for (const Json& previous : previousObject["detailList"].items())
-        subjects.append({previous["subject"].text(), calculatePreviousClassRank(previous)});
+    subjects.reserve(previousExam.subjectScoreModels.size());
+    for (const KWSubjectScoreModel& previous : previousExam.subjectScoreModels)
+        subjects.append({previous.subject, previous.classRank});
     return subjects;
 }
 
-KWSubjectScoreModel subjectWithFigures(const Json& object, const KWExamModel& exam,
+/// An exam object and its subject objects as records, as leniently as `fromJson` reads them.
+KWExamModel examOf(const Json& object)
+{
+    KWExamModel exam = KWExamModel::fromJson(object);
+    for (const Json& subject : object["detailList"].items()) {
+        if (subject.isObject())
+            exam.subjectScoreModels.append(KWSubjectScoreModel::fromJson(subject));
+    }
+    return exam;
+}
+
+KWSubjectScoreModel subjectWithFigures(KWSubjectScoreModel subject, const KWExamModel& exam,
                                        const QList<PreviousSubject>& previousSubjects)
 {
-    auto subject = KWSubjectScoreModel::fromJson(object);
     subject.examId = exam.examId;
     subject.time = exam.time;
     subject.compareGradeAvg = difference(subject.realScore, subject.gradeAvg);
@@ -157,21 +168,22 @@ Number calculatePreviousClassRank(const Json& previous)
 
 KWExamModel examWithFigures(const Json& object, const Json& previousObject, Road road)
 {
-    auto exam = KWExamModel::fromJson(object);
+    return examWithFigures(examOf(object), examOf(previousObject), road);
+}
+
+KWExamModel examWithFigures(KWExamModel exam, const KWExamModel& previous, Road road)
+{
     exam.compareClassAvg = difference(exam.realScore, exam.classAvg);
     exam.compareGradeAvg = difference(exam.realScore, exam.gradeAvg);
     exam.gradeRankPersent = rankFraction(exam.gradeRank, exam.gradeStudentNum);
     exam.gradeDefeatPercent = defeatShare(exam.gradeRank, exam.gradeStudentNum);
     exam.classDefeatPercent = defeatShare(exam.classRank, exam.classStudentNum);
     exam.scoreMedal = calculateScoreMedalWithGradeRankPersent(exam.gradeRankPersent);
-    exam.progressMedal =
-        calculateProgressMedalWithClassRank(exam.classRank, calculatePreviousClassRank(previousObject));
+    exam.progressMedal = calculateProgressMedalWithClassRank(exam.classRank, previous.classRank);
 
-    const QList<PreviousSubject> previousSubjects = previousSubjectsOf(previousObject);
-    for (const Json& subject : object["detailList"].items()) {
-        if (subject.isObject())
-            exam.subjectScoreModels.append(subjectWithFigures(subject, exam, previousSubjects));
-    }
+    const QList<PreviousSubject> previousSubjects = previousSubjectsOf(previous);
+    for (KWSubjectScoreModel& subject : exam.subjectScoreModels)
+        subject = subjectWithFigures(std::move(subject), exam, previousSubjects);
     nameOutstandingSubjects(exam, road);
     return exam;
 }

@@ -27,5 +27,7 @@ Number calculatePreviousClassRank(const Json& previous);
 
 /// An exam object of the full-score reply as a record with its subjects and all their figures.
 KWExamModel examWithFigures(const Json& object, const Json& previousObject, Road road);
+/// The same for an exam already read with its subjects, as `KWExamModel::fromReply` gives it, and the exam before it.
+KWExamModel examWithFigures(KWExamModel exam, const KWExamModel& previous, Road road);
 
 } // namespace figures
