@@ -23,10 +23,11 @@ int rubberBand(int pull, int viewLength)
 
 } // namespace
 
+/// Lies in the content, in front of it, so that no view above the content keeps Qt from moving its pixels.
 class ScrollView::Indicator : public View {
 public:
     explicit Indicator(ScrollView* owner)
-        : View(owner)
+        : View(owner->contentView)
         , owner(owner)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -38,9 +39,11 @@ public:
     {
         const int track = owner->viewLength() - 4;
         const int length = std::max(24, int(qint64(track) * owner->viewLength() / owner->contentLength()));
-        const int start = 2 + int(qint64(track - length) * owner->clamped(owner->offset) / owner->maximumOffset());
+        const int start =
+            owner->offset + 2 + int(qint64(track - length) * owner->clamped(owner->offset) / owner->maximumOffset());
         setGeometry(owner->orientation() == Qt::Vertical ? QRect(owner->width() - 5, start, 3, length)
                                                          : QRect(start, owner->height() - 5, length, 3));
+        raise();
         show();
         fading.start(
             900ms, [this](qreal progress) { setBackgroundColor(QColor(0, 0, 0, int(85 * (1 - progress)))); },
@@ -128,8 +131,41 @@ void ScrollView::setContentLength(int length)
         emit scrolled(offset);
 }
 
+void ScrollView::backgroundChanged()
+{
+    updateContentBackdrop();
+}
+
+/// The content paints this view's plain background under itself, so that Qt can move the pixels on the screen when
+/// the content scrolls and paint only the strip that comes into view, instead of all that is in view. It does so only
+/// where that gives the very same pixels: an opaque colour, square corners, no edges drawn under the content, whole
+/// device pixels, and nothing else painted under the content. A background that the content was given by its owner is
+/// left alone.
+void ScrollView::updateContentBackdrop()
+{
+    if (contentView->backgroundColor() != contentBackdrop)
+        return;
+    const QColor color = fillColor();
+    const qreal ratio = devicePixelRatioF();
+    const bool plain = !paintsUnderContent && color.alpha() == 255 && cornerRadius() <= 0 && !drawsEdges() &&
+                       ratio == std::floor(ratio);
+    const QColor backdrop = plain ? color : QColor(Qt::transparent);
+    if (backdrop == contentBackdrop)
+        return;
+    contentBackdrop = backdrop;
+    contentView->setAttribute(Qt::WA_OpaquePaintEvent, plain);
+    contentView->setBackgroundColor(backdrop);
+}
+
+void ScrollView::setPaintsUnderContent(bool paints)
+{
+    paintsUnderContent = paints;
+    updateContentBackdrop();
+}
+
 void ScrollView::placeContent()
 {
+    updateContentBackdrop();
     const int length = std::max(m_contentLength, viewLength());
     contentView->setGeometry(m_orientation == Qt::Vertical ? QRect(0, -offset, width(), length)
                                                            : QRect(-offset, 0, length, height()));

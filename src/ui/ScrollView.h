@@ -55,9 +55,12 @@ protected:
     /// Called when the view's size, its offset or the size of something in it has changed.
     virtual void layoutContent(bool sizesChanged);
     void setContentLength(int length);
+    /// Says that the view paints more than its background under the content, which the content must then let through.
+    void setPaintsUnderContent(bool paints);
     /// Moves the offset, and a drag or glide under way, because content before it has grown or shrunk.
     void shiftOffset(int distance);
 
+    void backgroundChanged() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -72,6 +75,7 @@ private:
     bool canMoveBy(int distance) const;
     void moveTo(int position);
     void placeContent();
+    void updateContentBackdrop();
     void glideTo(int position, std::chrono::milliseconds duration, Animation::Done done = {});
     void fling(qreal velocity);
     void settleOn(int position);
@@ -79,6 +83,8 @@ private:
     Qt::Orientation m_orientation;
     Indicator* indicator;
     Animation motion;
+    /// The background that the content paints on behalf of this view.
+    QColor contentBackdrop = Qt::transparent;
     int offset = 0;
     int m_contentLength = 0;
     /// Where the drag or glide under way started, and where the glide ends.
@@ -90,6 +96,7 @@ private:
     bool paging = false;
     bool bounces = true;
     bool showsIndicator = true;
+    bool paintsUnderContent = false;
 };
 
 /// A vertical scroll view around a piece of layout.

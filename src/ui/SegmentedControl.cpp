@@ -70,6 +70,8 @@ SegmentedControl::SegmentedControl(const Style& style, const QStringList& titles
     , moreAfterHint(new MoreHint(this, Qt::RightEdge))
 {
     KW_NAME_VIEWS(moreBeforeHint, moreAfterHint);
+    // The selection's bar is painted under the titles.
+    setPaintsUnderContent(true);
     setFixedHeight(45);
     setShowsScrollIndicator(false);
     connect(this, &ScrollView::scrolled, this, qOverload<>(&QWidget::update));

@@ -3,6 +3,8 @@
 #include "ui/KWTableView.h"
 #include "ui/KWTextField.h"
 
+#include <QBackingStore>
+
 using testing::ElementsAre;
 
 namespace {
@@ -41,6 +43,79 @@ TEST_F(TableViewTest, OnlyTheRowsInViewExist)
     gui::clickText("第4003");
     EXPECT_THAT(selected, ElementsAre(4003));
     EXPECT_EQ(table->findChildren<KWTableViewCell*>().size(), 14);
+}
+
+/// Counts the paints of every view in the window, by the view.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+
+    std::map<QObject*, int> paints;
+};
+
+/// The window's pixels as they are on the screen, and as they are when all of it is drawn afresh.
+std::pair<QImage, QImage> shownAndFresh(QWidget* window)
+{
+    QPaintDevice* device = window->backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image)
+        return {};
+    const QImage shown = *static_cast<QImage*>(device);
+    QImage fresh(shown.size(), shown.format());
+    fresh.setDevicePixelRatio(shown.devicePixelRatio());
+    fresh.fill(Qt::black);
+    window->render(&fresh);
+    return {shown, fresh};
+}
+
+TEST_F(TableViewTest, ScrollingMovesThePixelsOfAPlainBackgroundAndPaintsOnlyWhatComesIntoView)
+{
+    struct Case {
+        const char* name;
+        QColor background;
+        qreal cornerRadius = 0;
+        qreal border = 0;
+        bool movesPixels;
+        /// The scroll indicator then shows over the content while it scrolls.
+        bool animates = false;
+    };
+    const Case cases[] = {
+        {"opaque", theme::background, 0, 0, true},
+        {"opaque, with the indicator showing", theme::background, 0, 0, true, true},
+        {"translucent", theme::withAlpha(theme::background, 0.5), 0, 0, false},
+        {"rounded", theme::background, 8, 0, false},
+        {"bordered", theme::background, 0, 1, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Animation::setEnabled(each.animates);
+        auto* list = present(new KWTableView);
+        list->setBackgroundColor(each.background);
+        list->setCornerRadius(each.cornerRadius);
+        list->setAroundBorderWithColor(theme::border, each.border);
+        list->setSections({{.rowCount = 100, .cell = numbered, .rowHeight = 50}});
+        list->setContentOffset(1);
+        gui::settle();
+        window.repaint();
+        KWTableViewCell* staying = list->cellForRow(0, 5);
+
+        const PaintCounter counter;
+        list->setContentOffset(24);
+        gui::settle();
+        Animation::setEnabled(false);
+        EXPECT_EQ(counter.paints.contains(staying), !each.movesPixels) << "a row that only moves";
+        EXPECT_TRUE(counter.paints.contains(list->cellForRow(0, 13))) << "the row that comes into view";
+        const auto [shown, fresh] = shownAndFresh(&window);
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_TRUE(shown == fresh) << "the screen shows what a fresh drawing shows";
+    }
 }
 
 TEST_F(TableViewTest, SelfSizingRowsDoNotJumpWhenRowsAboveAreMeasured)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 void nameViews(const char* names, std::initializer_list<QObject*> views)
@@ -65,12 +66,14 @@ View::View(const QColor& background, qreal cornerRadius)
 void View::setBackgroundColor(const QColor& color)
 {
     m_backgroundColor = color;
+    backgroundChanged();
     update();
 }
 
 void View::setCornerRadius(qreal radius)
 {
     m_cornerRadius = radius;
+    backgroundChanged();
     update();
 }
 
@@ -86,6 +89,7 @@ void View::setClipsToBounds(bool clips)
 void View::setAroundBorderWithColor(const QColor& color, qreal width)
 {
     border = {color, width};
+    backgroundChanged();
     update();
 }
 
@@ -107,7 +111,13 @@ void View::setBottomLineWithColor(const QColor& color, qreal width, int leftInse
 void View::setLine(Side side, const Line& line)
 {
     lines[int(side) - 1] = line;
+    backgroundChanged();
     update();
+}
+
+bool View::drawsEdges() const
+{
+    return border.width > 0 || std::ranges::any_of(lines, [](const Line& line) { return line.width > 0; });
 }
 
 void View::setVisible(bool visible)

@@ -33,6 +33,8 @@ public:
     void setBorderWithColor(const QColor& color, qreal width, Side side);
     void setTopLineWithColor(const QColor& color, qreal width = 0.5, int leftInset = 0, int rightInset = 0);
     void setBottomLineWithColor(const QColor& color, qreal width = 0.5, int leftInset = 0, int rightInset = 0);
+    /// Whether a border or a line along an edge is drawn.
+    bool drawsEdges() const;
 
     /// Showing a view that has no parent yet does not open a window; it appears when a layout adopts it.
     void setVisible(bool visible) override;
@@ -43,6 +45,8 @@ public:
 protected:
     /// Draws between the background and the border. The painter is antialiased.
     virtual void paintContent(QPainter& painter);
+    /// Called when the background, the corners, the border or a line has changed.
+    virtual void backgroundChanged() {}
     QPainterPath outline() const;
 
     void paintEvent(QPaintEvent* event) override;
