@@ -214,11 +214,18 @@ bool AuthorizationCenter::restoreRecentUsedAccountWithoutSecrets()
     if (!account.isComplete || !setting.isComplete)
         return false;
 
-    secrets::prepare();
     secretsAwaitedBy = stack.last();
     setAccountPerferenceSetting(KWAccountPerferenceSetting::fromJson(setting.values));
     setAccount(KWAccount::fromJson(account.values));
     return true;
+}
+
+void AuthorizationCenter::prepareToUnseal(const QObject* context, std::function<void()> ready)
+{
+    if (secretsAwaitedBy)
+        secrets::prepare(context, std::move(ready));
+    else
+        ready();
 }
 
 bool AuthorizationCenter::unsealRestoredAccount()

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 /// Who is signed in, and the store of the accounts that were signed in on this device.
@@ -47,13 +48,16 @@ public:
     /// or when its secrets cannot be unsealed.
     bool restoreRecentUsedAccount();
     /// Makes the most recent account current as `restoreRecentUsedAccount` does, but without its secrets, so that its
-    /// stored data can be shown at once: the sealing key is asked for meanwhile, off the main thread. Until
-    /// `unsealRestoredAccount`, the account is not stored. False, and nothing changes, when there is none or it signed
-    /// out.
+    /// stored data can be shown at once, with nothing asked of the keychain. Until `unsealRestoredAccount`, the account
+    /// is not stored. False, and nothing changes, when there is none or it signed out.
     bool restoreRecentUsedAccountWithoutSecrets();
-    /// Gives the account restored without its secrets its password and session, after what is left of the keychain's
-    /// answer. When they cannot be unsealed, nobody is current and nothing is stored, as when
-    /// `restoreRecentUsedAccount` fails, and it is false. True when no account waits for its secrets.
+    /// Asks for the sealing key of the account restored without its secrets, off the main thread, and runs `ready` on
+    /// the main thread once `unsealRestoredAccount` waits for nothing; at once when there is nothing to ask. It is
+    /// dropped when `context` is destroyed first.
+    void prepareToUnseal(const QObject* context, std::function<void()> ready);
+    /// Gives the account restored without its secrets its password and session, after the keychain's answer. When they
+    /// cannot be unsealed, nobody is current and nothing is stored, as when `restoreRecentUsedAccount` fails, and it is
+    /// false. True when no account waits for its secrets.
     bool unsealRestoredAccount();
     /// The most recent account's login; nothing when there is none or it signed out.
     std::optional<StoredLogin> loginWithRecentUsedAccount() const;

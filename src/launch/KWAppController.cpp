@@ -103,11 +103,15 @@ void KWAppController::setupTabBarController()
 
 void KWAppController::setupLocalAccountWithTabBarController()
 {
-    // The home page is drawn from the stored account at once. Its secrets, whose key the keychain may be slow to give,
-    // are unsealed once that frame is on the screen, before any other work that the launch held for it.
+    // The home page is drawn from the stored account at once. The keychain is asked for its secrets' key once that
+    // frame is on the screen: loading its libraries and talking on the bus beside the launch's drawing would slow the
+    // drawing. The secrets are unsealed before any other work that the launch held for the frame, which stays held
+    // meanwhile, while the main thread goes on.
     launchHold::whenReleased(this, [this] {
-        if (center().account())
-            unsealLocalAccount();
+        if (!center().account())
+            return;
+        launchHold::begin();
+        center().prepareToUnseal(this, [this] { launchHold::releaseAfter([this] { unsealLocalAccount(); }); });
     });
     // An account without a child has nothing to show; its next login leads to the binding.
     if (!KWLogInAndOutService::restoreLocalAccountWithoutSecrets() || center().account()->bindingStudentName.isEmpty())

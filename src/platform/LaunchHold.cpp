@@ -20,6 +20,21 @@ std::vector<Held>& held()
     return works;
 }
 
+void runHeld()
+{
+    std::vector<Held> works = std::exchange(held(), {});
+    for (auto entry = works.begin(); entry != works.end(); ++entry) {
+        if (entry->context)
+            entry->work();
+        // The work held the launch again: the rest waits, ahead of whatever is asked for meanwhile.
+        if (holding) {
+            held().insert(held().begin(), std::make_move_iterator(std::next(entry)),
+                          std::make_move_iterator(works.end()));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void begin()
@@ -32,10 +47,15 @@ void release()
     if (!std::exchange(holding, false))
         return;
     // Whatever the work asks for now runs at once.
-    for (const Held& entry : std::exchange(held(), {})) {
-        if (entry.context)
-            entry.work();
-    }
+    runHeld();
+}
+
+void releaseAfter(const std::function<void()>& work)
+{
+    const bool wasHolding = std::exchange(holding, false);
+    work();
+    if (wasHolding && !holding)
+        runHeld();
 }
 
 void drop()

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QThread>
 
@@ -93,7 +94,8 @@ Lookup lookUp(const QString& path)
 /// Main thread only.
 class KeychainThread {
 public:
-    static std::future<Lookup> ask(const QString& path)
+    /// `answered` runs on the main thread once the lookup's answer is in.
+    static std::future<Lookup> ask(const QString& path, std::function<void()> answered = {})
     {
         auto promise = std::make_shared<std::promise<Lookup>>();
         std::future<Lookup> lookup = promise->get_future();
@@ -102,11 +104,29 @@ public:
             keychain = new KeychainThread;
             qAddPostRoutine(&KeychainThread::end);
         }
-        if (keychain)
-            QMetaObject::invokeMethod(&keychain->context, [path, promise] { promise->set_value(lookUp(path)); });
-        else
+        if (keychain) {
+            QMetaObject::invokeMethod(&keychain->context, [path, promise, answered = std::move(answered)] {
+                promise->set_value(lookUp(path));
+                if (answered)
+                    QMetaObject::invokeMethod(qApp, answered, Qt::QueuedConnection);
+            });
+        } else {
             promise->set_value(lookUp(path));
+            if (answered)
+                answered();
+        }
         return lookup;
+    }
+
+    /// Runs `work` on the main thread once every ask made before it is answered.
+    static void afterTheAsks(std::function<void()> work)
+    {
+        if (KeychainThread* keychain = shared())
+            QMetaObject::invokeMethod(&keychain->context, [work = std::move(work)] {
+                QMetaObject::invokeMethod(qApp, work, Qt::QueuedConnection);
+            });
+        else
+            work();
     }
 
 private:
@@ -203,14 +223,20 @@ std::optional<QByteArray> key()
 
 } // namespace
 
-void prepare()
+void prepare(const QObject* context, std::function<void()> ready)
 {
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
+    const auto whileAlive = [context = QPointer(context), ready = std::move(ready)] {
+        if (context)
+            ready();
+    };
     const QString path = keyPath();
-    if (!hasKeychain() || pending() || kept().keys.contains(path) || kept().unanswered.contains(path))
-        return;
-    pending() = Pending{path, KeychainThread::ask(path)};
+    if (!hasKeychain() || kept().keys.contains(path) || kept().unanswered.contains(path))
+        return whileAlive();
+    if (pending())
+        return KeychainThread::afterTheAsks(whileAlive);
+    pending() = Pending{path, KeychainThread::ask(path, whileAlive)};
 }
 
 std::optional<QString> seal(const QByteArray& secret)

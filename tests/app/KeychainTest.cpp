@@ -3,9 +3,11 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -123,6 +125,15 @@ service.UnlockWithMasterPassword(
         return testing::AssertionSuccess();
     }
 
+    /// Whether a thread of this process bears the name.
+    static bool runsAThreadNamed(const QByteArray& name)
+    {
+        const QStringList threads = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::ranges::any_of(threads, [&](const QString& thread) {
+            return paths::read("/proc/self/task/" + thread + "/comm").trimmed() == name;
+        });
+    }
+
     static QByteArray storedFile() { return paths::read(paths::preferences() + "/preferences.json"); }
     static AuthorizationCenter& center() { return AuthorizationCenter::defaultCenter(); }
 
@@ -199,13 +210,29 @@ void Keychain::runStep()
         ASSERT_EQ(QProcess::execute("bash", {"-c", "unlock"}), 0);
         EXPECT_TRUE(restoresTheParent());
     } else if (step == "waiting") {
-        // The secret service answers nothing until it is resumed, yet the stored account is current at once.
+        // The secret service answers nothing until it is resumed, yet the stored account is current at once, with
+        // nothing asked of the keychain.
         const QByteArray stored = storedFile();
         ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
         EXPECT_EQ(center().userId(), parent().userId);
         EXPECT_TRUE(center().account()->password.isEmpty());
         EXPECT_FALSE(center().updateAccountLocalStore());
+        EXPECT_FALSE(runsAThreadNamed("keychain"));
+
+        // Asked now, it keeps the main thread free: its events go on while the answer is awaited.
+        const QObject context;
+        bool isReady = false;
+        center().prepareToUnseal(&context, [&] { isReady = true; });
+        int turns = 0;
+        QTimer turning;
+        QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start(10);
+        std::ignore = waitUntil([] { return false; }, 300ms);
+        EXPECT_GT(turns, 10);
+        EXPECT_FALSE(isReady);
+        EXPECT_TRUE(runsAThreadNamed("keychain"));
         ASSERT_EQ(QProcess::execute("bash", {"-c", "resume"}), 0);
+        ASSERT_TRUE(waitUntil([&] { return isReady; }));
         ASSERT_TRUE(center().unsealRestoredAccount());
         EXPECT_EQ(*center().account(), parent());
         EXPECT_EQ(storedFile(), stored);
