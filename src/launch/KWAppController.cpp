@@ -14,6 +14,7 @@
 #include "launch/RecordClasses.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Format.h"
 #include "platform/LaunchHold.h"
 #include "platform/Lifetime.h"
@@ -217,8 +218,10 @@ bool KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
 
 void KWAppController::tellThatDataCannotBeSaved()
 {
-    if (!std::exchange(hasToldThatDataCannotBeSaved, true))
-        showAlert({.text = "存储空间不可用，数据无法保存"});
+    if (!std::exchange(hasToldThatDataCannotBeSaved, true)) {
+        const QString lockedOut = DataFolderLock::whyNothingIsSaved();
+        showAlert({.text = lockedOut.isEmpty() ? QString("存储空间不可用，数据无法保存") : lockedOut});
+    }
 }
 
 /// A desktop application has no badge on its icon, so the number stands in the window's title.

@@ -3,6 +3,7 @@
 #include "app/KWDataStorage.h"
 #include "app/db/SqliteConnection.h"
 #include "app/db/Table.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 
@@ -73,6 +74,11 @@ void putAside()
 /// it outlasts the run. False when the file cannot be written.
 bool connectToFileOrMemory(const QString& path)
 {
+    // A copy that does not hold the data folder leaves the file as it is, and shows what arrives.
+    if (!paths::mayWrite(path)) {
+        connectTo(path, SqliteConnection::inMemory);
+        return false;
+    }
     if (connectTo(path))
         return true;
     if (connection->isCorrupt()) {
