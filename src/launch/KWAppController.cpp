@@ -22,6 +22,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/PushClient.h"
+#include "platform/Secrets.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
 #include "ui/PhoneWindow.h"
@@ -45,6 +46,13 @@ void requestBannerConfiguration()
                    [](const Json& data) { NotificationCenter::post(KWNotification::bannerConfigured, data); }, {});
 }
 
+/// What the parent is told when the keychain keeps the sign-in from being kept, by `secrets::Trouble`.
+constexpr const char* keychainTroubles[]{
+    "无法连接系统钥匙串，登录信息暂时无法保存",
+    "系统钥匙串已锁定，解锁后才能保存登录信息",
+    "系统钥匙串中的密钥已损坏，已重新生成，请重新登录",
+};
+
 } // namespace
 
 KWAppController::KWAppController(PhoneWindow& window)
@@ -56,6 +64,8 @@ KWAppController::KWAppController(PhoneWindow& window)
     connect(&center(), &AuthorizationCenter::accountDidSignedIn, this, &KWAppController::accountDidSignedIn);
     connect(&center(), &AuthorizationCenter::accountDidSignedOut, this, &KWAppController::accountDidSignedOut);
     NotificationCenter::observe(KWNotification::storageUnavailable, this, &KWAppController::tellThatDataCannotBeSaved);
+    secrets::onTrouble(
+        this, [](secrets::Trouble trouble) { showAlert({.text = keychainTroubles[static_cast<int>(trouble)]}); });
 }
 
 KWAppController::~KWAppController()
