@@ -181,18 +181,22 @@ public:
     {
         if (const auto known = found.constFind(path); known != found.cend())
             return *known;
-        const bool isAsking = asking.contains(path);
-        if (!isAsking)
-            asking.insert(path, startAsking(path));
-        if (unanswered.contains(path))
-            return std::nullopt;
-        const std::shared_future<Lookup> lookup = asking.value(path);
-        if (lookup.wait_for(patience) == std::future_status::timeout) {
-            giveUp(path);
-            return std::nullopt;
+        if (!hasKeychain()) {
+            settle(path, loadKey(path));
+        } else {
+            if (!asking.contains(path))
+                asking.insert(path, startAsking(path));
+            if (unanswered.contains(path))
+                return std::nullopt;
+            const std::shared_future<Lookup> lookup = asking.value(path);
+            if (lookup.wait_for(patience) == std::future_status::timeout) {
+                giveUp(path);
+                return std::nullopt;
+            }
+            settle(path, lookup.get());
         }
-        settle(path, lookup.get());
-        return found.contains(path) ? std::optional(found.value(path)) : std::nullopt;
+        const auto known = found.constFind(path);
+        return known != found.cend() ? std::optional(*known) : std::nullopt;
     }
 
     void prepare(const QString& path, std::function<void()> ready)
@@ -202,10 +206,11 @@ public:
         waiting[path].append(std::move(ready));
         if (!asking.contains(path))
             asking.insert(path, startAsking(path));
-        QTimer::singleShot(patience, QCoreApplication::instance(), [this, path] {
-            if (asking.contains(path) && waiting.contains(path))
-                giveUp(path);
-        });
+        if (waiting.contains(path) && QCoreApplication::instance())
+            QTimer::singleShot(patience, QCoreApplication::instance(), [this, path] {
+                if (asking.contains(path) && waiting.contains(path))
+                    giveUp(path);
+            });
     }
 
     void addListener(const QObject* context, std::function<void(Trouble)> tell)
@@ -313,7 +318,7 @@ std::optional<QByteArray> unseal(const QString& sealed)
     const std::optional<Lookup> sealingKey = key();
     if (!sealingKey)
         return std::nullopt;
-    // An empty secret opens as well as any other; only a failure to open is no secret.
+    // What was sealed before the keychain held its key may lie under the file's.
     for (const QByteArray& candidate : {*sealingKey->key, sealingKey->earlierKey}) {
         if (candidate.isEmpty())
             continue;
