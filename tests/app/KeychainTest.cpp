@@ -158,73 +158,61 @@ TEST_F(Keychain, AFailureWritesNothingAndTheNextRunWithTheKeychainRestoresThePar
     EXPECT_FALSE(QFile::exists(sealingKeyFile()));
 }
 
-TEST_F(Keychain, ABusThatNothingAnswersOnWritesNothingAndTheNextRunOnTheBusRestoresTheParent)
+/// A session's runs, one after the other. None of them leaves a key file: each session has a keychain, or comes to.
+struct Scenario {
+    const char* name;
+    const char* script;
+};
+
+class KeychainTrouble : public Keychain, public testing::WithParamInterface<Scenario> {};
+
+TEST_P(KeychainTrouble, IsToldOfOnceAndLeavesTheSealedSecretsForTheKeychainThatAnswers)
 {
     if (isStep())
         return runStep();
-    runSession(R"(
-        start
-        step store
-        DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/nothing-listens-here step unreachable
-        step restore
-    )");
+    runSession(GetParam().script);
     EXPECT_FALSE(QFile::exists(sealingKeyFile()));
 }
 
-TEST_F(Keychain, AStoppedKeychainIsWaitedForAWhileAndUsedOnceItAnswers)
-{
-    if (isStep())
-        return runStep();
-    runSession(R"(
-        start
-        step store
-        stop
-        step stopped
-        step restore
-    )");
-    EXPECT_FALSE(QFile::exists(sealingKeyFile()));
-}
-
-TEST_F(Keychain, AnItemThatIsNoKeyGivesWayToANewKeyUnderWhichTheNextSignInIsKept)
-{
-    if (isStep())
-        return runStep();
-    runSession(R"(
-        start
-        step spoilTheItem
-        step signInOverTheSpoiledItem
-        step restore
-    )");
-    EXPECT_FALSE(QFile::exists(sealingKeyFile()));
-}
-
-TEST_F(Keychain, IsAskedBeforeAKeyFileAndIsGivenItsKeyWhenItHoldsNone)
-{
-    if (isStep())
-        return runStep();
-    runSession(R"(
-        step store
-        start
-        step restore
-        rm "$XDG_DATA_HOME/quillmark/Preferences/sealing.key"
-        step restore
-    )");
-}
-
-TEST_F(Keychain, IsAskedBeforeAKeyFileAndTheFileStillOpensWhatWasSealedUnderIt)
-{
-    if (isStep())
-        return runStep();
-    runSession(R"(
-        step store
-        start
-        step giveTheKeychainAKey
-        step restore
-        step store
-        rm "$XDG_DATA_HOME/quillmark/Preferences/sealing.key"
-        step restore
-    )");
-}
+INSTANTIATE_TEST_SUITE_P(, KeychainTrouble,
+                         testing::Values(Scenario{"ABusThatNothingAnswersOn", R"(
+                                             start
+                                             step store
+                                             DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/nothing step unreachable
+                                             step restore
+                                         )"},
+                                         Scenario{"AStoppedKeychain", R"(
+                                             start
+                                             step store
+                                             stop
+                                             step stopped
+                                             step restore
+                                         )"},
+                                         Scenario{"AnItemThatIsNoKey", R"(
+                                             start
+                                             step spoilTheItem
+                                             step signInOverTheSpoiledItem
+                                             step restore
+                                         )"},
+                                         // Asked before the file, it is given the file's key when it holds none.
+                                         Scenario{"AKeychainThatComesAfterAKeyFile", R"(
+                                             step store
+                                             start
+                                             step restore
+                                             rm "$XDG_DATA_HOME/quillmark/Preferences/sealing.key"
+                                             step restore
+                                         )"},
+                                         // One that holds a key of its own leaves the file's to open what it sealed.
+                                         Scenario{"AKeychainWithAnotherKeyThanTheFile", R"(
+                                             step store
+                                             start
+                                             step giveTheKeychainAKey
+                                             step restore
+                                             step store
+                                             rm "$XDG_DATA_HOME/quillmark/Preferences/sealing.key"
+                                             step restore
+                                         )"}),
+                         [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 TEST_F(Keychain, WithoutOneTheKeyLiesInAFileThatTheNextRunReadsAgain)
 {
