@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -74,8 +75,10 @@ void putAside()
 /// it outlasts the run. False when the file cannot be written.
 bool connectToFileOrMemory(const QString& path)
 {
-    // A copy that does not hold the data folder leaves the file as it is, and shows what arrives.
-    if (!paths::mayWrite(path)) {
+    // A copy that does not hold the data folder changes nothing in it. Where the folder takes writes, another copy may
+    // be writing the file, so this one keeps what arrives in memory; where the folder takes none, nobody can change
+    // the file, and it is read as on a read-only disk.
+    if (!paths::mayWrite(path) && QFileInfo(QFileInfo(path).path()).isWritable()) {
         connectTo(path, SqliteConnection::inMemory);
         return false;
     }
