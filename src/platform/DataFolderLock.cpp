@@ -88,12 +88,12 @@ DataFolderLock::Found DataFolderLock::examine()
     if (!S_ISREG(found.st_mode))
         return Found::NotAFile;
     // A running copy keeps its lock locked for as long as it runs; the system lets go of it when the copy ends.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? Found::Running : Found::Stuck;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Found::Running;
     // Where the file system keeps no such locks, the process that the lock names tells.
     if (namesARunningCopy())
         return Found::Running;
-    // Removed while it is locked here, so that no other copy starting now removes the lock that this one makes next.
+    // Removed while it is locked here: a copy that starts meanwhile finds it held, and keeps off.
     return ::unlink(name.constData()) == 0 ? Found::Removed : Found::Stuck;
 }
 
