@@ -190,6 +190,8 @@ void KWRequestGate::finish(JobIterator position)
     // A session that may be on another child is not one to come back to after a restart.
     if (succeeded && !job.isRepair && !isChildInDoubt())
         KWNetworkUtil::saveSessionCookie();
+    if (!job.isRepair)
+        emit requestFinished(job.request, false);
     {
         const FMDatabaseManager::StartedUnder owner(job.database);
         job.completion(succeeded, job.response);
@@ -347,8 +349,10 @@ void KWRequestGate::failDropped()
     abandon([&] {
         for (const Job& job : failing) {
             const FMDatabaseManager::StartedUnder owner(job.database);
-            if (!job.isRepair)
-                job.completion(false, {.isDropped = true});
+            if (job.isRepair)
+                continue;
+            emit requestFinished(job.request, true);
+            job.completion(false, {.isDropped = true});
         }
         failing.clear();
     });

@@ -31,6 +31,8 @@
 /// Requests leave on the next turn of the event loop, so they carry the cookies as their sender left them; those
 /// asked for while the launch holds its work (`launchHold`) leave when it ends.
 class KWRequestGate : public QObject, public VODRequestAdapter {
+    Q_OBJECT
+
 public:
     static KWRequestGate& shared();
 
@@ -40,6 +42,10 @@ public:
     bool isIdle() const { return jobs.empty() && dropped.empty(); }
     /// How many requests are waiting, under way, or have yet to fail as dropped.
     std::size_t requestCount() const { return jobs.size() + dropped.size(); }
+
+signals:
+    /// A request's callbacks are about to run: with its reply, or as dropped.
+    void requestFinished(const VODRequest& request, bool wasDropped);
 
 private:
     enum class State { Held, Sent, Answered };
