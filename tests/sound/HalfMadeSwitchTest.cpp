@@ -1,5 +1,6 @@
 #include "account/model/KWChildsService.h"
 #include "account/model/KWLogInAndOutService.h"
+#include "account/model/KWRegisterService.h"
 #include "app/db/FMDatabaseManager.h"
 #include "demo/school/School.h"
 #include "launch/RecordClasses.h"
@@ -13,6 +14,7 @@ constexpr auto tokenPath = KWSessionRequest::studentTokenPath;
 constexpr auto teacherPath = "/v1/class/teacher";
 constexpr auto sessionPath = KWSessionRequest::sessionPath;
 constexpr auto accountInfoPath = KWLogInAndOutService::accountInfoPath;
+constexpr auto bindingPath = "/v1/user-center/bind-student";
 
 /// A step of a chain that goes wrong in one way.
 struct Mishap {
@@ -58,6 +60,16 @@ protected:
         EXPECT_GT(waitUntil([&] { return outcome.callCount() > 0; }), 0);
     }
 
+    /// Binds another pupil of the first school, who becomes the current child, as the binding screen does.
+    void bindAnotherChild()
+    {
+        const demo::Pupil& pupil = service.schools()[0].pupils()[nextSeat++];
+        const Outcome<> outcome;
+        KWRegisterService::bindStudentWithStudentId(pupil.id, pupil.name, KWIdentityType::RollNo, pupil.rollNumber,
+                                                    true, outcome.success(), outcome.failure());
+        EXPECT_GT(waitUntil([&] { return outcome.callCount() > 0; }), 0);
+    }
+
     static void signInSilently()
     {
         const Outcome<> outcome;
@@ -68,16 +80,15 @@ protected:
     /// The exams that the service holds for the child, which are all that a refresh may store for it.
     QStringList examsOf(const QString& studentId) const
     {
-        for (int index : {0, 1}) {
-            if (service.sampleChild(index).id == studentId) {
-                QStringList ids;
-                for (const demo::Exam& exam : service.sampleChild(index).school->exams())
+        QStringList ids;
+        for (const demo::School& school : service.schools()) {
+            if (std::ranges::any_of(school.pupils(), [&](const demo::Pupil& pupil) { return pupil.id == studentId; })) {
+                for (const demo::Exam& exam : school.exams())
                     ids.append(exam.id);
-                ids.sort();
-                return ids;
             }
         }
-        return {};
+        ids.sort();
+        return ids;
     }
 
     static QStringList storedExams()
@@ -88,11 +99,15 @@ protected:
         ids.sort();
         return ids;
     }
+
+    /// The next pupil of the first school to bind.
+    int nextSeat = 0;
 };
 
 TEST_F(HalfMadeSwitchTest, AfterAnyStepGoesWrongARefreshStoresOnlyTheShownChildsOwnRows)
 {
     const auto switching = [this] { switchToFirstChild(); };
+    const auto binding = [this] { bindAnotherChild(); };
     const Step steps[]{
         {"switch", tokenPath, failing, switching},
         {"switch", tokenPath, dropped, switching},
@@ -109,6 +124,11 @@ TEST_F(HalfMadeSwitchTest, AfterAnyStepGoesWrongARefreshStoresOnlyTheShownChilds
         {"silent sign-in", sessionPath, dropped, signInSilently},
         {"silent sign-in", sessionPath, refusedSession, signInSilently},
         {"silent sign-in", accountInfoPath, refused, signInSilently},
+        {"binding", bindingPath, failing, binding},
+        {"binding", bindingPath, dropped, binding},
+        {"binding", tokenPath, failing, binding},
+        {"binding", tokenPath, dropped, binding},
+        {"binding", tokenPath, refused, binding},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.chain) + ", " + step.endpoint.toStdString() + " " + step.mishap.name);
@@ -120,7 +140,7 @@ TEST_F(HalfMadeSwitchTest, AfterAnyStepGoesWrongARefreshStoresOnlyTheShownChilds
         settle();
 
         const QString shown = account().studentId;
-        ASSERT_FALSE(shown.isEmpty());
+        ASSERT_FALSE(examsOf(shown).isEmpty());
         EXPECT_TRUE(FMDatabaseManager::path().contains(shown));
         const Outcome<ExamList, bool> refresh;
         KWScoreRankService::getExamInfosSyncWithSuccess(refresh.success(), refresh.failure());
