@@ -48,7 +48,7 @@ protected:
     {
         const Outcome<QList<KWClassTeacher>> outcome;
         KWChildsService::switchChildWithStudentId(service.sampleChild(0).id, 0, outcome.success(), outcome.failure());
-        EXPECT_GT(waitUntil([&] { return outcome.callCount() > 0; }), 0);
+        EXPECT_TRUE(waitUntil([&] { return outcome.callCount() > 0; }));
     }
 
     static void signInAgain()
@@ -57,7 +57,7 @@ protected:
         KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
             demo::sample::parent.name, demo::sample::parent.password, {}, outcome.failure(), outcome.success(),
             outcome.failure());
-        EXPECT_GT(waitUntil([&] { return outcome.callCount() > 0; }), 0);
+        EXPECT_TRUE(waitUntil([&] { return outcome.callCount() > 0; }));
     }
 
     /// Binds another pupil of the first school, who becomes the current child, as the binding screen does.
@@ -67,14 +67,14 @@ protected:
         const Outcome<> outcome;
         KWRegisterService::bindStudentWithStudentId(pupil.id, pupil.name, KWIdentityType::RollNo, pupil.rollNumber,
                                                     true, outcome.success(), outcome.failure());
-        EXPECT_GT(waitUntil([&] { return outcome.callCount() > 0; }), 0);
+        EXPECT_TRUE(waitUntil([&] { return outcome.callCount() > 0; }));
     }
 
     static void signInSilently()
     {
         const Outcome<> outcome;
         KWLogInAndOutService::loginSilently({}, outcome.failure(), outcome.success(), outcome.failure());
-        EXPECT_GT(waitUntil([&] { return outcome.callCount() > 0; }), 0);
+        EXPECT_TRUE(waitUntil([&] { return outcome.callCount() > 0; }));
     }
 
     /// The exams that the service holds for the child, which are all that a refresh may store for it.
