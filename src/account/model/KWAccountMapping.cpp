@@ -34,14 +34,11 @@ KWAccount signedIn(KWAccount account, const QString& userId, const QString& pass
 KWAccount parentPart(const KWAccount& stored)
 {
     KWAccount account;
-    account.uid = stored.uid;
+    for (QString KWAccount::*field :
+         {&KWAccount::uid, &KWAccount::accountName, &KWAccount::bindingPhoneNumber, &KWAccount::bindingEmail,
+          &KWAccount::avatar, &KWAccount::nickname, &KWAccount::gender})
+        account.*field = stored.*field;
     account.isAllowSetAccountName = stored.isAllowSetAccountName;
-    account.accountName = stored.accountName;
-    account.bindingPhoneNumber = stored.bindingPhoneNumber;
-    account.bindingEmail = stored.bindingEmail;
-    account.avatar = stored.avatar;
-    account.nickname = stored.nickname;
-    account.gender = stored.gender;
     return account;
 }
 
