@@ -219,17 +219,31 @@ protected:
     }
     ~Redirect() override { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
 
-    /// Signs in, with the session's reply sent on to the address by the status.
-    Outcome<> signInRedirected(int status, const QString& location)
+    /// The next session request is sent on to the address by the status.
+    void redirectNextSession(int status, const QString& location)
     {
         service.once(sessionPath)
             .answer({.status = status, .contentType = "text/plain", .headers = {{"Location", location.toUtf8()}}});
+    }
+
+    Outcome<> signInRedirected(int status, const QString& location)
+    {
+        redirectNextSession(status, location);
         const Outcome<> outcome;
         KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
             demo::sample::parent.name, demo::sample::parent.password, {}, outcome.failure(), outcome.success(),
             outcome.failure());
         return outcome;
     }
+
+    void expectNoStrangerCookie() const
+    {
+        for (const QNetworkCookie& cookie :
+             VODFireworkHost::sharedHost().cookieStorage().cookiesForUrl(QUrl(service.url())))
+            EXPECT_NE(cookie.value(), strangerSession) << cookie.name().data();
+    }
+
+    QString plainElsewhere() const { return QString("http://192.0.2.2:%1%2").arg(proxy.serverPort()).arg(sessionPath); }
 
     static constexpr auto sessionPath = "/v1/user/user-session";
     RecordingProxy proxy;
@@ -239,7 +253,7 @@ protected:
 TEST_F(Redirect, NoHopLeavesTheHostOrGoesInClear)
 {
     const QString elsewhere[]{
-        QString("http://192.0.2.2:%1%2").arg(proxy.serverPort()).arg(sessionPath),
+        plainElsewhere(),
         QString("https://api.quillmark-school.example%1").arg(sessionPath),
         QString("http://127.0.0.2:%1%2").arg(otherLoopbackHost.serverPort()).arg(sessionPath),
     };
@@ -253,14 +267,30 @@ TEST_F(Redirect, NoHopLeavesTheHostOrGoesInClear)
             EXPECT_EQ(outcome.error().localizedDescription() == insecureAddress, inClear);
             settle();
             EXPECT_EQ(center().account(), nullptr);
-            for (const QNetworkCookie& cookie :
-                 VODFireworkHost::sharedHost().cookieStorage().cookiesForUrl(QUrl(service.url())))
-                EXPECT_NE(cookie.value(), strangerSession) << cookie.name().data();
+            expectNoStrangerCookie();
         }
     }
     drainEvents();
     EXPECT_EQ(proxy.received, QByteArray());
     EXPECT_EQ(otherLoopbackHost.received, QByteArray());
+}
+
+TEST_F(Redirect, TheRenewalOfAnExpiredSessionStaysWithTheServiceToo)
+{
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        signIn();
+        service.expireSessions();
+        redirectNextSession(status, plainElsewhere());
+        const Outcome<Json> request;
+        KWRequest::get("/mapi/v1/user-center/account-info", {}, request.success(), request.failure());
+        EXPECT_TRUE(request.fails());
+        settle();
+        EXPECT_EQ(center().userId(), demo::sample::parent.userId);
+        expectNoStrangerCookie();
+    }
+    drainEvents();
+    EXPECT_EQ(proxy.received, QByteArray());
 }
 
 TEST_F(Redirect, OnTheSameHostTheSignInIsFollowedWithItsBody)
