@@ -64,7 +64,8 @@ VODFirework activationRequest(const QString& phoneNumber, const QString& verifyC
                             {"verifyCode", verifyCode},
                             {"deviceType", KWSessionRequest::deviceType},
                             {"roleType", KWSessionRequest::roleType}},
-                           mirrored(change, success, failure), failure);
+                           mirrored(change, success, failure), failure,
+                           KWRequestRole::changing(KWSessionChange::Binds));
 }
 
 VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
@@ -79,10 +80,9 @@ VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
     QVariantMap parameters = KWSessionRequest::session(login.userInputLoginName, login.userInputPassword).parameters;
     parameters.remove("roleType");
 
-    VODFirework request = KWRequest::make(VODHttpMethod::Post, KWSessionRequest::sessionPath, parameters,
-                                          mirrored(change, success, failure, storeAccount), failure);
-    request.tag = KWSessionRequest::renewalTag;
-    return request;
+    return KWRequest::make(VODHttpMethod::Post, KWSessionRequest::sessionPath, parameters,
+                           mirrored(change, success, failure, storeAccount), failure,
+                           KWRequestRole::changing(KWSessionChange::Opens, true));
 }
 
 } // namespace
@@ -94,7 +94,8 @@ void KWAccountCenterService::updatePersionalProfileWithDictionary(const QVariant
         if (const Json avatar = data["updatedAvatar"]; avatar.isText())
             account.avatar = KWAccountMapping::scaledAvatar(kept.text(avatar));
     };
-    KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success, failure), failure);
+    KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success, failure), failure,
+                     KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::updateStudyProfileWithDictionary(const QVariantMap& dictionary, KWSuccess<> success,
@@ -108,7 +109,8 @@ void KWAccountCenterService::setAccountName(const QString& accountName, KWSucces
     const auto change = [accountName](KWAccount& account, const Json&, KWAccountMapping::KeptTexts&) {
         account.accountName = accountName;
     };
-    KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success, failure), failure);
+    KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success, failure), failure,
+                   KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& originalPassword,
@@ -125,13 +127,14 @@ void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& or
         storeAccount();
     };
     KWRequest::put("/v1/user-center/password", {{"oldPass", digest::md5(originalPassword)}, {"newPass", newPassword}},
-                   mirrored(change, success, failure, store), failure);
+                   mirrored(change, success, failure, store), failure, KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::bindPhoneNumberSendValidationMessageWithPhoneNumber(const QString& phoneNumber,
                                                                                  KWSuccess<> success, KWFailure failure)
 {
-    KWRequest::post("/v1/user-center/bind-phone", {{"phoneNumber", phoneNumber}}, success, failure);
+    KWRequest::post("/v1/user-center/bind-phone", {{"phoneNumber", phoneNumber}}, success, failure,
+                    KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(const QString& phoneNumber,
@@ -143,7 +146,7 @@ void KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(const Q
     };
     KWRequest::put("/v1/user-center/validation-phone",
                    {{"phoneNumber", phoneNumber}, {"verifyCode", validationMessage}},
-                   mirrored(change, success, failure), failure);
+                   mirrored(change, success, failure), failure, KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::addBindingStudentRollNumberOrTestTicketOrNumberWithStudentName(const QString& studentName,
