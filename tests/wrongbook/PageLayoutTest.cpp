@@ -3,6 +3,7 @@
 
 using namespace pageLayout;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -103,31 +104,37 @@ TEST(PageLayout, ShowsTheAnswersOnlyInAFileWithAnswers)
                             "text 198 期中考试 t", "picture t 222 529x100 from 0"));
 }
 
-TEST(PageLayout, CutsAWideAnswerAcrossPagesWithAnOverlap)
+TEST(PageLayout, CutsOnlyAWideAnswerTallerThanAPageFromThePageTopWithAnOverlap)
 {
     const Book book{.questions = {question("q", AnswerType::Pictures, {}, "top")},
                     .withAnswers = true,
                     .pictureSizes = {{"q", {529, 100}}, {"top", {1058, 4000}}}};
-    QStringList drawn = contentOf(stepsOf(book));
-    drawn.removeIf([](const QString& line) { return !line.startsWith("picture top") && line != "page"; });
-    EXPECT_THAT(drawn, ElementsAre("page", "picture top 258 529x563.646 from 0", "page",
-                                   "picture top 50 529x771.646 from 1107.29", "page",
-                                   "picture top 50 529x684.707 from 2630.59"))
+    EXPECT_THAT(contentOf(stepsOf(book)),
+                ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x100 from 0", "text 198 我的答案",
+                            "page", "text 62 学霸答案", "picture top 86 529x735.646 from 0", "page",
+                            "picture top 50 529x771.646 from 1451.29", "page",
+                            "picture top 50 529x512.707 from 2974.59"))
         << "in pixels, two for each point";
 }
 
-TEST(PageLayout, BeginsANewPageForAWideAnswerThatWouldStartTooLowToBeCut)
+TEST(PageLayout, KeepsAnAnswersLabelWithItsPictureOnOnePage)
 {
-    // The answer begins at 815, less than 10 above the lowest point a piece may reach.
-    const auto layout = [](int answerHeight) {
+    // After the question, the child's answer has no picture; the top student's label would stand at 791.
+    const auto layout = [](QSize answer) {
         return contentOf(stepsOf({.questions = {question("q", AnswerType::Pictures, {}, "top")},
                                   .withAnswers = true,
-                                  .pictureSizes = {{"q", {529, 657}}, {"top", {529, answerHeight}}}}));
+                                  .pictureSizes = {{"q", {529, 657}}, {"top", answer}}}));
     };
-    EXPECT_THAT(layout(100),
-                ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x657 from 0", "text 755 我的答案",
-                            "text 791 学霸答案", "page", "picture top 50 529x100 from 0"));
-    EXPECT_THAT(layout(1000).mid(6), ElementsAre("page", "picture top 50 529x771.646 from 0", "page",
-                                                 "picture top 50 529x238.354 from 761.646"))
-        << "and pieces it from the top of that page";
+    const QStringList question{"page", "rule 50", "text 62 期中考试 q", "picture q 86 529x657 from 0",
+                               "text 755 我的答案"};
+    EXPECT_THAT(layout({529, 100}),
+                ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 529x100 from 0"}))
+        << "a wide picture that fits on a page is not cut";
+    EXPECT_THAT(layout({300, 200}),
+                ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 300x200 from 0"}));
+    EXPECT_THAT(layout({1058, 10}), ElementsAreArray(question + QStringList{"text 791 学霸答案"}))
+        << "a picture too low to be drawn leaves its label where it fits";
+    EXPECT_THAT(layout({529, 1000}),
+                ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 529x735.646 from 0",
+                                                        "page", "picture top 50 529x274.354 from 725.646"}));
 }

@@ -112,32 +112,33 @@ private:
         drawText(format::fill("正确答案   %@", question.answer), 24);
     }
 
-    /// The label, and the first of the pictures that has been fetched.
+    /// The label, and the first of the pictures that has been fetched. The label stays with its picture, and a picture
+    /// that fits on a page is not cut: the two begin a new page when they do not fit below what is there. Only a wide
+    /// picture taller than a page is cut, from the top of a page.
     void drawPictureAnswer(const QString& label, const QStringList& addresses)
     {
-        drawHeaderIfNeeded(position + 24);
-        drawLabel(label);
         const auto fetched =
             std::ranges::find_if(addresses, [this](const QString& each) { return book.pictureSizes.contains(each); });
-        if (fetched != addresses.end())
-            drawImage(*fetched);
+        const QString address = fetched != addresses.end() ? *fetched : QString();
+        const double height = address.isEmpty() ? 0 : drawnSize(book.pictureSizes[address]).height();
+        const double shownHeight = height > overlap ? height : 0;
+        if (position + 36 + shownHeight > bottomLimit && position > topOfContent)
+            beginPage();
+        drawLabel(label);
+        if (shownHeight > 0)
+            drawImage(address);
     }
 
     void drawImage(const QString& address)
     {
         const QSize pixels = book.pictureSizes[address];
         const QSizeF size = drawnSize(pixels);
-        if (size.height() <= overlap)
-            return;
         const bool isWide = size.width() == widestPicture;
-        // A first piece would be too short to show anything, or would have to grow upwards.
-        if (isWide && position + size.height() > bottomLimit && cutLimit - position < overlap)
-            beginPage();
-
         const double pixelsPerPoint = pixels.width() / size.width();
         double sourceTop = 0;
         for (const double piece : isWide ? cut(size.height(), position) : QList{float(size.height())}) {
-            drawHeaderIfNeeded(position + piece);
+            if (sourceTop > 0)
+                beginPage();
             steps << Picture{address,
                              {0, sourceTop, double(pixels.width()), pixelsPerPoint * piece},
                              {pictureLeft, position, size.width(), piece}};
