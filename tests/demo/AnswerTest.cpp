@@ -135,6 +135,37 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
     EXPECT_GE(subjects, 4 * 8);
 }
 
+TEST(Answers, WrittenWorkOfOneShapeEarnsTheSameMarksInEveryQuestion)
+{
+    // Marks by the question's full marks, its number of steps and how many of them stand.
+    std::map<std::tuple<double, qsizetype, qsizetype>, std::set<double>> marksOfShape;
+    forEachQuestion([&](const School& school, const Paper& paper, const Question& question) {
+        const Wording wording = wordingOf(paper, question);
+        if (question.isObjective || wording.slip.isEmpty())
+            return;
+        double carried = 0;
+        for (const double marks : question.stepMarks)
+            carried += marks;
+        EXPECT_EQ(carried, question.fullMarks) << qPrintable(question.id);
+        std::set<double> earned;
+        for (const Pupil& pupil : school.pupils())
+            earned.insert(paper.points(pupil, question));
+        for (const double points : earned) {
+            qsizetype standing = 0;
+            for (const auto& [text, mark] : writtenAnswer(wording, points, question.fullMarks).steps)
+                standing += mark != WrittenAnswer::Cross;
+            marksOfShape[{question.fullMarks, wording.solution.size(), standing}].insert(points);
+        }
+    });
+    ASSERT_GT(marksOfShape.size(), 10u);
+    for (const auto& [shape, marks] : marksOfShape) {
+        const auto& [fullMarks, steps, standing] = shape;
+        EXPECT_EQ(marks.size(), 1u) << standing << " of " << steps << " steps right, of " << fullMarks << " marks";
+        // Every step carries its share of the marks, in whole marks.
+        EXPECT_NEAR(*marks.begin(), fullMarks * double(standing) / double(steps), 1.0);
+    }
+}
+
 TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)
 {
     int partlyRight = 0;
