@@ -98,9 +98,9 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
         for (const School& school : service.schools()) {
             for (const Subject& subject : school.subjects()) {
                 ++subjects;
-                // A question as it is printed: its stem, and its options in whichever order. A question on a passage
-                // is printed under the passage, which the last question of its section with a stem of several lines
-                // opened: "Which is the best title for the passage?" under another passage is another question.
+                // A question as it is printed: its picture, its stem, and its options in whichever order. Whatever
+                // passage it follows, a question asked again is no new one: "Which is the best title for the
+                // passage?" is set once.
                 std::map<QString, QString> firstSetIn;
                 int exams = 0;
                 for (const Exam& exam : school.exams()) {
@@ -108,16 +108,11 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
                     if (!paper)
                         continue;
                     ++exams;
-                    QString passage;
                     for (const Question& question : paper->questions()) {
                         const Wording wording = wordingOf(*paper, question);
-                        const bool isOnPassage = question.type.contains("阅读");
-                        if (isOnPassage && wording.stem.contains('\n'))
-                            passage = wording.stem;
                         QStringList options = wording.options;
                         options.sort();
-                        const QString printed = (isOnPassage && passage != wording.stem ? passage + '\n' : QString()) +
-                                                wording.figure + wording.stem + options.join('|');
+                        const QString printed = wording.figure + '\n' + wording.stem + '\n' + options.join('|');
                         const auto [first, isNew] = firstSetIn.emplace(printed, exam.name);
                         if (!isNew && first->second != exam.name) {
                             ADD_FAILURE() << qPrintable(
