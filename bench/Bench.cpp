@@ -332,6 +332,20 @@ double stallDuring(const QString& name, const std::function<void(std::function<v
     return watch.longestMilliseconds();
 }
 
+/// The wrong questions of every subject, fetched and stored, a list for each semester.
+QList<SemesterQuestions> everySemester()
+{
+    QList<SemesterQuestions> semesters;
+    for (const KWWQSubjectsModel& subject : KWWQSubjectsModel::listAllObjects()) {
+        bool fetched = false;
+        KWWrongQuestionService::getQuestionListWithSubjectName(
+            subject.subject, [&] { fetched = true; }, [&](const KWNetWorkError&) { fetched = true; });
+        std::ignore = waitUntil([&] { return fetched; }, 60s);
+        semesters += KWWrongQuestionService::fetchQuestionListFromDBWithSubject(subject.subject);
+    }
+    return semesters;
+}
+
 /// What the export screen prints with.
 Stationery exportStationery()
 {
@@ -363,15 +377,8 @@ int stall()
 
     // The export draws the questions of every subject, up to 200.
     SemesterQuestions questions;
-    for (const KWWQSubjectsModel& subject : KWWQSubjectsModel::listAllObjects()) {
-        bool fetched = false;
-        KWWrongQuestionService::getQuestionListWithSubjectName(
-            subject.subject, [&] { fetched = true; }, [&](const KWNetWorkError&) { fetched = true; });
-        std::ignore = waitUntil([&] { return fetched; }, 60s);
-        for (const SemesterQuestions& semester :
-             KWWrongQuestionService::fetchQuestionListFromDBWithSubject(subject.subject))
-            questions += semester;
-    }
+    for (const SemesterQuestions& semester : everySemester())
+        questions += semester;
     questions = questions.mid(0, 200);
     note(QString("  exporting %1 questions").arg(questions.size()));
     const QTemporaryDir folder;
@@ -427,18 +434,10 @@ int pdfView()
         return 1;
     App& app = *signedIn;
 
-    SemesterQuestions largest;
-    for (const KWWQSubjectsModel& subject : KWWQSubjectsModel::listAllObjects()) {
-        bool fetched = false;
-        KWWrongQuestionService::getQuestionListWithSubjectName(
-            subject.subject, [&] { fetched = true; }, [&](const KWNetWorkError&) { fetched = true; });
-        std::ignore = waitUntil([&] { return fetched; }, 60s);
-        for (const SemesterQuestions& semester :
-             KWWrongQuestionService::fetchQuestionListFromDBWithSubject(subject.subject)) {
-            if (semester.size() > largest.size())
-                largest = semester;
-        }
-    }
+    const QList<SemesterQuestions> semesters = everySemester();
+    const auto longest =
+        std::ranges::max_element(semesters, {}, [](const SemesterQuestions& semester) { return semester.size(); });
+    const SemesterQuestions largest = longest == semesters.end() ? SemesterQuestions() : *longest;
     const QTemporaryDir folder;
     const QString filePath = folder.filePath("book.pdf");
     const long before = residentKilobytes();
