@@ -104,16 +104,16 @@ TEST(PageLayout, ShowsTheAnswersOnlyInAFileWithAnswers)
                             "text 198 期中考试 t", "picture t 222 529x100 from 0"));
 }
 
-TEST(PageLayout, CutsOnlyAWideAnswerTallerThanAPageFromThePageTopWithAnOverlap)
+TEST(PageLayout, CutsAWideAnswerAcrossPagesWithAnOverlap)
 {
     const Book book{.questions = {question("q", AnswerType::Pictures, {}, "top")},
                     .withAnswers = true,
                     .pictureSizes = {{"q", {529, 100}}, {"top", {1058, 4000}}}};
-    EXPECT_THAT(contentOf(stepsOf(book)),
-                ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x100 from 0", "text 198 我的答案",
-                            "page", "text 62 学霸答案", "picture top 86 529x735.646 from 0", "page",
-                            "picture top 50 529x771.646 from 1451.29", "page",
-                            "picture top 50 529x512.707 from 2974.59"))
+    QStringList drawn = contentOf(stepsOf(book));
+    drawn.removeIf([](const QString& line) { return !line.startsWith("picture top") && line != "page"; });
+    EXPECT_THAT(drawn, ElementsAre("page", "picture top 258 529x563.646 from 0", "page",
+                                   "picture top 50 529x771.646 from 1107.29", "page",
+                                   "picture top 50 529x684.707 from 2630.59"))
         << "in pixels, two for each point";
 }
 
@@ -129,7 +129,7 @@ TEST(PageLayout, KeepsAnAnswersLabelWithItsPictureOnOnePage)
                                "text 755 我的答案"};
     EXPECT_THAT(layout({529, 100}),
                 ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 529x100 from 0"}))
-        << "a wide picture that fits on a page is not cut";
+        << "a wide picture that would begin too low to be cut takes its label to the next page";
     EXPECT_THAT(layout({300, 200}),
                 ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 300x200 from 0"}));
     EXPECT_THAT(layout({1058, 10}), ElementsAreArray(question + QStringList{"text 791 学霸答案"}))

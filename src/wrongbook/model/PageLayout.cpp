@@ -112,33 +112,45 @@ private:
         drawText(format::fill("正确答案   %@", question.answer), 24);
     }
 
-    /// The label, and the first of the pictures that has been fetched. The label stays with its picture, and a picture
-    /// that fits on a page is not cut: the two begin a new page when they do not fit below what is there. Only a wide
-    /// picture taller than a page is cut, from the top of a page.
+    /// The label, and the first of the pictures that has been fetched. The label begins the next page with its
+    /// picture when the picture, drawn below it, would begin that page itself.
     void drawPictureAnswer(const QString& label, const QStringList& addresses)
     {
         const auto fetched =
             std::ranges::find_if(addresses, [this](const QString& each) { return book.pictureSizes.contains(each); });
-        const QString address = fetched != addresses.end() ? *fetched : QString();
-        const double height = address.isEmpty() ? 0 : drawnSize(book.pictureSizes[address]).height();
-        const double shownHeight = height > overlap ? height : 0;
-        if (position + 36 + shownHeight > bottomLimit && position > topOfContent)
+        const QSizeF size = fetched != addresses.end() ? drawnSize(book.pictureSizes[*fetched]) : QSizeF();
+        if (position > topOfContent && beginsAPage(size, position + 36) && !beginsAPage(size, topOfContent + 36))
             beginPage();
+        else
+            drawHeaderIfNeeded(position + 24);
         drawLabel(label);
-        if (shownHeight > 0)
-            drawImage(address);
+        if (fetched != addresses.end())
+            drawImage(*fetched);
+    }
+
+    /// Whether a picture of this drawn size, placed at `top`, begins a new page before any of it is drawn.
+    static bool beginsAPage(const QSizeF& size, double top)
+    {
+        if (size.height() <= overlap || top + size.height() <= bottomLimit)
+            return false;
+        // A wide picture is cut, unless its first piece would be too short to show anything.
+        return size.width() < widestPicture || cutLimit - top < overlap;
     }
 
     void drawImage(const QString& address)
     {
         const QSize pixels = book.pictureSizes[address];
         const QSizeF size = drawnSize(pixels);
+        if (size.height() <= overlap)
+            return;
         const bool isWide = size.width() == widestPicture;
+        if (isWide && beginsAPage(size, position))
+            beginPage();
+
         const double pixelsPerPoint = pixels.width() / size.width();
         double sourceTop = 0;
         for (const double piece : isWide ? cut(size.height(), position) : QList{float(size.height())}) {
-            if (sourceTop > 0)
-                beginPage();
+            drawHeaderIfNeeded(position + piece);
             steps << Picture{address,
                              {0, sourceTop, double(pixels.width()), pixelsPerPoint * piece},
                              {pictureLeft, position, size.width(), piece}};
