@@ -152,7 +152,7 @@ void PhoneWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && frontView())
         offerBack(frontView());
-    else
+    else if (!frontView() || !ScrollView::scrollByKey(frontView(), event))
         QWidget::keyPressEvent(event);
 }
 
