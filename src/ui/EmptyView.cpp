@@ -39,10 +39,10 @@ EmptyView::EmptyView(const Content& content)
     LayoutItems items{content.imageName.isEmpty() ? nullptr : imageView(content.imageName),
                       centeredParagraph(content.title, content.titleSize), centeredParagraph(content.description, 14)};
     if (!content.buttonTitle.isEmpty()) {
-        auto* button = new KWButton(KWButton::Style::White, content.buttonTitle);
+        auto* button = new KWButton(KWButton::Style::Main, content.buttonTitle);
         button->setObjectName("emptyViewButton");
         onTap(button, content.onButton);
-        items.insert(items.end(), {gap(20), withSize(button, 120, 36)});
+        items.insert(items.end(), {gap(20), withSize(button, 130, 40)});
         // The button takes clicks, so the view no longer lets them through.
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
         this->content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
