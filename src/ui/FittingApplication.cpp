@@ -29,10 +29,11 @@ std::optional<qreal> FittingApplication::fittingFactor(const QScreen* screen)
     const QRect room = screen->availableGeometry();
     const qreal shrink = std::min(qreal(room.width()) / theme::screenWidth,
                                   qreal(room.height()) / (theme::screenHeight + titleBarAllowance));
-    if (shrink >= 1)
-        return std::nullopt;
     bool isNumber = false;
     const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    const qreal scale = isNumber && asked > 0 ? asked : 1;
+    if (shrink >= 1 || scale <= 1)
+        return std::nullopt;
     // Rounded down, so that the window surely fits.
-    return std::floor((isNumber && asked > 0 ? asked : 1) * shrink * 100) / 100;
+    return std::max(1.0, std::floor(scale * shrink * 100) / 100);
 }

@@ -22,9 +22,11 @@ TEST_F(WindowFit, OnTheScreenOfThisProcess)
     PhoneWindow& window = app->window;
     const QScreen* screen = window.screen();
     const QRect room = screen->availableGeometry();
-    qInfo() << "screen" << screen->geometry() << "at" << screen->devicePixelRatio() << "window"
-            << window.frameGeometry();
-    EXPECT_EQ(window.size(), QSize(theme::screenWidth, theme::screenHeight)) << "every screen keeps its layout";
+    // The phone's size wherever a scale of 1 or more lets it fit, since Qt draws no window well below 1.
+    const bool fitsAtOne = room.height() * screen->devicePixelRatio() >= theme::screenHeight + 32;
+    EXPECT_GE(screen->devicePixelRatio(), 1);
+    EXPECT_EQ(window.width(), theme::screenWidth);
+    EXPECT_EQ(window.height(), fitsAtOne ? theme::screenHeight : room.height() - 32);
     EXPECT_TRUE(room.contains(window.frameGeometry()));
     QWidget* meTab = gui::find("meTab");
     EXPECT_TRUE(room.contains(QRect(meTab->mapToGlobal(QPoint()), meTab->size())));
@@ -38,8 +40,10 @@ TEST(WindowFitting, LiesWithinTheScreenAtAnyScale)
         const char* screen;
         const char* scale;
     };
-    // The screen in pixels: one that the window fits at scale 2, one too low for it at 2, and one smaller than it.
-    for (const auto& [screen, scale] : {Case{"1600x1600", "2"}, Case{"800x1200", "2"}, Case{"1024x600", "1"}}) {
+    // The screen in pixels: one that the window fits at scale 2, two too low for it at the scale asked for, and one
+    // lower than the window at scale 1.
+    for (const auto& [screen, scale] :
+         {Case{"1600x1600", "2"}, Case{"800x1200", "2"}, Case{"800x1000", "3"}, Case{"1024x600", "1"}}) {
         SCOPED_TRACE(std::string(screen) + " at " + scale);
         QProcess test;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
