@@ -3,6 +3,7 @@
 #include "launch/AppDelegate.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
+#include "ui/FittingApplication.h"
 #include "ui/QtTranslation.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     mallopt(M_ARENA_MAX, 1);
     // The web engine is loaded with the first page, but needs this before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
+    const FittingApplication application(argc, argv);
     QApplication::setApplicationVersion(AppConfig::version());
     QApplication::setDesktopFileName("quillmark");
     installQtTranslation();
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(notification);
-    parser.process(application);
+    parser.process(*qApp);
 
     const Json payload = Json::parse(parser.value(notification).toUtf8());
     if (parser.isSet(notification) && !payload.isObject()) {

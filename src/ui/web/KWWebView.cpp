@@ -1,7 +1,29 @@
 #include "ui/web/KWWebView.h"
 
+#include "VODFireWorks/VODTransport.h"
+#include "platform/Format.h"
+#include "ui/EmptyView.h"
 #include "ui/Theme.h"
 #include "ui/web/WebEngine.h"
+
+namespace {
+
+QString reasonOf(const LoadResult& result)
+{
+    using Outcome = LoadResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::Unreachable:
+        return "网页打不开，请检查网络后重试";
+    case Outcome::Insecure:
+        return "网页的安全证书有误，无法打开";
+    case Outcome::ServerError:
+        return result.code > 0 ? format::fill("网页暂时无法访问（%d）", result.code) : "网页暂时无法访问";
+    default:
+        return "网页加载失败";
+    }
+}
+
+} // namespace
 
 KWWebView::KWWebView()
     : View(theme::white)
@@ -10,9 +32,9 @@ KWWebView::KWWebView()
     KW_NAME_VIEWS(progressView);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (WebEngine* engine = WebEngine::instance()) {
-        page = engine->createPage(this, {.started = [this] { loadStarted(); },
+        page = engine->createPage(this, {.started = [this](const QUrl& url) { loadStarted(url); },
                                          .progressed = [this](int percent) { showProgress(percent); },
-                                         .finished = [this](bool succeeded) { loadFinished(succeeded); }});
+                                         .finished = [this](const LoadResult& result) { loadFinished(result); }});
         cover(this, page->widget());
     }
     progressView->setParent(this);
@@ -56,8 +78,11 @@ void KWWebView::evaluate(const QString& script, std::function<void(const QVarian
     });
 }
 
-void KWWebView::loadStarted()
+void KWWebView::loadStarted(const QUrl& url)
 {
+    loadingAddress = url;
+    removeView(failureView);
+    watchForStall();
     progressing.stop();
     progressView->setGeometry(0, 0, 0, 2);
     progressView->raise();
@@ -66,16 +91,45 @@ void KWWebView::loadStarted()
 
 void KWWebView::showProgress(int percent)
 {
+    watchForStall();
     progressing.start(Animation::standardDuration, [this, percent, from = progressView->width()](qreal share) {
         progressView->resize(qRound(std::lerp(from, width() * percent / 100.0, share)), progressView->height());
     });
 }
 
-void KWWebView::loadFinished(bool succeeded)
+void KWWebView::loadFinished(const LoadResult& result)
 {
+    stallTimer.stop();
     progressView->hide();
-    if (succeeded)
+    if (result.outcome == LoadResult::Outcome::Shown) {
         evaluate("document.title", [this](const QVariant& title) { emit didFinishLoad(title.toString()); });
-    else if (page)
+        return;
+    }
+    if (result.outcome != LoadResult::Outcome::NoPage)
+        showFailure(reasonOf(result), result.url);
+    if (page)
         emit didFailLoad();
+}
+
+void KWWebView::watchForStall()
+{
+    stallTimer.start(VODTransport::stallTimeout, [this] {
+        // Stopped, the load ends without a page, which leaves this notice up.
+        page->stop();
+        showFailure("网页长时间没有响应", loadingAddress);
+    });
+}
+
+void KWWebView::showFailure(const QString& reason, const QUrl& address)
+{
+    removeView(failureView);
+    failureView = new EmptyView({.imageName = "illustration_network_none_default",
+                                 .title = reason,
+                                 .titleSize = 16,
+                                 .buttonTitle = "重新加载",
+                                 .onButton = [this, address] { page->loadAddress(address); }});
+    failureView->setObjectName("failureView");
+    failureView->setBackgroundColor(theme::white);
+    cover(this, failureView.data());
+    failureView->show();
 }
