@@ -1,7 +1,6 @@
 #include "ui/EmptyView.h"
 
 #include "ui/ImageView.h"
-#include "ui/KWButton.h"
 #include "ui/Label.h"
 #include "ui/Loading.h"
 
@@ -36,18 +35,11 @@ EmptyView::EmptyView(BlankType type)
 EmptyView::EmptyView(const Content& content)
     : EmptyView(new View)
 {
-    LayoutItems items{content.imageName.isEmpty() ? nullptr : imageView(content.imageName),
-                      centeredParagraph(content.title, content.titleSize), centeredParagraph(content.description, 14)};
-    if (!content.buttonTitle.isEmpty()) {
-        auto* button = new KWButton(KWButton::Style::Main, content.buttonTitle);
-        button->setObjectName("emptyViewButton");
-        onTap(button, content.onButton);
-        items.insert(items.end(), {gap(20), withSize(button, 130, 40)});
-        // The button takes clicks, so the view no longer lets them through.
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        this->content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    }
-    pin(this->content, column({.spacing = 11}, items), {.left = 20, .right = 20, .offset = {0, -50}});
+    pin(this->content,
+        column({.spacing = 11},
+               {content.imageName.isEmpty() ? nullptr : imageView(content.imageName),
+                centeredParagraph(content.title, content.titleSize), centeredParagraph(content.description, 14)}),
+        {.left = 20, .right = 20, .offset = {0, -50}});
 }
 
 EmptyView::EmptyView(QWidget* notice)

@@ -10,9 +10,8 @@ enum class BlankType {
     NoScoresYet = 9,
 };
 
-/// A picture and a few words, a little above the middle of the view, that say there is nothing to show, and perhaps a
-/// button that does something about it. Without a button, taps and drags pass through it. While its data is on its way
-/// it stays blank, since nobody knows yet whether there is nothing.
+/// A picture and a few words, a little above the middle of the view, that say there is nothing to show. Taps and
+/// drags pass through it. While its data is on its way it stays blank, since nobody knows yet whether there is nothing.
 class EmptyView : public View {
     Q_OBJECT
 
@@ -22,8 +21,6 @@ public:
         QString title{};
         int titleSize = 17;
         QString description{};
-        QString buttonTitle{};
-        std::function<void()> onButton{};
     };
 
     explicit EmptyView(BlankType type);

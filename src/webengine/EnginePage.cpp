@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QWebChannel>
-#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -101,34 +100,6 @@ private:
     std::function<void(const QUrl&)> leaving;
 };
 
-/// The engine's number for a navigation that ended without a document of its own.
-constexpr int abortedError = -3;
-
-LoadResult resultOf(const QWebEngineLoadingInfo& loading)
-{
-    using Outcome = LoadResult::Outcome;
-    const auto outcome = [&loading] {
-        if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            return Outcome::Shown;
-        if (loading.status() == QWebEngineLoadingInfo::LoadStoppedStatus || loading.errorCode() == abortedError)
-            return Outcome::NoPage;
-        switch (loading.errorDomain()) {
-        case QWebEngineLoadingInfo::ConnectionErrorDomain:
-        case QWebEngineLoadingInfo::DnsErrorDomain:
-            return Outcome::Unreachable;
-        case QWebEngineLoadingInfo::CertificateErrorDomain:
-            return Outcome::Insecure;
-        case QWebEngineLoadingInfo::HttpErrorDomain:
-        case QWebEngineLoadingInfo::HttpStatusCodeDomain:
-            return Outcome::ServerError;
-        default:
-            return Outcome::Failed;
-        }
-    }();
-    const bool hasStatus = loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
-    return {.outcome = outcome, .code = hasStatus ? loading.errorCode() : 0, .url = loading.url()};
-}
-
 } // namespace
 
 EnginePage::EnginePage(QWidget* parent, const WebEngine::LoadEvents& events)
@@ -146,13 +117,9 @@ EnginePage::EnginePage(QWidget* parent, const WebEngine::LoadEvents& events)
     setAcceptDrops(false);
     page()->scripts().insert(scriptOf(readScript(":/webengine/dragToScroll.js"), QWebEngineScript::ApplicationWorld));
 
+    connect(this, &QWebEngineView::loadStarted, parent, events.started);
     connect(this, &QWebEngineView::loadProgress, parent, events.progressed);
-    connect(page(), &QWebEnginePage::loadingChanged, parent, [events](const QWebEngineLoadingInfo& loading) {
-        if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-            events.started(loading.url());
-        else
-            events.finished(resultOf(loading));
-    });
+    connect(this, &QWebEngineView::loadFinished, parent, events.finished);
 }
 
 void EnginePage::openBridge(const QUrl& origin, std::function<void(const QJsonValue&)> receiver)

@@ -14,7 +14,6 @@ public:
 
     QWidget* widget() override { return this; }
     void loadAddress(const QUrl& url) override { load(url); }
-    void stop() override { QWebEngineView::stop(); }
     void openBridge(const QUrl& origin, std::function<void(const QJsonValue&)> receiver) override;
     void evaluate(const QString& script, std::function<void(const QVariant&)> completion) override;
 

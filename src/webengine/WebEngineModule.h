@@ -5,7 +5,7 @@
 /// The module's entry point.
 class WebEngineModule : public QObject, public WebEngine {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "example.quillmark.WebEngine/2")
+    Q_PLUGIN_METADATA(IID "example.quillmark.WebEngine/1")
     Q_INTERFACES(WebEngine)
 
 public:

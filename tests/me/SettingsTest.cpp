@@ -15,8 +15,6 @@
 #include "ui/web/KWWebViewController.h"
 
 #include <QClipboard>
-#include <QSignalSpy>
-#include <QTcpServer>
 
 using namespace testing;
 
@@ -136,26 +134,6 @@ TEST_F(Settings, WithoutABrowserFeedbackOpensInTheApplicationsOwnPage)
     EXPECT_EQ(page->title(), "产品建议");
     EXPECT_THAT(desktop.opened, IsEmpty());
     EXPECT_THAT(toasts.texts(), IsEmpty());
-}
-
-TEST_F(Settings, WithoutABrowserAStorePageOutOfReachSaysSoAndTriesAgain)
-{
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    KWEnvManager::sharedInstance().storePageURL =
-        QString("http://127.0.0.1:%1/apps/quillmark").arg(closed.serverPort());
-    closed.close();
-    openSettings();
-    gui::clickText("关于我们");
-    gui::clickText("给个好评");
-    auto* page = top<KWWebViewController>();
-    ASSERT_TRUE(waitUntil([] { return gui::isShown("failureView"); }));
-    EXPECT_THAT(gui::texts(gui::find("failureView")), ElementsAre("网页打不开，请检查网络后重试", "重新加载"));
-
-    QSignalSpy attempts(page->webView, &KWWebView::didFailLoad);
-    gui::click("emptyViewButton");
-    ASSERT_TRUE(waitUntil([&] { return !attempts.isEmpty(); }));
-    EXPECT_TRUE(waitUntil([] { return gui::isShown("failureView"); }));
 }
 
 TEST_F(Settings, TheColouredHeadersFollowAPull)

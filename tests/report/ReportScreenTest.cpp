@@ -27,25 +27,9 @@ protected:
 
     void openSegment(int index) { open(new KWAnalyticReportViewController(exams.first(), index)); }
 
-    /// Clicks the strip's arrows, as a parent would, until the segment lies clear of them, and then the segment.
     void select(const QString& segment)
     {
-        auto* strip = gui::find<SegmentedControl>("segmentedControl");
-        const QWidget* title = gui::findText(segment, strip);
-        const auto shown = [&] { return QRect(title->mapTo(strip, QPoint()), title->size()); };
-        const auto beyond = [&](const QString& hint) {
-            if (!gui::isShown(hint, strip))
-                return false;
-            const QRect edge = gui::find(hint, strip)->geometry();
-            return hint == "moreAfterHint" ? shown().right() >= edge.left() : shown().left() <= edge.right();
-        };
-        for (const QString hint : {"moreAfterHint", "moreBeforeHint"}) {
-            for (int click = 0; click < strip->titles().size() && beyond(hint); ++click) {
-                gui::click(hint, strip);
-                settle();
-            }
-        }
-        gui::clickText(segment, strip);
+        gui::clickSegment(segment, gui::find("segmentedControl"));
         settle();
     }
 

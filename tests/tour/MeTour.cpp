@@ -1,5 +1,4 @@
 #include "Tour.h"
-#include "app/KWEnvManager.h"
 #include "demo/BootPage.h"
 #include "me/view/KWAboutViewController.h"
 #include "me/view/KWClearCacheViewController.h"
@@ -15,9 +14,6 @@
 #include "support/ManualClock.h"
 #include "support/gui/Desktop.h"
 #include "support/gui/Web.h"
-#include "ui/web/KWWebViewController.h"
-
-#include <QTcpServer>
 
 TEST_F(Tour, MePersonalCenter)
 {
@@ -41,15 +37,6 @@ TEST_F(Tour, MePersonalCenter)
     goBack();
     gui::clickText("关于我们");
     picture<KWAboutViewController>();
-
-    // Without a browser the store page opens in the application, here at an address where nothing answers.
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    KWEnvManager::sharedInstance().storePageURL = QString("http://127.0.0.1:%1/").arg(closed.serverPort());
-    closed.close();
-    gui::clickText("给个好评");
-    ASSERT_TRUE(waitUntil([] { return gui::isShown("failureView"); }));
-    picture<KWWebViewController>("unreachable");
 }
 
 TEST_F(Tour, MeNotices)

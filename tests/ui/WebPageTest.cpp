@@ -3,7 +3,6 @@
 #include "app/Routes.h"
 #include "demo/DemoService.h"
 #include "platform/Paths.h"
-#include "support/ManualClock.h"
 #include "support/gui/Web.h"
 #include "support/gui/WindowTest.h"
 #include "ui/web/KWBannerViewController.h"
@@ -268,45 +267,3 @@ TEST_F(WebPages, NoLocalFileIsShownOrRun)
 }
 
 } // namespace
-
-TEST_F(WebPages, APageThatCannotBeShownSaysWhyAndLoadsAgainOnAsking)
-{
-    ManualClock clock;
-    struct Case {
-        const char* name;
-        std::function<void()> spoil;
-        std::function<void()> await;
-        QString reason;
-    };
-    const QList<Case> cases{
-        {"reply cut off", [this] { service.once("/features.html").drop(); }, [] {}, "网页暂时无法访问"},
-        {"server error", [this] { service.once("/features.html").answerBytes("", 502, "text/html"); }, [] {},
-         "网页暂时无法访问（502）"},
-        {"no answer", [this] { service.once("/features.html").hang(); },
-         [&] {
-             ASSERT_TRUE(waitUntil([this] { return service.heldCount() == 1; }));
-             clock.advance(std::chrono::seconds(59));
-             EXPECT_FALSE(gui::isShown("failureView")) << "the page is still awaited";
-             clock.advance(std::chrono::seconds(1));
-         },
-         "网页长时间没有响应"},
-    };
-    for (const Case& spoilt : cases) {
-        SCOPED_TRACE(spoilt.name);
-        spoilt.spoil();
-        auto* screen = open(new KWWebViewController(service.url("/features.html")));
-        spoilt.await();
-        ASSERT_TRUE(waitUntil([] { return gui::isShown("failureView"); }));
-        EXPECT_THAT(gui::texts(gui::find("failureView")), ElementsAre(spoilt.reason, "重新加载"));
-        EXPECT_EQ(screen->title(), "") << "no page, no title of a page";
-
-        gui::click("emptyViewButton");
-        web::waitForText(screen->webView, "打开X档案");
-        EXPECT_TRUE(waitUntil([] { return !gui::isShown("failureView"); }));
-        EXPECT_EQ(screen->title(), "新学期提分攻略");
-        service.clearFaults();
-        service.release();
-        navigation->popViewController(false);
-        gui::settle();
-    }
-}

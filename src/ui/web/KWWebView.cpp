@@ -1,29 +1,7 @@
 #include "ui/web/KWWebView.h"
 
-#include "VODFireWorks/VODTransport.h"
-#include "platform/Format.h"
-#include "ui/EmptyView.h"
 #include "ui/Theme.h"
 #include "ui/web/WebEngine.h"
-
-namespace {
-
-QString reasonOf(const LoadResult& result)
-{
-    using Outcome = LoadResult::Outcome;
-    switch (result.outcome) {
-    case Outcome::Unreachable:
-        return "网页打不开，请检查网络后重试";
-    case Outcome::Insecure:
-        return "网页的安全证书有误，无法打开";
-    case Outcome::ServerError:
-        return result.code > 0 ? format::fill("网页暂时无法访问（%d）", result.code) : "网页暂时无法访问";
-    default:
-        return "网页加载失败";
-    }
-}
-
-} // namespace
 
 KWWebView::KWWebView()
     : View(theme::white)
@@ -32,9 +10,9 @@ KWWebView::KWWebView()
     KW_NAME_VIEWS(progressView);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (WebEngine* engine = WebEngine::instance()) {
-        page = engine->createPage(this, {.started = [this](const QUrl& url) { loadStarted(url); },
+        page = engine->createPage(this, {.started = [this] { loadStarted(); },
                                          .progressed = [this](int percent) { showProgress(percent); },
-                                         .finished = [this](const LoadResult& result) { loadFinished(result); }});
+                                         .finished = [this](bool succeeded) { loadFinished(succeeded); }});
         cover(this, page->widget());
     }
     progressView->setParent(this);
@@ -78,11 +56,8 @@ void KWWebView::evaluate(const QString& script, std::function<void(const QVarian
     });
 }
 
-void KWWebView::loadStarted(const QUrl& url)
+void KWWebView::loadStarted()
 {
-    loadingAddress = url;
-    removeView(failureView);
-    watchForStall();
     progressing.stop();
     progressView->setGeometry(0, 0, 0, 2);
     progressView->raise();
@@ -91,45 +66,16 @@ void KWWebView::loadStarted(const QUrl& url)
 
 void KWWebView::showProgress(int percent)
 {
-    watchForStall();
     progressing.start(Animation::standardDuration, [this, percent, from = progressView->width()](qreal share) {
         progressView->resize(qRound(std::lerp(from, width() * percent / 100.0, share)), progressView->height());
     });
 }
 
-void KWWebView::loadFinished(const LoadResult& result)
+void KWWebView::loadFinished(bool succeeded)
 {
-    stallTimer.stop();
     progressView->hide();
-    if (result.outcome == LoadResult::Outcome::Shown) {
+    if (succeeded)
         evaluate("document.title", [this](const QVariant& title) { emit didFinishLoad(title.toString()); });
-        return;
-    }
-    if (result.outcome != LoadResult::Outcome::NoPage)
-        showFailure(reasonOf(result), result.url);
-    if (page)
+    else if (page)
         emit didFailLoad();
-}
-
-void KWWebView::watchForStall()
-{
-    stallTimer.start(VODTransport::stallTimeout, [this] {
-        // Stopped, the load ends without a page, which leaves this notice up.
-        page->stop();
-        showFailure("网页长时间没有响应", loadingAddress);
-    });
-}
-
-void KWWebView::showFailure(const QString& reason, const QUrl& address)
-{
-    removeView(failureView);
-    failureView = new EmptyView({.imageName = "illustration_network_none_default",
-                                 .title = reason,
-                                 .titleSize = 16,
-                                 .buttonTitle = "重新加载",
-                                 .onButton = [this, address] { page->loadAddress(address); }});
-    failureView->setObjectName("failureView");
-    failureView->setBackgroundColor(theme::white);
-    cover(this, failureView.data());
-    failureView->show();
 }

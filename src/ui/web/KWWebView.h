@@ -1,21 +1,14 @@
 #pragma once
 
 #include "View/Base/View.h"
-#include "platform/Clock.h"
 #include "platform/Json.h"
 #include "ui/Animation.h"
 
-#include <QPointer>
-
 #include <functional>
 
-class EmptyView;
 class WebPage;
-struct LoadResult;
 
 /// Shows web pages under a thin progress bar. It shows no local file, and its pages do not have the session cookie.
-/// A page that cannot be shown, or on whose load nothing moves for as long as a request waits, gives way to a notice
-/// that says why, with a button that tries again.
 class KWWebView : public View {
     Q_OBJECT
 
@@ -26,7 +19,7 @@ public:
     /// Puts "http://" before an address that begins with neither that nor "https://".
     static QString withScheme(const QString& address);
 
-    /// Loads the address as it stands.
+    /// Loads the address as it stands. A load that fails shows no message.
     void loadRequest(const QString& address);
     /// Lets the pages of the origin (its scheme, host and port) send messages with `QuillmarkBridge.send(message)`,
     /// while one of them is shown. None is ever answered, and other pages' messages never reach the handler.
@@ -39,18 +32,12 @@ signals:
     void didFailLoad();
 
 private:
-    void loadStarted(const QUrl& url);
+    void loadStarted();
     void showProgress(int percent);
-    void loadFinished(const LoadResult& result);
-    /// Gives the page up when nothing has moved on its load for as long as a request waits.
-    void watchForStall();
-    void showFailure(const QString& reason, const QUrl& address);
+    void loadFinished(bool succeeded);
 
     View* const progressView;
     Animation progressing;
-    Timer stallTimer;
-    QPointer<EmptyView> failureView;
-    QUrl loadingAddress;
     /// Null when the engine's module is missing.
     WebPage* page = nullptr;
 };

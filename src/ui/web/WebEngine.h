@@ -8,32 +8,11 @@
 
 class QWidget;
 
-/// How a load of a page came to its end.
-struct LoadResult {
-    enum class Outcome {
-        Shown,
-        /// The load ended without a page, as a 204 or a download does, or was stopped; what was shown stays.
-        NoPage,
-        /// No connection: no network, no route, no such host, refused, reset.
-        Unreachable,
-        /// The site's certificate was not accepted.
-        Insecure,
-        /// The server answered with an error; `code` is its HTTP status where it gave one.
-        ServerError,
-        Failed,
-    };
-    Outcome outcome = Outcome::Shown;
-    int code = 0;
-    QUrl url;
-};
-
 /// One page of the web engine. It is a widget and belongs to that widget's parent.
 class WebPage {
 public:
     virtual QWidget* widget() = 0;
     virtual void loadAddress(const QUrl& url) = 0;
-    /// Gives up the load under way, which then ends without a page.
-    virtual void stop() = 0;
     /// Gives `window.QuillmarkBridge.send(message)` to the pages of the origin, for as long as the page shown is one of
     /// them. Every message is checked against the page's address when it arrives; others are dropped and logged.
     virtual void openBridge(const QUrl& origin, std::function<void(const QJsonValue& message)> receiver) = 0;
@@ -48,10 +27,9 @@ protected:
 class WebEngine {
 public:
     struct LoadEvents {
-        /// A load of the address has begun.
-        std::function<void(const QUrl& url)> started;
+        std::function<void()> started;
         std::function<void(int percent)> progressed;
-        std::function<void(const LoadResult& result)> finished;
+        std::function<void(bool succeeded)> finished;
     };
 
     virtual ~WebEngine() = default;
@@ -78,4 +56,4 @@ public:
     }
 };
 
-Q_DECLARE_INTERFACE(WebEngine, "example.quillmark.WebEngine/2")
+Q_DECLARE_INTERFACE(WebEngine, "example.quillmark.WebEngine/1")
