@@ -51,7 +51,7 @@ protected:
             .answerData(json(R"([
             {"subject": "物理", "knowledges": [{"id": 1, "name": "浮力", "score": 2.6}, {"id": 2, "score": 1.6},
                                              {"id": 3, "name": "压强", "score": 3.6}]},
-            {"subject": "化学"}])")
+            {"subject": "化学", "knowledges": []}])")
                             .value());
         QList<KWExamModel> exams = threeExams;
         EXPECT_TRUE(KWExamModel::replaceAll(exams));
