@@ -129,6 +129,22 @@ TEST_F(ImproveTab, RefreshesOnSixOccasionsAndKeepsItsFiguresOnAFailure)
     EXPECT_THAT(toasts.texts(), ElementsAre("服务器吓cry了！呆会儿试试吧"));
 }
 
+TEST_F(ImproveTab, AReplyThatCannotSayWhichWeakPointsHoldLeavesTheStoredOnesShowing)
+{
+    const QStringList practices = gui::texts(open(new KWPracticeListViewController));
+    goBack();
+    for (const char* reply : {R"([{}])", R"([{"subject": "物理", "knowledges": null}])",
+                              R"([{"subject": "物理", "knowledges": [{"id": 1, "score": "七分"}]}])"}) {
+        SCOPED_TRACE(reply);
+        service.once(weakKnowledges).answerData(json(reply).value());
+        NotificationCenter::post(KWNotification::willEnterForeground);
+        settle();
+        EXPECT_THAT(summary().mid(0, 2), ElementsAre("薄弱知识点3个", "中/高考占7分"));
+        EXPECT_EQ(gui::texts(open(new KWPracticeListViewController)), practices);
+        goBack();
+    }
+}
+
 TEST_F(ImproveTab, WhileItsFirstLoadRunsOnlyWhatIsStoredShowsAndNothingSaysThatItIsMissing)
 {
     struct Case {
