@@ -1,7 +1,8 @@
 #include "VODFireWorks/VODFireworkHost.h"
 
+#include "platform/URLEncode.h"
+
 #include <QCoreApplication>
-#include <QHostAddress>
 
 VODFireworkHost& VODFireworkHost::sharedHost()
 {
@@ -69,9 +70,5 @@ void VODFireworkHost::keepCookies(const VODResponse& response)
 
 bool VODFireworkHost::isPrivate(const QUrl& address)
 {
-    if (address.scheme() == u"https")
-        return true;
-    const QString host = address.host();
-    return address.scheme() == u"http" &&
-           (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
+    return URLEncode::isPrivate(address);
 }
