@@ -129,10 +129,12 @@ void AdvertisementStore::download(const QUrl& address, std::function<void()> sav
     connect(network, &QNetworkAccessManager::finished, this, [network, saved](QNetworkReply* reply) {
         if (!isComplete(*reply))
             return network->deleteLater();
-        // Only a picture that decodes within the limits replaces the one kept; the download ends once it is kept.
+        // Only a picture that decodes within the limits replaces the one kept, which is mostly the same picture again;
+        // the download ends once it is kept.
         inBackground(
             [bytes = reply->readAll()] {
-                return !imageCodec::decodeDownloaded(bytes).isNull() && paths::writeAtomically(filePath(), bytes);
+                return bytes == paths::read(filePath()) ||
+                       (!imageCodec::decodeDownloaded(bytes).isNull() && paths::writeAtomically(filePath(), bytes));
             },
             [network = QPointer(network), saved](bool isKept) {
                 if (network)
