@@ -158,18 +158,6 @@ Bitmap scaledPart(const Bitmap& bitmap, const QSize& pixels, const QRect& part)
         .copy(part.translated(-landsAt));
 }
 
-/// What of the painter's device its drawing can reach, in the painter's own coordinates.
-QRectF visibleArea(const QPainter& painter)
-{
-    bool isInvertible = false;
-    const QTransform toLogical = painter.combinedTransform().inverted(&isInvertible);
-    const QPaintDevice* device = painter.device();
-    if (!isInvertible || !device)
-        return {};
-    const QRectF area = toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
-    return painter.hasClipping() ? area & painter.clipBoundingRect() : area;
-}
-
 /// Notes a bitmap that an Image holds converted, so that Images made of it again find its scaled copies.
 void rememberConverted(const QImage& bitmap);
 
@@ -331,7 +319,14 @@ QRect Image::pixelsShowing(const QSizeF& size, qreal scale, const QRectF& shown)
 
 void Image::paint(QPainter& painter, const QRectF& target) const
 {
-    const QRectF shown = target & visibleArea(painter);
+    paint(painter, target, target);
+}
+
+void Image::paint(QPainter& painter, const QRectF& target, const QRectF& bounds) const
+{
+    QRectF shown = target & bounds;
+    if (painter.hasClipping())
+        shown &= painter.clipBoundingRect();
     if (isNull() || shown.isEmpty())
         return;
     const qreal scale = std::max(1.0, painter.deviceTransform().m11());

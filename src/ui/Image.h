@@ -27,9 +27,10 @@ public:
     int width() const { return m_size.width(); }
     int height() const { return m_size.height(); }
 
-    /// Paints the picture over `target`, as far as it falls within the painter's viewport and clip: what lies outside
-    /// them is neither scaled nor drawn.
     void paint(QPainter& painter, const QRectF& target) const;
+    /// Paints the picture over `target` as far as it falls within `bounds` and the painter's clip: what lies outside
+    /// them is neither scaled nor drawn.
+    void paint(QPainter& painter, const QRectF& target, const QRectF& bounds) const;
     /// The picture at the given size in points, with `scale` pixels to the point.
     QPixmap pixmap(const QSizeF& size, qreal scale) const;
     /// Of the picture at `size` points and `scale` pixels to the point, the pixels `part` alone.

@@ -67,7 +67,7 @@ void ImageView::paintContent(QPainter& painter)
     painter.setOpacity(m_opacity);
     const QRectF target = imageRect();
     if (cornerRadius() <= 0) {
-        m_image.paint(painter, target);
+        m_image.paint(painter, target, rect());
         return;
     }
     // Filling the outline with the picture gives smooth corners, which clipping would not. The texture holds only the

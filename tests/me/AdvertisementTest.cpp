@@ -329,6 +329,7 @@ TEST_F(Advertisement, OnlyAPictureThatDecodesWithinTheLimitsIsStoredAndNoneSwell
     };
     const std::map<QString, QColor> middles = {
         {"1 x 8000", QColor(0, 200, 0)}, {"8000 x 1", QColor(0, 200, 0)}, {"a small one", QColor(30, 120, 200)}};
+    const PeakGrowth growth;
     QByteArray kept = storedBytes();
     for (const auto& [name, bytes, size] : hostilePictures()) {
         service.once(picture).answerBytes(bytes, 200, "image/png");
@@ -347,7 +348,7 @@ TEST_F(Advertisement, OnlyAPictureThatDecodesWithinTheLimitsIsStoredAndNoneSwell
         if (middles.contains(name)) {
             EXPECT_EQ(middle(), middles.at(name));
         }
-        EXPECT_LT(peakResidentMegabytes(), 300);
+        EXPECT_LT(growth.megabytes(), 300);
     }
 }
 

@@ -125,12 +125,13 @@ TEST_F(ImageCacheTest, TakesOnlyPngJpegGifAndWebpPicturesUpToTheLimit)
 
 TEST_F(ImageCacheTest, KeepsOnlyPicturesThatDecodeWithinTheLimitsAndNeverAllocatesWhatAFileDeclares)
 {
+    const PeakGrowth growth;
     qint64 kept = 0;
     for (const auto& [name, bytes, size] : hostilePictures()) {
         service.once("/sheets/" + QString(name)).answerBytes(bytes, 200, "image/png");
         const QImage fetched = fetch(cache, sheet(name));
         EXPECT_EQ(fetched.isNull() ? QSize() : fetched.size(), size) << name;
-        EXPECT_LT(peakResidentMegabytes(), 300) << name;
+        EXPECT_LT(growth.megabytes(), 300) << name;
         kept += size.isEmpty() ? 0 : bytes.size();
     }
     EXPECT_EQ(cache.diskSize(), kept);

@@ -153,10 +153,11 @@ TEST(ImageCodec, APictureDecodesForAPixmapExactlyAsQtDecodesItAndAPixmapConverts
 
 TEST(ImageCodec, ADownloadedPictureBeyondItsBytesOrTheLimitsIsRefusedBeforeAnythingIsAllocatedForIt)
 {
+    const PeakGrowth growth;
     for (const auto& [name, bytes, size] : hostilePictures()) {
         const QImage decoded = imageCodec::decodeDownloaded(bytes);
         EXPECT_EQ(decoded.isNull() ? QSize() : decoded.size(), size) << name;
-        EXPECT_LT(peakResidentMegabytes(), 300) << name;
+        EXPECT_LT(growth.megabytes(), 300) << name;
     }
 }
 

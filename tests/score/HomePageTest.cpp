@@ -98,6 +98,7 @@ TEST_F(HomePage, ABannerIsScaledAsFarAsItsViewShowsItWhateverItsShapeAndAHostile
 {
     const std::map<QString, QColor> middles = {
         {"1 x 8000", QColor(0, 200, 0)}, {"8000 x 1", QColor(0, 200, 0)}, {"a small one", QColor(30, 120, 200)}};
+    const PeakGrowth growth;
     for (const auto& [name, bytes, size] : hostilePictures()) {
         SCOPED_TRACE(name);
         const QString address = "/pictures/banners/" + QString(name);
@@ -112,7 +113,7 @@ TEST_F(HomePage, ABannerIsScaledAsFarAsItsViewShowsItWhateverItsShapeAndAHostile
         if (middles.contains(name)) {
             EXPECT_EQ(painted.pixelColor(painted.rect().center()), middles.at(name));
         }
-        EXPECT_LT(peakResidentMegabytes(), 300);
+        EXPECT_LT(growth.megabytes(), 300);
     }
 }
 

@@ -19,3 +19,13 @@ QList<HostilePicture> hostilePictures();
 
 /// The most memory that this process has held resident, in megabytes.
 qint64 peakResidentMegabytes();
+
+/// How far the most memory that the process has held resident has grown since this was made, in megabytes: a bound
+/// on it holds under the sanitizers too, which make every launch hold more.
+class PeakGrowth {
+public:
+    qint64 megabytes() const { return peakResidentMegabytes() - before; }
+
+private:
+    qint64 before = peakResidentMegabytes();
+};

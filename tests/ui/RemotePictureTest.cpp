@@ -108,6 +108,7 @@ TEST_F(RemotePicture, EveryContentModeScalesOnlyWhatShowsOfAPictureAndAHostileOn
           {Mode::Center, {187, 75}, plain},
           {Mode::FitWidth, {5, 145}, plain}}},
     };
+    const PeakGrowth growth;
     for (const auto& [name, bytes, size] : hostilePictures())
         service.always("/hostile/" + QString(name)).answerBytes(bytes, 200, "image/png");
 
@@ -123,7 +124,7 @@ TEST_F(RemotePicture, EveryContentModeScalesOnlyWhatShowsOfAPictureAndAHostileOn
                 drainEvents();
                 EXPECT_EQ(view.image().size(), size.isEmpty() ? placeholder.size() : size);
                 const QImage painted = view.grab().toImage();
-                EXPECT_LT(peakResidentMegabytes(), 300);
+                EXPECT_LT(growth.megabytes(), 300);
                 for (const Expected& expected : shown.contains(name) ? shown.at(name) : QList<Expected>()) {
                     if (expected.mode == mode) {
                         EXPECT_EQ(painted.pixelColor(expected.at), expected.colour)
