@@ -1,7 +1,5 @@
 #include "VODFireWorks/VODFireworkHost.h"
 
-#include "platform/URLEncode.h"
-
 #include <QCoreApplication>
 
 VODFireworkHost& VODFireworkHost::sharedHost()
@@ -46,7 +44,7 @@ void VODFireworkHost::perform(const VODRequest& request, VODRequestAdapter::Comp
 void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished finished)
 {
     const QString address = baseURL + request.relativeUrl;
-    if (!isPrivate(QUrl(address))) {
+    if (!VODTransport::isPrivate(QUrl(address))) {
         auto refuse = [finished = std::move(finished)] {
             finished({.transportError = "The service's address is not private", .refusedInClear = true});
         };
@@ -66,9 +64,4 @@ void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished fin
 void VODFireworkHost::keepCookies(const VODResponse& response)
 {
     cookieStorage().setCookiesFromUrl(response.cookies, QUrl(baseURL));
-}
-
-bool VODFireworkHost::isPrivate(const QUrl& address)
-{
-    return URLEncode::isPrivate(address);
 }

@@ -52,9 +52,8 @@ bool adoptChild(const QString& studentId, int childIndex, const Json& accountInf
     KWAccount* account = center().account();
     if (!account)
         return true;
-    if (!KWAccountMapping::fitsTheAccountStore(accountInfo))
+    if (!KWAccountMapping::applyAccountInfo(*account, accountInfo))
         return false;
-    KWAccountMapping::applyAccountInfo(*account, accountInfo);
     account->setStudentId(studentId);
     setChildIndex(childIndex);
     center().updateAccountLocalStore();
@@ -72,7 +71,9 @@ void KWChildsService::getChildsWithSuccess(KWSuccess<KWChildsSelection> success,
             setChildIndex(int(row));
         success(selection);
     };
-    KWRequest::chain({KWRequest::make(VODHttpMethod::Get, "/v1/user/students"), teacherRequest()}, deliver, failure);
+    KWRequest::chain({KWRequest::make(VODHttpMethod::Get, "/v1/user/students", {}, {}, {}, KWRequestRole::ofAccount()),
+                      teacherRequest()},
+                     deliver, failure);
 }
 
 void KWChildsService::switchChildWithStudentId(const QString& studentId, int childIndex,

@@ -22,17 +22,19 @@ constexpr auto damagedReply = "The reply does not fit the account store";
 class SignIn {
 public:
     /// With `userId`, it signs that account in again, and a reply that names another one fails.
-    SignIn(QString loginName, QString password, QString userId = {})
+    /// With `renews`, the sign-in is made for whoever is signed in, and a sign-out or another sign-in drops it.
+    SignIn(QString loginName, QString password, QString userId = {}, bool renews = false)
         : loginName(std::move(loginName))
         , password(std::move(password))
         , userId(std::move(userId))
+        , renews(renews)
     {
     }
 
     /// `success` is told whether the reply named another child than the one who was current.
     VODFirework sessionRequest(KWSuccess<bool> success, KWFailure failure) const
     {
-        VODFirework request = KWSessionRequest::session(loginName, password);
+        VODFirework request = KWSessionRequest::session(loginName, password, renews);
         request.setSuccessBlock(
             [*this, success, failure](VODFirework& finished) {
                 const QString formerStudentId = center().studentId();
@@ -57,9 +59,11 @@ private:
     /// Makes the session's account current and stores it, or says why not.
     std::optional<KWNetWorkError> adopt(const Json& session) const
     {
-        if (!KWAccountMapping::fitsTheAccountStore(session))
+        const std::optional<KWAccount> made =
+            KWAccountMapping::accountFromSession(session, password, recordOf(session["userId"].text()));
+        if (!made)
             return refuse(damagedReply);
-        const KWAccount account = KWAccountMapping::accountFromSession(session, password);
+        const KWAccount& account = *made;
         if (account.roleType == KWAccount::StudentRole)
             return refuse(KWLogInAndOutService::studentAccountMessage);
         if (account.userId.isEmpty())
@@ -80,6 +84,14 @@ private:
         return std::nullopt;
     }
 
+    /// The record of the user as it stands: the current one's in memory, anyone else's as stored.
+    static std::optional<KWAccount> recordOf(const QString& userId)
+    {
+        if (const KWAccount* current = center().account(); current && current->userId == userId)
+            return *current;
+        return center().fetchAccount(userId);
+    }
+
     KWNetWorkError refuse(const QString& message) const
     {
         formerSession.restore();
@@ -89,6 +101,7 @@ private:
     QString loginName;
     QString password;
     QString userId;
+    bool renews;
     KWFormerSession formerSession;
 };
 
@@ -125,10 +138,8 @@ void KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(const QStr
 
 bool KWLogInAndOutService::storeAccountInfo(const Json& data)
 {
-    if (!KWAccountMapping::fitsTheAccountStore(data))
+    if (KWAccount* account = center().account(); account && !KWAccountMapping::applyAccountInfo(*account, data))
         return false;
-    if (KWAccount* account = center().account())
-        KWAccountMapping::applyAccountInfo(*account, data);
     center().updateAccountLocalStore();
     KWNetworkUtil::manuallySetCookie();
     return true;
@@ -161,8 +172,7 @@ void KWLogInAndOutService::loginSilently(KWSuccess<> loginSuccess, KWFailure log
             NotificationCenter::post(KWNotification::childSwitched);
         loginSuccess();
     };
-    VODFirework session = SignIn(login->accountLoginName, login->accountPassword, login->accountId)
-                              .sessionRequest(announce, loginFailure);
-    session.tag = KWSessionRequest::renewalTag;
+    const SignIn renewal(login->accountLoginName, login->accountPassword, login->accountId, true);
+    const VODFirework session = renewal.sessionRequest(announce, loginFailure);
     KWRequest::chain({session, accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
 }
