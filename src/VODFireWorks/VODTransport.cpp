@@ -2,7 +2,6 @@
 
 #include "platform/URLEncode.h"
 
-#include <QHostAddress>
 #include <QNetworkReply>
 
 #include <memory>
@@ -88,9 +87,5 @@ QString VODTransport::addressWithQuery(const QString& address, const QByteArray&
 
 bool VODTransport::isPrivate(const QUrl& address)
 {
-    if (address.scheme() == u"https")
-        return true;
-    const QString host = address.host();
-    return address.scheme() == u"http" &&
-           (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
+    return URLEncode::isPrivate(address);
 }

@@ -26,7 +26,7 @@ public:
 
     static QString addressWithQuery(const QString& address, const QByteArray& query);
 
-    /// Whether what is sent to the address stays private: it goes over HTTPS, or over HTTP to this machine's loopback.
-    /// Any other scheme is not.
+    /// Whether what is sent to the address stays private, by the rule that pictures keep to too
+    /// (`URLEncode::isPrivate`).
     static bool isPrivate(const QUrl& address);
 };

@@ -109,7 +109,7 @@ void ImageCache::clearDisk(QObject* owner, std::function<void()> completion)
 void ImageCache::start(const FetchPtr& fetch)
 {
     const QImage known = imageInMemory(fetch->key);
-    if (!known.isNull() || !URLEncode::isWebAddress(QUrl(fetch->key)))
+    if (!known.isNull() || !URLEncode::isPrivate(QUrl(fetch->key)))
         return finish(fetch, known);
 
     onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloadedForPixmap(paths::read(path)); },
@@ -123,8 +123,9 @@ void ImageCache::start(const FetchPtr& fetch)
 
 void ImageCache::download(const FetchPtr& fetch)
 {
-    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(fetch->key)));
-    pictureDownload::limit(reply);
+    QNetworkReply* reply = pictureDownload::get(network, QUrl(fetch->key));
+    if (!reply)
+        return finish(fetch, {});
     fetch->reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, fetch, reply] {
         reply->deleteLater();

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-/// Downloads pictures over http and https and keeps them in memory and on disk. A picture is a PNG, JPEG, GIF or WebP
-/// file of at most `pictureDownload::maxBytes`.
+/// Downloads pictures from private addresses (`URLEncode::isPrivate`) and keeps them in memory and on disk. A picture
+/// is a PNG, JPEG, GIF or WebP file of at most `pictureDownload::maxBytes` that `imageCodec::decodeDownloaded` takes.
 /// Addresses are given as the server sent them; the cache escapes them itself.
 class ImageCache : public QObject {
     Q_OBJECT

@@ -1,9 +1,23 @@
 #include "platform/PictureDownload.h"
 
+#include "platform/URLEncode.h"
+
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-void pictureDownload::limit(QNetworkReply* reply)
+QNetworkReply* pictureDownload::get(QNetworkAccessManager& network, const QUrl& address)
 {
+    if (!URLEncode::isPrivate(address))
+        return nullptr;
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = network.get(request);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (URLEncode::isPrivate(target))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     // The announced length comes first; what arrives, decompressed, is counted as well, for a reply that announces
     // none or the wrong one.
     const auto stopWhenTooLong = [reply] {
@@ -13,4 +27,5 @@ void pictureDownload::limit(QNetworkReply* reply)
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, stopWhenTooLong);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, stopWhenTooLong);
+    return reply;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 /// What every picture that is downloaded keeps to.
 namespace pictureDownload {
@@ -8,7 +10,9 @@ namespace pictureDownload {
 /// A picture that announces or brings more bytes than this is stopped.
 inline constexpr long long maxBytes = 10 * 1024 * 1024;
 
-/// Aborts the reply, as soon as it is known, once it exceeds `maxBytes`; it then ends with an error.
-void limit(QNetworkReply* reply);
+/// Starts the download of a picture from a private address (`URLEncode::isPrivate`). It is aborted, as soon as that is
+/// known, once it exceeds `maxBytes` or is redirected to an address that is not private; it then ends with an error.
+/// Null for an address that is not private.
+QNetworkReply* get(QNetworkAccessManager& network, const QUrl& address);
 
 } // namespace pictureDownload

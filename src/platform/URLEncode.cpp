@@ -1,5 +1,7 @@
 #include "platform/URLEncode.h"
 
+#include <QHostAddress>
+
 namespace URLEncode {
 namespace {
 
@@ -41,6 +43,15 @@ bool isWebAddress(const QUrl& address)
 {
     return address.isValid() && !address.host().isEmpty() &&
            (address.scheme() == u"http" || address.scheme() == u"https");
+}
+
+bool isPrivate(const QUrl& address)
+{
+    if (!isWebAddress(address))
+        return false;
+    const QString host = address.host();
+    return address.scheme() == u"https" || host.compare(u"localhost", Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
 }
 
 } // namespace URLEncode

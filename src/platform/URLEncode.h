@@ -11,5 +11,8 @@ QString decodeURL(const QString& address);
 QString encodeComponent(const QString& text);
 /// Whether it is a valid http or https address.
 bool isWebAddress(const QUrl& address);
+/// Whether what travels to and from the address stays private: it goes over HTTPS, or over HTTP to this machine's
+/// loopback. Any other scheme is not.
+bool isPrivate(const QUrl& address);
 
 } // namespace URLEncode

@@ -57,7 +57,7 @@ QSize naturalSizeOf(const QString& name)
 // Artwork once drawn is kept as its pixels, which load in a small part of the time that drawing takes again: text in
 // artwork needs fonts of its own. The file's name follows from the drawing and the pixels asked for; its folder is that
 // of the Qt version that drew it, so that the drawings of another version can be told apart and removed.
-constexpr quint32 drawnMagic = 0x514d4432;
+constexpr quint32 drawnMagic = 0x514d4433;
 
 QString drawnFolder()
 {
@@ -99,7 +99,7 @@ void writeDrawn(const QString& path, const QImage& drawn)
 {
     QByteArray bytes;
     QDataStream header(&bytes, QIODevice::WriteOnly);
-    header << drawnMagic << drawn.size() << imageCodec::checksum(drawn);
+    header << drawnMagic << drawn.size() << quint64(imageCodec::checksum(drawn));
     bytes.append(reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes());
     // What is lost in a crash is drawn again, so the launch does not wait for the disk.
     paths::replaceWithoutSyncing(path, bytes);
@@ -122,6 +122,40 @@ QPixmap drawn(const QString& name, const QSize& pixels, qreal scale)
     if (!path.isEmpty())
         writeDrawn(path, drawing.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     return drawing;
+}
+
+/// The artwork's pixels `part` of a drawing of `pixels`: the drawing is clipped to them.
+QPixmap drawnPart(const QString& name, const QSize& pixels, const QRect& part)
+{
+    QPixmap drawing(part.size());
+    drawing.fill(Qt::transparent);
+    if (SvgEngine* engine = svgEngine()) {
+        QPainter painter(&drawing);
+        painter.translate(-part.topLeft());
+        painter.scale(qreal(pixels.width()) / part.width(), qreal(pixels.height()) / part.height());
+        engine->render(pathOf(name), painter);
+    }
+    return drawing;
+}
+
+/// The pixels `part` of the bitmap scaled to `pixels`, made of the bitmap's pixels that land in them alone.
+template<class Bitmap>
+Bitmap scaledPart(const Bitmap& bitmap, const QSize& pixels, const QRect& part)
+{
+    if (part == QRect(QPoint(), pixels))
+        return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal xFactor = qreal(pixels.width()) / bitmap.width();
+    const qreal yFactor = qreal(pixels.height()) / bitmap.height();
+    // The source's whole pixels that cover the part, and where they land when scaled.
+    const QRect source = QRectF(part.x() / xFactor, part.y() / yFactor, part.width() / xFactor, part.height() / yFactor)
+                             .toAlignedRect() &
+                         bitmap.rect();
+    const QPoint landsAt(qRound(source.left() * xFactor), qRound(source.top() * yFactor));
+    const QSize landsOver(qRound((source.right() + 1) * xFactor) - landsAt.x(),
+                          qRound((source.bottom() + 1) * yFactor) - landsAt.y());
+    return bitmap.copy(source)
+        .scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .copy(part.translated(-landsAt));
 }
 
 /// Notes a bitmap that an Image holds converted, so that Images made of it again find its scaled copies.
@@ -244,18 +278,27 @@ void keepScaled(const QString& key, const QPixmap& scaled, qint64 sourceKey, con
 
 QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
 {
+    return pixmap(size, scale, QRect(QPoint(), (size * scale).toSize()));
+}
+
+QPixmap Image::pixmap(const QSizeF& size, qreal scale, const QRect& part) const
+{
     const QSize pixels = (size * scale).toSize();
-    if (isNull() || pixels.isEmpty())
+    const QRect shown = part & QRect(QPoint(), pixels);
+    if (isNull() || shown.isEmpty())
         return {};
     const QString source = bitmap.isNull() ? m_name : QString::number(m_key);
-    const QString key = source + QString::asprintf("@%dx%d*%g", pixels.width(), pixels.height(), scale);
+    QString key = source + QString::asprintf("@%dx%d*%g", pixels.width(), pixels.height(), scale);
+    const bool isWhole = shown.size() == pixels;
+    if (!isWhole)
+        key += QString::asprintf("[%d,%d %dx%d]", shown.x(), shown.y(), shown.width(), shown.height());
     QPixmap result;
     if (QPixmapCache::find(key, &result))
         return result;
     if (bitmap.isNull()) {
-        result = drawn(m_name, pixels, scale);
+        result = isWhole ? drawn(m_name, pixels, scale) : drawnPart(m_name, pixels, shown);
     } else {
-        result = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result = scaledPart(bitmap, pixels, shown);
     }
     result.setDevicePixelRatio(scale);
     if (bitmap.isNull())
@@ -265,12 +308,39 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale) const
     return result;
 }
 
+QRect Image::pixelsShowing(const QSizeF& size, qreal scale, const QRectF& shown)
+{
+    const QRectF pixels(shown.topLeft() * scale, shown.size() * scale);
+    return pixels.toAlignedRect() & QRect(QPoint(), (size * scale).toSize());
+}
+
 void Image::paint(QPainter& painter, const QRectF& target) const
 {
+    paint(painter, target, target);
+}
+
+void Image::paint(QPainter& painter, const QRectF& target, const QRectF& bounds) const
+{
+    QRectF shown = target & bounds;
+    if (painter.hasClipping())
+        shown &= painter.clipBoundingRect();
+    if (isNull() || shown.isEmpty())
+        return;
     const qreal scale = std::max(1.0, painter.deviceTransform().m11());
-    const bool enlarges = !bitmap.isNull() && !isShrunk(bitmap.width(), target.size(), scale);
-    const QPixmap source = enlarges ? bitmap : pixmap(target.size(), scale);
-    painter.drawPixmap(target, source, source.rect());
+    if (!bitmap.isNull() && !isShrunk(bitmap.width(), target.size(), scale)) {
+        // The painter enlarges well by itself, from the pixels that land in what shows.
+        const qreal xFactor = bitmap.width() / target.width();
+        const qreal yFactor = bitmap.height() / target.height();
+        const QPointF offset = shown.topLeft() - target.topLeft();
+        painter.drawPixmap(
+            shown, bitmap,
+            {offset.x() * xFactor, offset.y() * yFactor, shown.width() * xFactor, shown.height() * yFactor});
+        return;
+    }
+    const QRect part = pixelsShowing(target.size(), scale, shown.translated(-target.topLeft()));
+    const QPixmap source = pixmap(target.size(), scale, part);
+    painter.drawPixmap(QRectF(target.topLeft() + QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale), source,
+                       source.rect());
 }
 
 QImage Image::toImage() const
@@ -278,12 +348,17 @@ QImage Image::toImage() const
     return (bitmap.isNull() ? pixmap(m_size, 2) : bitmap).toImage();
 }
 
-QImage Image::prepared(const QImage& bitmap, const QSizeF& size, qreal scale)
+Image::Prepared Image::prepared(const QImage& bitmap, const QRectF& target, qreal scale, const QRectF& shown)
 {
-    if (bitmap.isNull() || !isShrunk(bitmap.width(), size, scale))
-        return bitmap;
-    // As pixmap() scales a pixmap of the bitmap, which goes through the same transformation of its image.
-    QImage shrunk = bitmap.scaled((size * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    shrunk.setDevicePixelRatio(scale);
-    return shrunk;
+    const QRectF visible = target & shown;
+    if (bitmap.isNull() || visible.isEmpty())
+        return {};
+    if (!isShrunk(bitmap.width(), target.size(), scale))
+        return {bitmap, target};
+    // As pixmap() scales a part of a pixmap of the bitmap, which goes through the same transformations of its image.
+    const QSize pixels = (target.size() * scale).toSize();
+    const QRect part = pixelsShowing(target.size(), scale, visible.translated(-target.topLeft()));
+    QImage made = scaledPart(bitmap, pixels, part);
+    made.setDevicePixelRatio(scale);
+    return {made, QRectF(target.topLeft() + QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale)};
 }

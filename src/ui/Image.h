@@ -28,14 +28,27 @@ public:
     int height() const { return m_size.height(); }
 
     void paint(QPainter& painter, const QRectF& target) const;
+    /// Paints the picture over `target` as far as it falls within `bounds` and the painter's clip: what lies outside
+    /// them is neither scaled nor drawn.
+    void paint(QPainter& painter, const QRectF& target, const QRectF& bounds) const;
     /// The picture at the given size in points, with `scale` pixels to the point.
     QPixmap pixmap(const QSizeF& size, qreal scale) const;
+    /// Of the picture at `size` points and `scale` pixels to the point, the pixels `part` alone.
+    QPixmap pixmap(const QSizeF& size, qreal scale, const QRect& part) const;
+    /// The pixels of a picture of `size` points at `scale` pixels to the point that hold its points `shown`.
+    static QRect pixelsShowing(const QSizeF& size, qreal scale, const QRectF& shown);
     /// Artwork at natural size and scale 2; a bitmap as it is.
     QImage toImage() const;
 
-    /// The bitmap as paint() puts it into a target of `size` points at `scale` pixels to the point, for making it
-    /// ahead of time on any thread: shrunk as paint() would shrink it, or else as it is.
-    static QImage prepared(const QImage& bitmap, const QSizeF& size, qreal scale);
+    /// A bitmap made ahead of time, and the points over which it is drawn.
+    struct Prepared {
+        QImage bitmap;
+        QRectF target;
+    };
+    /// The bitmap as paint() puts it into `target` at `scale` pixels to the point where `shown` alone shows, made
+    /// ahead of time on any thread: the part that shows, shrunk as paint() would shrink it, or else the bitmap as it
+    /// is, which paint() enlarges as far as it shows.
+    static Prepared prepared(const QImage& bitmap, const QRectF& target, qreal scale, const QRectF& shown);
 
     /// Removes the kept drawings of artwork that other Qt versions made, and whatever else lies beside this version's.
     static void removeOtherVersionsDrawings();

@@ -67,15 +67,19 @@ void ImageView::paintContent(QPainter& painter)
     painter.setOpacity(m_opacity);
     const QRectF target = imageRect();
     if (cornerRadius() <= 0) {
-        m_image.paint(painter, target);
+        m_image.paint(painter, target, rect());
         return;
     }
-    // Filling the outline with the picture gives smooth corners, which clipping would not.
+    // Filling the outline with the picture gives smooth corners, which clipping would not. The texture holds only the
+    // part of the picture that the view shows.
     const qreal scale = std::max(1.0, painter.deviceTransform().m11());
-    QPixmap texture = m_image.pixmap(target.size(), scale);
+    const QRect part =
+        Image::pixelsShowing(target.size(), scale, (target & QRectF(rect())).translated(-target.topLeft()));
+    QPixmap texture = m_image.pixmap(target.size(), scale, part);
     texture.setDevicePixelRatio(1);
+    const QPointF corner = target.topLeft() + QPointF(part.topLeft()) / scale;
     QBrush brush(texture);
-    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(1 / scale, 1 / scale));
+    brush.setTransform(QTransform::fromTranslate(corner.x(), corner.y()).scale(1 / scale, 1 / scale));
     painter.setClipRect(target);
     painter.fillPath(outline(), brush);
 }

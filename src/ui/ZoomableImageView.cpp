@@ -35,7 +35,7 @@ void ZoomableImageView::dragMoved(const QPoint& translation)
 void ZoomableImageView::paintContent(QPainter& painter)
 {
     if (!image().isNull())
-        image().paint(painter, pictureRect());
+        image().paint(painter, pictureRect(), rect());
 }
 
 void ZoomableImageView::wheelEvent(QWheelEvent* event)

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/PictureDownload.h"
 #include "platform/Preferences.h"
+#include "support/HostilePictures.h"
 #include "support/ManualClock.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/Web.h"
@@ -218,7 +219,7 @@ TEST_F(Advertisement, ALargePictureIsKeptAsTheScreenShowsItAndLooksAsItWouldWhol
         ImageView whole(Image(picture), ImageView::ContentMode::AspectFill);
         whole.resize(theme::screenWidth, theme::screenHeight);
         auto* shown = gui::find<ImageView>("advertisementView");
-        EXPECT_EQ(shown->image().toImage().size(), QSize(375, 750));
+        EXPECT_EQ(shown->image().toImage().size(), QSize(375, 667)) << "what the screen shows alone";
         // The window keeps an alpha channel, which the picture covers.
         const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
         EXPECT_TRUE(shown->grab().toImage().convertToFormat(format) == whole.grab().toImage().convertToFormat(format));
@@ -308,13 +309,47 @@ TEST_F(Advertisement, OnlyAWholeDownloadReplacesThePictureAndOnlyCode1RemovesIt)
         EXPECT_EQ(service.requests(bootPage).size(), 1);
     }
 
-    service.once(picture).answerBytes("new");
+    QImage fresh(30, 50, QImage::Format_RGB32);
+    fresh.fill(Qt::darkCyan);
+    service.once(picture).answerBytes(imageCodec::png(fresh));
     fetch();
-    EXPECT_EQ(storedBytes(), "new");
+    EXPECT_EQ(storedBytes(), imageCodec::png(fresh));
     service.once(bootPage).failWith(demo::code::noData);
     launch();
-    EXPECT_FALSE(isShown());
     EXPECT_FALSE(QFile::exists(AdvertisementStore::filePath()));
+    launch();
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(Advertisement, OnlyAPictureThatDecodesWithinTheLimitsIsStoredAndNoneSwellsTheLaunchThatShowsIt)
+{
+    const auto middle = [] {
+        auto* view = gui::find<ImageView>("advertisementView");
+        return view->grab().toImage().pixelColor(view->width() / 2, view->height() / 2);
+    };
+    const std::map<QString, QColor> middles = {
+        {"1 x 8000", QColor(0, 200, 0)}, {"8000 x 1", QColor(0, 200, 0)}, {"a small one", QColor(30, 120, 200)}};
+    const PeakGrowth growth;
+    QByteArray kept = storedBytes();
+    for (const auto& [name, bytes, size] : hostilePictures()) {
+        service.once(picture).answerBytes(bytes, 200, "image/png");
+        fetch();
+        EXPECT_EQ(storedBytes(), size.isEmpty() ? kept : bytes) << name;
+        kept = storedBytes();
+    }
+
+    // Stored as they were by a version that kept whatever arrived; no download replaces them.
+    service.always(bootPage).failWith(500);
+    for (const auto& [name, bytes, size] : hostilePictures()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(paths::writeAtomically(AdvertisementStore::filePath(), bytes));
+        launch();
+        EXPECT_EQ(isShown(), !size.isEmpty());
+        if (middles.contains(name)) {
+            EXPECT_EQ(middle(), middles.at(name));
+        }
+        EXPECT_LT(growth.megabytes(), 300);
+    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "platform/ImagePrefetcher.h"
 #include "platform/Paths.h"
 #include "platform/PictureDownload.h"
+#include "support/HostilePictures.h"
 #include "support/Testing.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QPixmap>
+#include <QTcpServer>
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -118,6 +121,44 @@ TEST_F(ImageCacheTest, TakesOnlyPngJpegGifAndWebpPicturesUpToTheLimit)
     EXPECT_EQ(cache.diskSize(), stored);
     ImageCache nextRun(folder);
     EXPECT_EQ(fetch(nextRun, sheet("gif")).size(), QSize(1, 1));
+}
+
+TEST_F(ImageCacheTest, KeepsOnlyPicturesThatDecodeWithinTheLimitsAndNeverAllocatesWhatAFileDeclares)
+{
+    const PeakGrowth growth;
+    qint64 kept = 0;
+    for (const auto& [name, bytes, size] : hostilePictures()) {
+        service.once("/sheets/" + QString(name)).answerBytes(bytes, 200, "image/png");
+        const QImage fetched = fetch(cache, sheet(name));
+        EXPECT_EQ(fetched.isNull() ? QSize() : fetched.size(), size) << name;
+        EXPECT_LT(growth.megabytes(), 300) << name;
+        kept += size.isEmpty() ? 0 : bytes.size();
+    }
+    EXPECT_EQ(cache.diskSize(), kept);
+}
+
+TEST_F(ImageCacheTest, PicturesTravelOnlyOverHttpsOrToThisMachine)
+{
+    // A proxy that notes who comes to it: every address that is not this machine's goes through it.
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        ++connections;
+        delete proxy.nextPendingConnection();
+    });
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.serverPort()));
+    const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+
+    service.once("/sheets/moved").answer({.status = 302, .headers = {{"Location", "http://pictures.example/a.png"}}});
+    for (const QString& address : {QString("http://pictures.example/a.png"), sheet("moved")})
+        EXPECT_TRUE(fetch(cache, address).isNull()) << qPrintable(address);
+    drainEvents();
+    EXPECT_EQ(connections, 0);
+    EXPECT_EQ(service.requests().size(), 1) << "this machine is reached directly";
+
+    EXPECT_TRUE(fetch(cache, "https://pictures.example/a.png").isNull());
+    EXPECT_GT(connections, 0) << "the proxy sees what is sent through it";
 }
 
 TEST_F(ImageCacheTest, KeepsAPictureAsAPixmapHoldsItSoThatOneMadeOfItSharesItsPixels)

@@ -1,4 +1,5 @@
 #include "platform/ImageCodec.h"
+#include "support/HostilePictures.h"
 #include "support/Testing.h"
 
 #include <QBuffer>
@@ -147,6 +148,16 @@ TEST(ImageCodec, APictureDecodesForAPixmapExactlyAsQtDecodesItAndAPixmapConverts
         EXPECT_EQ(decoded.format(), expected.format()) << name;
         EXPECT_TRUE(decoded == expected) << name;
         EXPECT_EQ(QPixmap::fromImage(decoded).toImage().constBits(), decoded.constBits()) << name;
+    }
+}
+
+TEST(ImageCodec, ADownloadedPictureBeyondItsBytesOrTheLimitsIsRefusedBeforeAnythingIsAllocatedForIt)
+{
+    const PeakGrowth growth;
+    for (const auto& [name, bytes, size] : hostilePictures()) {
+        const QImage decoded = imageCodec::decodeDownloaded(bytes);
+        EXPECT_EQ(decoded.isNull() ? QSize() : decoded.size(), size) << name;
+        EXPECT_LT(growth.megabytes(), 300) << name;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "ScoreFixtures.h"
 #include "account/view/KWChildsViewController.h"
 #include "app/KWNotifications.h"
+#include "platform/ImageCache.h"
 #include "platform/NotificationCenter.h"
 #include "score/view/KWStudentStatusViewController.h"
+#include "support/HostilePictures.h"
 #include "ui/KWGuideView.h"
 #include "ui/RemoteImageView.h"
 #include "ui/web/KWBannerViewController.h"
@@ -114,6 +116,29 @@ TEST_F(HomePage, LeadsToTheReportsTheStudyGuideAndTheBannersPage)
     EXPECT_EQ(banner->address(), service.url("/pictures/banner.png"));
     gui::click(banner);
     EXPECT_EQ(top<KWBannerViewController>()->urlStr, service.url("/banner.html"));
+}
+
+TEST_F(HomePage, ABannerIsScaledAsFarAsItsViewShowsItWhateverItsShapeAndAHostileOneShowsNothing)
+{
+    const std::map<QString, QColor> middles = {
+        {"1 x 8000", QColor(0, 200, 0)}, {"8000 x 1", QColor(0, 200, 0)}, {"a small one", QColor(30, 120, 200)}};
+    const PeakGrowth growth;
+    for (const auto& [name, bytes, size] : hostilePictures()) {
+        SCOPED_TRACE(name);
+        const QString address = "/pictures/banners/" + QString(name);
+        service.always(address).answerBytes(bytes, 200, "image/png");
+        service.always("/v1/config/parent/banner").setMember("banner", service.url(address));
+        launch();
+        auto* banner = gui::find<RemoteImageView>("footerImageView");
+        ASSERT_TRUE(waitUntil([] { return ImageCache::shared().isIdle(); }));
+        gui::settle();
+        EXPECT_EQ(banner->image().isNull() ? QSize() : banner->image().size(), size);
+        const QImage painted = banner->grab().toImage();
+        if (middles.contains(name)) {
+            EXPECT_EQ(painted.pixelColor(painted.rect().center()), middles.at(name));
+        }
+        EXPECT_LT(growth.megabytes(), 300);
+    }
 }
 
 TEST_F(HomePage, ItsGuideSelectsTheImprovementTabUnlessItWasMarkedAsSeen)

@@ -1,4 +1,6 @@
 #include "demo/DemoService.h"
+#include "platform/ImageCache.h"
+#include "support/HostilePictures.h"
 #include "support/Testing.h"
 #include "ui/RemoteImageView.h"
 #include "ui/RichLabel.h"
@@ -67,6 +69,71 @@ TEST_F(RemotePicture, InlinePicturesFillTheirBoxesWithoutMovingTheText)
     EXPECT_TRUE(waitUntil([&] { return boxColors() == QList<QColor>{Qt::cyan, Qt::gray, Qt::white}; }));
     EXPECT_EQ(label.sizeHint(), QSize(90, 30));
     EXPECT_EQ(label.heightForWidth(90), 30);
+}
+
+TEST_F(RemotePicture, EveryContentModeScalesOnlyWhatShowsOfAPictureAndAHostileOneLeavesThePlaceholder)
+{
+    using Mode = ImageView::ContentMode;
+    const QColor red(220, 0, 0), green(0, 200, 0), blue(0, 0, 220), plain(30, 120, 200);
+    struct Expected {
+        Mode mode;
+        QPoint at;
+        QColor colour;
+    };
+    // In a view of 375 x 150 points. A thin picture is red, green across its middle, then blue, along its length; a
+    // mode that covers the view shows its middle, centred at its natural size it shows its middle and each side.
+    const std::map<QString, QList<Expected>> shown = {
+        {"1 x 8000",
+         {{Mode::AspectFill, {187, 75}, green},
+          {Mode::AspectFill, {10, 5}, green},
+          {Mode::FitWidth, {360, 145}, green},
+          {Mode::Center, {187, 75}, green},
+          {Mode::Center, {187, 2}, red},
+          {Mode::Center, {187, 147}, blue},
+          {Mode::ScaleToFill, {187, 5}, red},
+          {Mode::ScaleToFill, {187, 145}, blue}}},
+        {"8000 x 1",
+         {{Mode::AspectFill, {187, 75}, green},
+          {Mode::AspectFill, {5, 140}, green},
+          {Mode::FitWidth, {370, 10}, green},
+          {Mode::Center, {187, 74}, green},
+          {Mode::Center, {2, 74}, red},
+          {Mode::Center, {372, 74}, blue},
+          {Mode::ScaleToFill, {5, 75}, red},
+          {Mode::ScaleToFill, {370, 75}, blue}}},
+        {"a small one",
+         {{Mode::AspectFill, {5, 5}, plain},
+          {Mode::AspectFit, {187, 75}, plain},
+          {Mode::ScaleToFill, {370, 145}, plain},
+          {Mode::Center, {187, 75}, plain},
+          {Mode::FitWidth, {5, 145}, plain}}},
+    };
+    const PeakGrowth growth;
+    for (const auto& [name, bytes, size] : hostilePictures())
+        service.always("/hostile/" + QString(name)).answerBytes(bytes, 200, "image/png");
+
+    for (const qreal cornerRadius : {0.0, 8.0}) {
+        for (const Mode mode : {Mode::AspectFit, Mode::AspectFill, Mode::ScaleToFill, Mode::Center, Mode::FitWidth}) {
+            for (const auto& [name, bytes, size] : hostilePictures()) {
+                SCOPED_TRACE(testing::Message() << name << ", mode " << int(mode) << ", corners " << cornerRadius);
+                RemoteImageView view(placeholder, mode);
+                view.setCornerRadius(cornerRadius);
+                view.setFixedSize(375, 150);
+                view.load(service.url("/hostile/" + QString(name)), placeholder);
+                ASSERT_TRUE(waitUntil([&] { return ImageCache::shared().isIdle(); }));
+                drainEvents();
+                EXPECT_EQ(view.image().size(), size.isEmpty() ? placeholder.size() : size);
+                const QImage painted = view.grab().toImage();
+                EXPECT_LT(growth.megabytes(), 300);
+                for (const Expected& expected : shown.contains(name) ? shown.at(name) : QList<Expected>()) {
+                    if (expected.mode == mode) {
+                        EXPECT_EQ(painted.pixelColor(expected.at), expected.colour)
+                            << expected.at.x() << "," << expected.at.y();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "me/model/AdvertisementStore.h"
 
 #include "net/KWRequest.h"
+#include "platform/Background.h"
 #include "platform/ImageCodec.h"
 #include "platform/Lifetime.h"
 #include "platform/Paths.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr auto modeKey = "kAdvertisemnetJumpMode";
 constexpr auto addressKey = "kAdvertisemnetJumpURL";
 constexpr int stallTimeoutMs = 60'000;
 
-constexpr quint32 preparedMagic = 0x514d5032;
+constexpr quint32 preparedMagic = 0x514d5033;
 
 bool isComplete(const QNetworkReply& reply)
 {
@@ -37,7 +39,7 @@ QByteArray preparedFile(const AdvertisementStore::Prepared& prepared, const QByt
     QDataStream header(&bytes, QIODevice::WriteOnly);
     header.setVersion(QDataStream::Qt_6_4);
     header << preparedMagic << digest << purpose << prepared.sourceSize << qint32(picture.format()) << picture.size()
-           << picture.devicePixelRatio() << qint64(picture.bytesPerLine()) << imageCodec::checksum(picture);
+           << picture.devicePixelRatio() << qint64(picture.bytesPerLine()) << quint64(imageCodec::checksum(picture));
     bytes.append(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
     return bytes;
 }
@@ -120,16 +122,28 @@ void AdvertisementStore::saveJumpModeWithDic(const Json& configuration)
 
 void AdvertisementStore::download(const QUrl& address, std::function<void()> saved)
 {
-    if (!URLEncode::isWebAddress(address))
+    if (!URLEncode::isPrivate(address))
         return;
     auto* network = new QNetworkAccessManager(this);
     network->setTransferTimeout(stallTimeoutMs);
     connect(network, &QNetworkAccessManager::finished, this, [network, saved](QNetworkReply* reply) {
-        network->deleteLater();
-        if (isComplete(*reply) && paths::writeAtomically(filePath(), reply->readAll()) && saved)
-            saved();
+        if (!isComplete(*reply))
+            return network->deleteLater();
+        // Only a picture that decodes within the limits replaces the one kept, which is mostly the same picture again;
+        // the download ends once it is kept.
+        inBackground(
+            [bytes = reply->readAll()] {
+                return bytes == paths::read(filePath()) ||
+                       (!imageCodec::decodeDownloaded(bytes).isNull() && paths::writeAtomically(filePath(), bytes));
+            },
+            [network = QPointer(network), saved](bool isKept) {
+                if (network)
+                    network->deleteLater();
+                if (isKept && saved)
+                    saved();
+            });
     });
-    pictureDownload::limit(network->get(QNetworkRequest(address)));
+    pictureDownload::get(*network, address);
 }
 
 AdvertisementStore::Prepared AdvertisementStore::preparedImage(const QString& purpose, const Preparation& prepare)
@@ -161,7 +175,7 @@ AdvertisementStore::Prepared AdvertisementStore::made(const QByteArray& bytes, c
     const QImage decoded = imageCodec::decodeDownloadedForPixmap(bytes);
     if (decoded.isNull())
         return {};
-    const Prepared made{prepare(decoded), decoded.deviceIndependentSize().toSize()};
+    const Prepared made = prepare(decoded);
     if (!made.picture.isNull())
         paths::replaceWithoutSyncing(preparedPath(), preparedFile(made, digest, purpose));
     return made;

@@ -17,16 +17,17 @@ public:
         QString address;
     };
 
-    /// The stored picture made ready for the screen, and the size of the picture that it was made from.
+    /// The stored picture made ready for the screen, and the size in points at which it is to be shown.
     struct Prepared {
         QImage picture;
         QSize sourceSize;
     };
     /// Given the decoded picture in the form in which a pixmap keeps it.
-    using Preparation = std::function<QImage(const QImage& decoded)>;
+    using Preparation = std::function<Prepared(const QImage& decoded)>;
 
-    /// Asks for the configuration and downloads its picture, then calls `saved` once a new one is stored. Only the
-    /// first call does anything.
+    /// Asks for the configuration and downloads its picture from a private address, then calls `saved` once a new one
+    /// is stored: only a picture that decodes within the limits of downloaded pictures is. Only the first call does
+    /// anything.
     void saveImageToFile(std::function<void()> saved = {});
 
     /// The stored picture as `prepare` makes it ready for the screen that `purpose` names. The result is kept beside

@@ -101,10 +101,12 @@ ForScreen forScreen()
     const qreal scale = window ? window->devicePixelRatio() : qApp->devicePixelRatio();
     const QSize screen(theme::screenWidth, theme::screenHeight);
     return {QString("window %1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(scale),
-            [scale, screen](const QImage& decoded) {
-                const QRectF target =
-                    ImageView::imageRect(decoded.deviceIndependentSize(), screen, ImageView::ContentMode::AspectFill);
-                return Image::prepared(decoded, target.size(), scale);
+            [scale, screen](const QImage& decoded) -> AdvertisementStore::Prepared {
+                const QSizeF size = decoded.deviceIndependentSize();
+                const QRectF target = ImageView::imageRect(size, screen, ImageView::ContentMode::AspectFill);
+                const Image::Prepared made = Image::prepared(decoded, target, scale, QRectF(QPoint(), screen));
+                // The part that the screen shows fills the screen, as the whole picture would.
+                return {made.bitmap, made.target == target ? size.toSize() : made.target.size().toSize()};
             }};
 }
 
