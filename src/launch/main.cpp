@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
@@ -11,7 +12,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <malloc.h>
 #include <sys/eventfd.h>
 
 namespace {
@@ -39,9 +39,7 @@ void tellAlreadyRunning()
 
 int main(int argc, char** argv)
 {
-    // The workers decode a picture or wait on a socket now and then; an allocator arena of each one's own would hold
-    // memory apart from the main thread's for the rest of the run.
-    mallopt(M_ARENA_MAX, 1);
+    allocator::setUp();
     // The web engine is loaded with the first page, but needs this before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
