@@ -3,30 +3,35 @@
 #include "net/KWNetworkUtil.h"
 #include "platform/URLEncode.h"
 
-void KWRequest::get(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure)
+void KWRequest::get(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure,
+                    KWRequestRole role)
 {
-    make(VODHttpMethod::Get, path, parameters, std::move(success), std::move(failure)).fire();
+    make(VODHttpMethod::Get, path, parameters, std::move(success), std::move(failure), role).fire();
 }
 
-void KWRequest::post(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure)
+void KWRequest::post(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure,
+                     KWRequestRole role)
 {
-    make(VODHttpMethod::Post, path, parameters, std::move(success), std::move(failure)).fire();
+    make(VODHttpMethod::Post, path, parameters, std::move(success), std::move(failure), role).fire();
 }
 
-void KWRequest::put(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure)
+void KWRequest::put(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure,
+                    KWRequestRole role)
 {
-    make(VODHttpMethod::Put, path, parameters, std::move(success), std::move(failure)).fire();
+    make(VODHttpMethod::Put, path, parameters, std::move(success), std::move(failure), role).fire();
 }
 
-void KWRequest::patch(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure)
+void KWRequest::patch(const QString& path, const QVariantMap& parameters, KWSuccess<Json> success, KWFailure failure,
+                      KWRequestRole role)
 {
-    make(VODHttpMethod::Patch, path, parameters, std::move(success), std::move(failure)).fire();
+    make(VODHttpMethod::Patch, path, parameters, std::move(success), std::move(failure), role).fire();
 }
 
 VODFirework KWRequest::make(VODHttpMethod method, const QString& path, const QVariantMap& parameters,
-                            KWSuccess<Json> success, KWFailure failure)
+                            KWSuccess<Json> success, KWFailure failure, KWRequestRole role)
 {
     VODFirework firework(path, parameters, method);
+    role.mark(firework);
     firework.setSuccessBlock(
         [success](const VODFirework& finished) { success(finished.responseJSONObject()["data"]); },
         [failure](const VODFirework& failed) { failure(KWNetworkUtil::filtedErrorWithOriginalResponse(failed)); });

@@ -12,6 +12,11 @@
 
 namespace {
 
+bool isChildsWork(const KWRequestRole& role)
+{
+    return role.owner == KWRequestOwner::Child && role.change == KWSessionChange::None;
+}
+
 AuthorizationCenter& center()
 {
     return AuthorizationCenter::defaultCenter();
@@ -41,18 +46,6 @@ KWRequestGate::KWRequestGate(QObject* parent)
     });
 }
 
-KWRequestGate::Kind KWRequestGate::kindOf(const VODRequest& request)
-{
-    static const QHash<QString, Kind> kinds{
-        {KWSessionRequest::sessionPath, Kind::SignIn},
-        {"/v1/user", Kind::SignIn},
-        {"/v1/user/phone", Kind::Binding},
-        {"/v1/user-center/bind-student", Kind::Binding},
-        {KWSessionRequest::studentTokenPath, Kind::StudentToken},
-    };
-    return kinds.value(request.relativeUrl, Kind::Ordinary);
-}
-
 void KWRequestGate::perform(const VODRequest& request, Completion completion)
 {
     add(request, std::move(completion));
@@ -61,19 +54,19 @@ void KWRequestGate::perform(const VODRequest& request, Completion completion)
 
 KWRequestGate::Job& KWRequestGate::add(const VODRequest& request, Completion completion)
 {
-    const Kind kind = kindOf(request);
-    // An ordinary request belongs to the database of the work that asks for it, which a chain's next member asks
+    const KWRequestRole role = KWRequestRole::of(request);
+    // A child's request belongs to the database of the work that asks for it, which a chain's next member asks
     // from the callback of the one before. Asked for by work whose database is closed, it is dropped at once.
     std::optional<quint64> database;
-    if (kind == Kind::Ordinary)
+    if (isChildsWork(role))
         database = FMDatabaseManager::startedUnder().value_or(FMDatabaseManager::generation());
     Job& job = jobs.emplace_back(Job{.id = ++lastId,
                                      .request = request,
                                      .completion = std::move(completion),
-                                     .kind = kind,
+                                     .role = role,
                                      .userId = center().userId(),
                                      .database = database,
-                                     .mayBeRepeated = kind != Kind::SignIn});
+                                     .mayBeRepeated = role.change != KWSessionChange::Opens});
     if (database && *database != FMDatabaseManager::generation())
         dropIf([id = job.id](const Job& candidate) { return candidate.id == id; });
     return job;
@@ -103,12 +96,14 @@ bool KWRequestGate::advanceOneStep()
 {
     const auto none = jobs.end();
     // A request that overlaps a switch may be answered for either child, so even its reply waits for the outcome.
-    const bool isSwitching =
-        firstJob([](const Job& job) { return job.kind == Kind::StudentToken && job.state == State::Sent; }) != none;
+    const bool isSwitching = firstJob([](const Job& job) {
+                                 return job.role.change == KWSessionChange::MovesToChild && job.state == State::Sent;
+                             }) != none;
     const bool isRepairing = firstJob(&Job::isRepair) != none;
 
     // The switch's own reply goes first: its callback decides which of the others still count.
-    auto answered = firstJob([](const Job& job) { return job.state == State::Answered && job.kind != Kind::Ordinary; });
+    auto answered = firstJob(
+        [](const Job& job) { return job.state == State::Answered && job.role.change != KWSessionChange::None; });
     if (answered == none && !isSwitching)
         answered = firstJob([](const Job& job) { return job.state == State::Answered; });
     if (answered != none) {
@@ -116,25 +111,29 @@ bool KWRequestGate::advanceOneStep()
         return true;
     }
 
-    const auto signIn = firstJob([](const Job& job) { return job.state == State::Held && job.kind == Kind::SignIn; });
+    const auto signIn =
+        firstJob([](const Job& job) { return job.state == State::Held && job.role.change == KWSessionChange::Opens; });
     if (signIn != none) {
         send(*signIn);
         return true;
     }
 
     const auto next = firstJob([](const Job& job) { return job.state == State::Held; });
-    if (next == none || isSwitching || isRepairing)
+    if (isSwitching || isRepairing || (next == none && !restoresSoon))
         return false;
+    restoresSoon = false;
 
     // A request that was refused with a cookie since replaced only needs sending again.
     const auto expired =
         firstJob([](const Job& job) { return job.awaitsReLogin && job.sessionSentWith == currentSession(); });
     if (expired != none)
         reLogin(expired->response);
-    else if (childInDoubt && !center().studentId().isEmpty())
+    else if (isChildInDoubt() && (next == none || next->role.change != KWSessionChange::MovesToChild))
         restoreChild(true);
-    else
+    else if (next != none)
         send(*next);
+    else
+        return false;
     return true;
 }
 
@@ -143,6 +142,7 @@ void KWRequestGate::send(Job& job)
     job.state = State::Sent;
     job.awaitsReLogin = false;
     job.sessionSentWith = currentSession();
+    job.servedWhenSent = servedChild.value_or(center().studentId());
     VODFireworkHost::sharedHost().send(job.request, [this, id = job.id](const VODResponse& response) {
         receive(id, response);
         advance();
@@ -157,10 +157,12 @@ void KWRequestGate::receive(quint64 id, const VODResponse& response)
 
     // A late reply from a former session must not bring that session's cookie back.
     const bool isFromCurrentSession = job->sessionSentWith == currentSession();
-    if (isFromCurrentSession || job->kind != Kind::Ordinary)
+    if (isFromCurrentSession || job->role.change != KWSessionChange::None)
         VODFireworkHost::sharedHost().keepCookies(response);
 
     job->response = response;
+    job->sessionAtReply = currentSession();
+    job->isOfCurrentSession = isFromCurrentSession || job->role.change == KWSessionChange::Opens;
     if (job->mayBeRepeated && KWNetworkUtil::isSessionExpired(response)) {
         job->state = State::Held;
         job->mayBeRepeated = false;
@@ -172,20 +174,6 @@ void KWRequestGate::receive(quint64 id, const VODResponse& response)
     }
 
     job->state = State::Answered;
-    if (job->kind == Kind::StudentToken && !job->isRepair)
-        noteSwitchOutcome(*job, isFromCurrentSession);
-}
-
-void KWRequestGate::noteSwitchOutcome(const Job& job, bool isFromCurrentSession)
-{
-    if (KWNetworkUtil::isSuccess(job.response)) {
-        childInDoubt = !isFromCurrentSession;
-    } else if (!KWNetworkUtil::replyCode(job.response)) {
-        // Only the reply may have been lost, and then the service has switched while the device has not.
-        childInDoubt = true;
-        failJobs(State::Answered, job.response);
-        failJobs(State::Sent, job.response);
-    }
 }
 
 void KWRequestGate::finish(JobIterator position)
@@ -194,11 +182,76 @@ void KWRequestGate::finish(JobIterator position)
     jobs.erase(position);
 
     const bool succeeded = KWNetworkUtil::isSuccess(job.response);
+    // Whether the application takes what such a request did to the session, only its callback can tell.
+    const bool isSettledHere = job.role.change != KWSessionChange::None && !job.isRepair;
+    std::optional<VODCookieProperties> formerCookie;
+    if (const KWAccount* account = center().account(); account && isSettledHere)
+        formerCookie = account->cookieProperty;
     // A session that may be on another child is not one to come back to after a restart.
-    if (succeeded && !job.isRepair && !childInDoubt)
+    if (succeeded && !job.isRepair && !isChildInDoubt())
         KWNetworkUtil::saveSessionCookie();
-    const FMDatabaseManager::StartedUnder owner(job.database);
-    job.completion(succeeded, job.response);
+    if (!job.isRepair)
+        emit requestFinished(job.request, false);
+    {
+        const FMDatabaseManager::StartedUnder owner(job.database);
+        job.completion(succeeded, job.response);
+    }
+    if (isSettledHere)
+        settle(job, formerCookie);
+}
+
+// What the reply tells of the child whom the session serves counts only when the session it speaks of is still the
+// one in use: a refused sign-in puts the former session back.
+void KWRequestGate::settle(const Job& job, const std::optional<VODCookieProperties>& formerCookie)
+{
+    if (job.isOfCurrentSession && job.sessionAtReply == currentSession()) {
+        const bool succeeded = KWNetworkUtil::isSuccess(job.response);
+        const bool isAnswered = KWNetworkUtil::replyCode(job.response).has_value();
+        const QString asked = job.request.parameters.value("studentId").toString();
+        switch (job.role.change) {
+        case KWSessionChange::Opens:
+            // Even a refusal for want of a phone number opens a session, on the default child like any other.
+            if (job.sessionAtReply != job.sessionSentWith) {
+                const QString child = job.response.json["data"]["studentId"].text();
+                servedChild = child.isEmpty() ? std::nullopt : std::optional(child);
+                isServedChildLost = false;
+            }
+            break;
+        case KWSessionChange::Binds:
+            if (!isAnswered && job.servedWhenSent.isEmpty() && !asked.isEmpty())
+                isServedChildLost = true;
+            else
+                servedChild = succeeded && job.servedWhenSent.isEmpty() ? asked : job.servedWhenSent;
+            break;
+        case KWSessionChange::MovesToChild:
+            // Only the reply may have been lost, and then the service may have switched while the device has not.
+            if (!isAnswered)
+                isServedChildLost = true;
+            else
+                servedChild = succeeded ? asked : job.servedWhenSent;
+            if (succeeded)
+                isServedChildLost = false;
+            break;
+        case KWSessionChange::None:
+            break;
+        }
+    }
+    if (!isChildInDoubt())
+        return;
+
+    // The session's cookie stays as it was before the outcome that the application did not take.
+    KWAccount* account = center().account();
+    if (formerCookie && account && job.role.change != KWSessionChange::Opens && job.userId == account->userId)
+        account->cookieProperty = *formerCookie;
+    // What overlapped may have been answered for the other child.
+    dropIf([](const Job& other) { return isChildsWork(other.role) && other.state != State::Held; });
+    restoresSoon = true;
+}
+
+bool KWRequestGate::isChildInDoubt() const
+{
+    const QString shown = center().studentId();
+    return !shown.isEmpty() && (isServedChildLost || (servedChild && *servedChild != shown));
 }
 
 void KWRequestGate::reLogin(const VODResponse& expiry)
@@ -225,15 +278,16 @@ void KWRequestGate::reLoginFinished(bool succeeded, const VODResponse& response)
 
     // Even a refusal for want of a phone number opens a session, on the default child like any other.
     const QString sessionChild = data["studentId"].text();
-    if (succeeded || !sessionChild.isEmpty())
-        childInDoubt =
-            !sessionChild.isEmpty() && !center().studentId().isEmpty() && sessionChild != center().studentId();
+    if (succeeded || !sessionChild.isEmpty()) {
+        servedChild = sessionChild.isEmpty() ? std::nullopt : std::optional(sessionChild);
+        isServedChildLost = false;
+    }
     if (!succeeded)
         return failJobs(State::Held, response);
 
     if (KWAccount* account = center().account())
         account->applyShowRank(data["showRank"]);
-    if (childInDoubt)
+    if (isChildInDoubt())
         restoreChild(false);
     else
         KWNetworkUtil::saveSessionCookie();
@@ -241,10 +295,12 @@ void KWRequestGate::reLoginFinished(bool succeeded, const VODResponse& response)
 
 void KWRequestGate::restoreChild(bool mayReLogin)
 {
-    startRepair(KWSessionRequest::studentToken(center().studentId()),
-                [this, mayReLogin](bool succeeded, const VODResponse& response) {
+    const QString child = center().studentId();
+    startRepair(KWSessionRequest::studentToken(child),
+                [this, child, mayReLogin](bool succeeded, const VODResponse& response) {
                     if (succeeded) {
-                        childInDoubt = false;
+                        servedChild = child;
+                        isServedChildLost = false;
                         KWNetworkUtil::saveSessionCookie();
                     } else if (mayReLogin && KWNetworkUtil::isSessionExpired(response)) {
                         reLogin(response);
@@ -266,7 +322,7 @@ void KWRequestGate::startRepair(const VODRequest& request, Completion completion
 void KWRequestGate::failJobs(State state, VODResponse response)
 {
     for (Job& job : jobs) {
-        if (job.state != state || job.kind == Kind::SignIn)
+        if (job.state != state || job.role.change == KWSessionChange::Opens)
             continue;
         job.state = State::Answered;
         job.awaitsReLogin = false;
@@ -293,8 +349,10 @@ void KWRequestGate::failDropped()
     abandon([&] {
         for (const Job& job : failing) {
             const FMDatabaseManager::StartedUnder owner(job.database);
-            if (!job.isRepair)
-                job.completion(false, {.isDropped = true});
+            if (job.isRepair)
+                continue;
+            emit requestFinished(job.request, true);
+            job.completion(false, {.isDropped = true});
         }
         failing.clear();
     });
@@ -302,17 +360,29 @@ void KWRequestGate::failDropped()
 
 void KWRequestGate::dropForNewOwner()
 {
-    dropIf([](const Job& job) {
-        if (job.kind == Kind::Ordinary || job.isRepair)
+    dropIf([user = center().userId()](const Job& job) {
+        if (job.isRepair)
             return true;
-        // What these would write belongs to the account for which they were sent.
-        return job.kind != Kind::SignIn && (job.state == State::Held || job.userId != center().userId());
+        const bool isOtherUsers = job.userId != user;
+        switch (job.role.change) {
+        case KWSessionChange::None:
+            return job.role.owner == KWRequestOwner::Child || isOtherUsers;
+        case KWSessionChange::Opens:
+            return false;
+        case KWSessionChange::Binds:
+        case KWSessionChange::MovesToChild:
+            // What these would write belongs to the account for which they were sent.
+            return job.state == State::Held || isOtherUsers;
+        }
+        return true;
     });
 }
 
 // A sign-in brings its own session and a sign-out needs none, so whatever was renewing the last one is void.
 void KWRequestGate::startAfresh()
 {
-    childInDoubt = false;
-    dropIf([](const Job& job) { return job.isRepair || job.request.tag == KWSessionRequest::renewalTag; });
+    servedChild.reset();
+    isServedChildLost = false;
+    restoresSoon = false;
+    dropIf([](const Job& job) { return job.isRepair || job.role.renews; });
 }

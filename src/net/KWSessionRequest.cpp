@@ -2,15 +2,19 @@
 
 #include "platform/Digest.h"
 
-VODFirework KWSessionRequest::session(const QString& loginName, const QString& password)
+VODFirework KWSessionRequest::session(const QString& loginName, const QString& password, bool renews)
 {
-    return {
+    VODFirework request(
         sessionPath,
         {{"account", loginName}, {"pass", digest::md5(password)}, {"deviceType", deviceType}, {"roleType", roleType}},
-        VODHttpMethod::Post};
+        VODHttpMethod::Post);
+    KWRequestRole::changing(KWSessionChange::Opens, renews).mark(request);
+    return request;
 }
 
 VODFirework KWSessionRequest::studentToken(const QString& studentId)
 {
-    return {studentTokenPath, {{"studentId", studentId}}, VODHttpMethod::Post};
+    VODFirework request(studentTokenPath, {{"studentId", studentId}}, VODHttpMethod::Post);
+    KWRequestRole::changing(KWSessionChange::MovesToChild).mark(request);
+    return request;
 }

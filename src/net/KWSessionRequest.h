@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VODFireWorks/VODFirework.h"
+#include "net/KWRequestRole.h"
 
 /// The requests that decide whose data the service answers with.
 namespace KWSessionRequest {
@@ -12,12 +13,8 @@ inline constexpr auto studentTokenPath = "/v1/user/student-token";
 inline constexpr int deviceType = 2;
 inline constexpr int roleType = 2;
 
-/// The `tag` of a session request that is made for whoever is signed in, and not for someone who typed a login.
-/// A sign-out or another sign-in drops it.
-inline constexpr int renewalTag = 1;
-
-/// Opens a session on the account's default child.
-VODFirework session(const QString& loginName, const QString& password);
+/// Opens a session on the account's default child. With `renews`, it is made for whoever is signed in.
+VODFirework session(const QString& loginName, const QString& password, bool renews = false);
 /// Moves the session to another of the account's children.
 VODFirework studentToken(const QString& studentId);
 

@@ -1,5 +1,6 @@
 #include "AccountScreenTest.h"
 #include "account/model/KWAccountCenterService.h"
+#include "account/model/KWLogInAndOutService.h"
 #include "account/view/KWMineBindingPersonalInformationViewController.h"
 #include "account/view/KWMineBindingTelephoneNumberViewController.h"
 #include "account/view/KWMineBindingUserNameViewController.h"
@@ -63,6 +64,24 @@ TEST_F(AccountCenter, ANewPasswordIsStoredThoughItsScreenWasLeft)
     reloadFromStore();
     EXPECT_EQ(account().password, "changed");
     EXPECT_EQ(center().accountPerferenceSetting()->userInputPassword, "changed");
+}
+
+TEST_F(AccountCenter, ANewPasswordOutlivesAChildSwitchBeforeItsReplyAndSignsInSilently)
+{
+    signIn();
+    service.once(passwordEndpoint).hang();
+    const Outcome<> changed;
+    KWAccountCenterService::resetPasswordWithOriginalPassword("demo1234", "changed", changed.success(),
+                                                              changed.failure());
+    waitUntilHeld(passwordEndpoint);
+    switchToChild(1);
+    deliverHeld(passwordEndpoint);
+    ASSERT_TRUE(changed.succeeds());
+    EXPECT_EQ(account().password, "changed");
+
+    const Outcome<> renewed;
+    KWLogInAndOutService::loginSilently(renewed.success(), renewed.failure());
+    EXPECT_TRUE(renewed.succeeds());
 }
 
 TEST_F(AccountCenter, AUserNameIsSetAfterAConfirmationAndClosedByTheNextSignIn)

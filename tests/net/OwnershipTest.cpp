@@ -6,6 +6,8 @@ namespace {
 
 class OwnershipTest : public NetTest {
 protected:
+    static constexpr KWRequestRole switching = KWRequestRole::changing(KWSessionChange::MovesToChild);
+
     /// Starts a switch to the second child, whose reply the service holds back.
     Outcome<> beginSwitch(demo::Fault& fault)
     {
@@ -15,7 +17,7 @@ protected:
             account().setStudentId(secondChild);
             success();
         };
-        KWRequest::post(tokenPath, {{"studentId", secondChild}}, adopt, outcome.failure());
+        KWRequest::post(tokenPath, {{"studentId", secondChild}}, adopt, outcome.failure(), switching);
         waitUntilHeld(tokenPath);
         return outcome;
     }
@@ -75,8 +77,9 @@ TEST_F(OwnershipTest, OnlyThoseWhoWaitedForADroppedReplyAreTold)
     waitUntilHeld(childPath);
 
     const Outcome<Json> afterwards;
-    KWRequest::chain({KWRequest::make(VODHttpMethod::Post, tokenPath, {{"studentId", secondChild}},
-                                      [&] { account().setStudentId(secondChild); }),
+    KWRequest::chain({KWRequest::make(
+                          VODHttpMethod::Post, tokenPath, {{"studentId", secondChild}},
+                          [&] { account().setStudentId(secondChild); }, {}, OwnershipTest::switching),
                       KWRequest::make(VODHttpMethod::Get, childPath, {}, afterwards.success())},
                      whileAlive(&switching, [] {}), whileAlive(&switching, [] {}));
     EXPECT_EQ(answeredChild(afterwards), secondChild);
@@ -148,23 +151,43 @@ TEST_F(OwnershipTest, ARequestHeldForAReLoginIsDroppedUnsentWithIt)
     EXPECT_EQ(answeredChild(), account().studentId);
 }
 
-TEST_F(OwnershipTest, RequestsThatChangeWhoIsCurrentOutliveAChangeOfChild)
+TEST_F(OwnershipTest, ASentRequestIsDroppedWhenItsOwnerChanges)
 {
-    const std::pair<QString, bool> cases[]{{sessionPath, true},
-                                           {"/v1/user", true},
-                                           {"/v1/user/phone", false},
-                                           {"/v1/user-center/bind-student", false},
-                                           {tokenPath, false}};
-    for (const auto& [path, outlivesSignOut] : cases) {
-        for (const bool signsOut : {false, true}) {
+    using enum KWSessionChange;
+    struct Case {
+        const char* name;
+        KWRequestRole role;
+        /// Whether it outlives a change of child, a sign-out, another parent's sign-in.
+        std::array<bool, 3> outlives;
+    };
+    const Case cases[]{
+        {"the child's", {}, {false, false, false}},
+        {"the account's", KWRequestRole::ofAccount(), {true, false, false}},
+        {"a sign-in", KWRequestRole::changing(Opens), {true, true, true}},
+        {"a renewal", KWRequestRole::changing(Opens, true), {true, false, false}},
+        {"a binding", KWRequestRole::changing(Binds), {true, false, false}},
+        {"a switch", KWRequestRole::changing(MovesToChild), {true, false, false}},
+    };
+    const std::function<void()> changes[]{
+        [&] { account().setStudentId(secondChild); },
+        [&] { center().logout(); },
+        [&] { signIn(demo::sample::otherParent); },
+    };
+    constexpr auto path = "/held";
+    for (const Case& c : cases) {
+        for (std::size_t change = 0; change < std::size(changes); ++change) {
+            SCOPED_TRACE(std::string(c.name) + ", change " + std::to_string(change));
             signIn();
             service.once(path).answerData(1).hang();
-            const Outcome<> outcome;
-            KWRequest::post(path, {}, outcome.success(), outcome.failure());
+            const Outcome<Json> outcome;
+            KWRequest::post(path, {}, outcome.success(), outcome.failure(), c.role);
             waitUntilHeld(path);
-            signsOut ? center().logout() : account().setStudentId(secondChild);
+            changes[change]();
             deliverHeld(path);
-            EXPECT_EQ(bool(outcome.wasDropped()), signsOut && !outlivesSignOut) << path.toStdString();
+            if (c.outlives[change])
+                EXPECT_TRUE(outcome.succeeds());
+            else
+                EXPECT_TRUE(outcome.wasDropped());
         }
     }
 }

@@ -28,10 +28,21 @@ struct FirstAsked {
     qsizetype route;
 };
 
+/// The requests that are the parent's account's own, by the rules: the changes of its profile, login name, password
+/// and phone, the list of its children, its session and the session's move to another child. Every other request is
+/// the current child's work.
+const QSet<QString> accountsOwn{
+    "PATCH /v1/user-center/public-info", "PUT /v1/user-center/account-info",     "PUT /v1/user-center/password",
+    "POST /v1/user-center/bind-phone",   "PUT /v1/user-center/validation-phone", "GET /v1/user/students",
+    "POST /v1/user/user-session",        "POST /v1/user/student-token",
+};
+
 /// A change of who is current, made while a reply is held back.
 struct Change {
     const char* name;
     std::function<void(int fromChild)> apply;
+    /// Whether the change ends the request's work, so that it is dropped, sent or not.
+    std::function<bool(const QString& endpoint)> drops;
 };
 
 class StaleReplySweep : public AppTest {
@@ -53,6 +64,52 @@ protected:
                            gui::clickText("我的头像");
                            Desktop::chooseFile(photo);
                        }});
+        // The account's other changes. The password is changed to itself, and the account is taken to lack a user
+        // name and a phone, so that every run can ask for them again; the service refuses both, which is an answer.
+        routes.append({"password", toProfile("修改密码"), [](const mainScreens::Driver&) {
+                           for (const char* field : {"originalTextField", "newTextField", "confirmTextField"})
+                               gui::type(field, demo::sample::parent.password);
+                           gui::click("redButton");
+                       }});
+        routes.append({"user_name",
+                       [this](const mainScreens::Driver& driver) {
+                           account().accountName.clear();
+                           account().isAllowSetAccountName = true;
+                           toProfile("账号绑定")(driver);
+                           gui::clickText("用户名");
+                       },
+                       [this](const mainScreens::Driver& driver) {
+                           gui::type("userNameTextField", "mother2025");
+                           gui::click("redButton");
+                           driver.settle();
+                           confirmAlert();
+                       }});
+        routes.append({"phone",
+                       [this](const mainScreens::Driver& driver) {
+                           account().bindingPhoneNumber.clear();
+                           toProfile("账号绑定")(driver);
+                           gui::clickText("手机");
+                       },
+                       [](const mainScreens::Driver& driver) {
+                           gui::type("phoneNumberTextField", "13912345678");
+                           gui::click("validatorButton");
+                           driver.settle();
+                           gui::type("validatorTextField", "000000");
+                           gui::click("redButton");
+                       }});
+    }
+
+    /// Leads from the home page to the row of the profile screen.
+    static std::function<void(const mainScreens::Driver&)> toProfile(const char* row)
+    {
+        return [row](const mainScreens::Driver& driver) {
+            gui::click("meTab");
+            driver.settle();
+            gui::click("avatarButton");
+            driver.settle();
+            gui::clickText(row);
+            driver.settle();
+        };
     }
 
     mainScreens::Driver driver()
@@ -167,7 +224,11 @@ protected:
         std::cout << asked.size() << " requests, each held while " << change.name << ":\n";
         for (const FirstAsked& first : asked)
             std::cout << "  " << first.endpoint.toStdString() << ", child " << first.child << ", route " << first.route
-                      << '\n';
+                      << (accountsOwn.contains(first.endpoint) ? ", the account's" : ", the child's") << '\n';
+        for (const QString& endpoint : accountsOwn) {
+            EXPECT_TRUE(std::ranges::any_of(asked, [&](const FirstAsked& first) { return first.endpoint == endpoint; }))
+                << endpoint.toStdString() << " is not asked for on the way";
+        }
         for (const FirstAsked& first : asked) {
             // The switch is how the click-through reaches the other child, and it waits for one held back.
             if (first.endpoint == switchRequest)
@@ -196,6 +257,14 @@ protected:
                 QMetaObject::invokeMethod(
                     &listener, [&] { dropped = everyStoredRow(); }, Qt::QueuedConnection);
             });
+            // The held request is the only one of its endpoint under way, and what the change asks for anew is not
+            // dropped by it.
+            bool wasDropped = false;
+            QObject::connect(&KWRequestGate::shared(), &KWRequestGate::requestFinished, &listener,
+                             [&](const VODRequest& request, bool isDropped) {
+                                 const QString endpoint = request.methodName() + ' ' + request.relativeUrl;
+                                 wasDropped |= isDropped && endpoint == first.endpoint;
+                             });
             change.apply(first.child);
             ASSERT_FALSE(dropped.isEmpty()) << where;
             for (const QString& file : dropped.keys()) {
@@ -205,6 +274,7 @@ protected:
             }
             deliverHeld(first.endpoint);
             settle();
+            EXPECT_EQ(wasDropped, change.drops(first.endpoint)) << where;
             // Each change refreshes what the new child's screens show, and so rewrites its rows, but never with what
             // another child's database holds. The old child's database takes nothing after the change.
             const QMap<QString, QString> after = everyStoredRow();
@@ -267,7 +337,8 @@ protected:
 
 TEST_F(StaleReplySweep, NoReplyHeldOverAChildSwitchReachesEitherChild)
 {
-    sweep({"switching to the other child", [this](int fromChild) { switchInTheApplication(1 - fromChild); }});
+    sweep({"switching to the other child", [this](int fromChild) { switchInTheApplication(1 - fromChild); },
+           [](const QString& endpoint) { return !accountsOwn.contains(endpoint); }});
 }
 
 TEST_F(StaleReplySweep, NoReplyHeldOverASignInAsAnotherParentReachesAnyChild)
@@ -276,7 +347,8 @@ TEST_F(StaleReplySweep, NoReplyHeldOverASignInAsAnotherParentReachesAnyChild)
     quit();
     signIn(demo::sample::otherParent);
     launch();
-    sweep({"signing in as another parent", [this](int) { signIn(demo::sample::otherParent); }});
+    sweep({"signing in as another parent", [this](int) { signIn(demo::sample::otherParent); },
+           [](const QString&) { return true; }});
 }
 
 } // namespace

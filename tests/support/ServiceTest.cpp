@@ -47,7 +47,8 @@ void ServiceTest::switchToChild(int index)
         center().updateAccountLocalStore();
         success();
     };
-    KWRequest::post(KWSessionRequest::studentTokenPath, {{"studentId", studentId}}, adopt, outcome.failure());
+    KWRequest::post(KWSessionRequest::studentTokenPath, {{"studentId", studentId}}, adopt, outcome.failure(),
+                    KWRequestRole::changing(KWSessionChange::MovesToChild));
     ASSERT_TRUE(outcome.succeeds()) << "switching to child " << index;
 }
 

@@ -47,7 +47,8 @@ VODFirework activationRequest(const QString& phoneNumber, const QString& verifyC
                             {"verifyCode", verifyCode},
                             {"deviceType", KWSessionRequest::deviceType},
                             {"roleType", KWSessionRequest::roleType}},
-                           mirrored(change, success, failure), failure);
+                           mirrored(change, success, failure), failure,
+                           KWRequestRole::changing(KWSessionChange::Binds));
 }
 
 VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
@@ -63,10 +64,9 @@ VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
     QVariantMap parameters = KWSessionRequest::session(login.userInputLoginName, login.userInputPassword).parameters;
     parameters.remove("roleType");
 
-    VODFirework request = KWRequest::make(VODHttpMethod::Post, KWSessionRequest::sessionPath, parameters,
-                                          mirrored(change, success, failure), failure);
-    request.tag = KWSessionRequest::renewalTag;
-    return request;
+    return KWRequest::make(VODHttpMethod::Post, KWSessionRequest::sessionPath, parameters,
+                           mirrored(change, success, failure), failure,
+                           KWRequestRole::changing(KWSessionChange::Opens, true));
 }
 
 } // namespace
@@ -78,7 +78,8 @@ void KWAccountCenterService::updatePersionalProfileWithDictionary(const QVariant
         if (const Json avatar = data["updatedAvatar"]; avatar.isText())
             account.avatar = KWAccountMapping::scaledAvatar(avatar.text());
     };
-    KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success, failure), failure);
+    KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success, failure), failure,
+                     KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::updateStudyProfileWithDictionary(const QVariantMap& dictionary, KWSuccess<> success,
@@ -90,7 +91,8 @@ void KWAccountCenterService::updateStudyProfileWithDictionary(const QVariantMap&
 void KWAccountCenterService::setAccountName(const QString& accountName, KWSuccess<> success, KWFailure failure)
 {
     const auto change = [accountName](KWAccount& account, const Json&) { account.accountName = accountName; };
-    KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success, failure), failure);
+    KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success, failure), failure,
+                   KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& originalPassword,
@@ -105,13 +107,14 @@ void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& or
         center().updateAccountLocalStore();
     };
     KWRequest::put("/v1/user-center/password", {{"oldPass", digest::md5(originalPassword)}, {"newPass", newPassword}},
-                   mirrored(change, success, failure), failure);
+                   mirrored(change, success, failure), failure, KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::bindPhoneNumberSendValidationMessageWithPhoneNumber(const QString& phoneNumber,
                                                                                  KWSuccess<> success, KWFailure failure)
 {
-    KWRequest::post("/v1/user-center/bind-phone", {{"phoneNumber", phoneNumber}}, success, failure);
+    KWRequest::post("/v1/user-center/bind-phone", {{"phoneNumber", phoneNumber}}, success, failure,
+                    KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(const QString& phoneNumber,
@@ -121,7 +124,7 @@ void KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(const Q
     const auto change = [phoneNumber](KWAccount& account, const Json&) { account.bindingPhoneNumber = phoneNumber; };
     KWRequest::put("/v1/user-center/validation-phone",
                    {{"phoneNumber", phoneNumber}, {"verifyCode", validationMessage}},
-                   mirrored(change, success, failure), failure);
+                   mirrored(change, success, failure), failure, KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::addBindingStudentRollNumberOrTestTicketOrNumberWithStudentName(const QString& studentName,

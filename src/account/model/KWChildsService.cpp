@@ -72,7 +72,9 @@ void KWChildsService::getChildsWithSuccess(KWSuccess<KWChildsSelection> success,
             setChildIndex(int(row));
         success(selection);
     };
-    KWRequest::chain({KWRequest::make(VODHttpMethod::Get, "/v1/user/students"), teacherRequest()}, deliver, failure);
+    KWRequest::chain({KWRequest::make(VODHttpMethod::Get, "/v1/user/students", {}, {}, {}, KWRequestRole::ofAccount()),
+                      teacherRequest()},
+                     deliver, failure);
 }
 
 void KWChildsService::switchChildWithStudentId(const QString& studentId, int childIndex,

@@ -22,17 +22,19 @@ constexpr auto damagedReply = "The reply does not fit the account store";
 class SignIn {
 public:
     /// With `userId`, it signs that account in again, and a reply that names another one fails.
-    SignIn(QString loginName, QString password, QString userId = {})
+    /// With `renews`, the sign-in is made for whoever is signed in, and a sign-out or another sign-in drops it.
+    SignIn(QString loginName, QString password, QString userId = {}, bool renews = false)
         : loginName(std::move(loginName))
         , password(std::move(password))
         , userId(std::move(userId))
+        , renews(renews)
     {
     }
 
     /// `success` is told whether the reply named another child than the one who was current.
     VODFirework sessionRequest(KWSuccess<bool> success, KWFailure failure) const
     {
-        VODFirework request = KWSessionRequest::session(loginName, password);
+        VODFirework request = KWSessionRequest::session(loginName, password, renews);
         request.setSuccessBlock(
             [*this, success, failure](VODFirework& finished) {
                 const QString formerStudentId = center().studentId();
@@ -89,6 +91,7 @@ private:
     QString loginName;
     QString password;
     QString userId;
+    bool renews;
     KWFormerSession formerSession;
 };
 
@@ -161,8 +164,7 @@ void KWLogInAndOutService::loginSilently(KWSuccess<> loginSuccess, KWFailure log
             NotificationCenter::post(KWNotification::childSwitched);
         loginSuccess();
     };
-    VODFirework session = SignIn(login->accountLoginName, login->accountPassword, login->accountId)
-                              .sessionRequest(announce, loginFailure);
-    session.tag = KWSessionRequest::renewalTag;
+    const SignIn renewal(login->accountLoginName, login->accountPassword, login->accountId, true);
+    const VODFirework session = renewal.sessionRequest(announce, loginFailure);
     KWRequest::chain({session, accountInfoRequest(accountInfoSuccess, accountInfoFailure)});
 }

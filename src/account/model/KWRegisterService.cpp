@@ -12,7 +12,8 @@ namespace {
 
 void requestCode(const QString& path, const QString& phoneNumber, KWSuccess<> success, KWFailure failure)
 {
-    KWRequest::post(path, {{"phoneNumber", phoneNumber}, {"roleType", KWSessionRequest::roleType}}, success, failure);
+    KWRequest::post(path, {{"phoneNumber", phoneNumber}, {"roleType", KWSessionRequest::roleType}}, success, failure,
+                    KWRequestRole::ofAccount());
 }
 
 void signInNewAccount(const QString& userId, const QString& phoneNumber, const QString& password)
@@ -44,7 +45,7 @@ VODFirework childDetailsRequest(const QString& studentId, bool movesSession, KWS
     const auto proceed = [done](const KWNetWorkError&) { done(); };
     if (movesSession)
         return KWRequest::make(VODHttpMethod::Post, KWSessionRequest::studentTokenPath, {{"studentId", studentId}},
-                               store, proceed);
+                               store, proceed, KWRequestRole::changing(KWSessionChange::MovesToChild));
     return KWRequest::make(VODHttpMethod::Get, KWLogInAndOutService::accountInfoPath, {}, store, proceed);
 }
 
@@ -68,13 +69,14 @@ void KWRegisterService::forgetPasswordValidatePhoneWithPhoneNumber(const QString
     KWRequest::get(
         "/v1/validation/retrieving-msg-result",
         {{"phoneNumber", phoneNumber}, {"verifyCode", validateMessage}, {"roleType", KWSessionRequest::roleType}},
-        deliver, failure);
+        deliver, failure, KWRequestRole::ofAccount());
 }
 
 void KWRegisterService::reSetPasswordWithNewPassword(const QString& newPassword, const QString& phoneToken,
                                                      KWSuccess<> success, KWFailure failure)
 {
-    KWRequest::put("/v1/user/password", {{"newPass", newPassword}, {"phoneToken", phoneToken}}, success, failure);
+    KWRequest::put("/v1/user/password", {{"newPass", newPassword}, {"phoneToken", phoneToken}}, success, failure,
+                   KWRequestRole::ofAccount());
 }
 
 void KWRegisterService::registerSendValidateMessageWitgPhoneNumber(const QString& phoneNumber, KWSuccess<> success,
@@ -101,7 +103,7 @@ void KWRegisterService::registerWithPhoneNumber(const QString& phoneNumber, cons
                      {"pass", password},
                      {"verifyCode", validateMessage},
                      {"deviceType", KWSessionRequest::deviceType}},
-                    adopt, failure);
+                    adopt, failure, KWRequestRole::changing(KWSessionChange::Opens));
 }
 
 void KWRegisterService::matchStudentWithRoleType(int roleType, const QString& bindStudentName,
@@ -121,7 +123,7 @@ void KWRegisterService::matchStudentWithRoleType(int roleType, const QString& bi
                     {"studentName", bindStudentName},
                     {"identityType", int(bindIdentity)},
                     {"identity", bindString}},
-                   deliver, failure);
+                   deliver, failure, KWRequestRole::ofAccount());
 }
 
 void KWRegisterService::bindStudentWithStudentId(const QString& studentId, const QString& studentName,
@@ -144,6 +146,6 @@ void KWRegisterService::bindStudentWithStudentId(const QString& studentId, const
                                        {"identityType", int(bindType)},
                                        {"identity", bindString},
                                        {"deviceType", KWSessionRequest::deviceType}},
-                                      record, failure),
+                                      record, failure, KWRequestRole::changing(KWSessionChange::Binds)),
                       childDetailsRequest(studentId, movesSession, success)});
 }
