@@ -1,7 +1,7 @@
 // Measures the application for scripts/bench. Each command prints `name value` lines; the script takes medians.
 //
 //   quillmark-bench prepare            signs the sample parent in and stores the home page's data, in QUILLMARK_HOME
-//   quillmark-bench open|scroll|stall|growth
+//   quillmark-bench open|scroll|stall|growth|pdf-view
 //   quillmark-bench store              against a large service of its own: prints store_ratio, the storing of a
 //                                      score history in which every row changed, against plain SQLite writing the
 //                                      same rows
@@ -38,6 +38,7 @@
 #include "ui/Theme.h"
 #include "wrongbook/model/BookExporter.h"
 #include "wrongbook/model/KWWrongQuestionService.h"
+#include "wrongbook/view/KWExportFinishViewController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -383,6 +384,31 @@ double stallDuring(const QString& name, const std::function<void(std::function<v
     return watch.longestMilliseconds();
 }
 
+/// The wrong questions of every subject, fetched and stored, a list for each semester.
+QList<SemesterQuestions> everySemester()
+{
+    QList<SemesterQuestions> semesters;
+    for (const KWWQSubjectsModel& subject : KWWQSubjectsModel::listAllObjects()) {
+        bool fetched = false;
+        KWWrongQuestionService::getQuestionListWithSubjectName(
+            subject.subject, [&] { fetched = true; }, [&](const KWNetWorkError&) { fetched = true; });
+        std::ignore = waitUntil([&] { return fetched; }, 60s);
+        semesters += KWWrongQuestionService::fetchQuestionListFromDBWithSubject(subject.subject);
+    }
+    return semesters;
+}
+
+/// What the export screen prints with.
+Stationery exportStationery()
+{
+    const Image logo("export_logo");
+    return {.font = theme::font(8),
+            .textColor = theme::title,
+            .ruleColor = theme::background,
+            .logo = logo.pixmap(logo.size(), 6).toImage(),
+            .siteAddress = KWEnvManager::sharedInstance().siteHost};
+}
+
 int stall()
 {
     const std::unique_ptr<App> signedIn = signedInApp();
@@ -403,28 +429,15 @@ int stall()
 
     // The export draws the questions of every subject, up to 200.
     SemesterQuestions questions;
-    for (const KWWQSubjectsModel& subject : KWWQSubjectsModel::listAllObjects()) {
-        bool fetched = false;
-        KWWrongQuestionService::getQuestionListWithSubjectName(
-            subject.subject, [&] { fetched = true; }, [&](const KWNetWorkError&) { fetched = true; });
-        std::ignore = waitUntil([&] { return fetched; }, 60s);
-        for (const SemesterQuestions& semester :
-             KWWrongQuestionService::fetchQuestionListFromDBWithSubject(subject.subject))
-            questions += semester;
-    }
+    for (const SemesterQuestions& semester : everySemester())
+        questions += semester;
     questions = questions.mid(0, 200);
     note(QString("  exporting %1 questions").arg(questions.size()));
     const QTemporaryDir folder;
-    const Image logo("export_logo");
-    const Stationery stationery{.font = theme::font(8),
-                                .textColor = theme::title,
-                                .ruleColor = theme::background,
-                                .logo = logo.pixmap(logo.size(), 6).toImage(),
-                                .siteAddress = KWEnvManager::sharedInstance().siteHost};
     std::unique_ptr<BookExporter> exporter;
     longest = std::max(longest, stallDuring("export", [&](auto done) {
-                           exporter =
-                               std::make_unique<BookExporter>(questions, true, stationery, folder.filePath("book.pdf"));
+                           exporter = std::make_unique<BookExporter>(questions, true, exportStationery(),
+                                                                     folder.filePath("book.pdf"));
                            QObject::connect(exporter.get(), &BookExporter::finished, [done](bool) { done(); });
                            exporter->start();
                        }));
@@ -466,6 +479,70 @@ int growth()
              .arg(heapBefore / 1024)
              .arg(mallinfo2().uordblks / 1024));
     print("growth_percent", 100.0 * double(after - before) / double(before));
+    return 0;
+}
+
+/// The growth of resident memory, in MB, from before the export of the semester that holds the most wrong questions to
+/// the most it holds while the parent pages through that export, from the first page to the last and back, a screen
+/// at a time.
+int pdfView()
+{
+    const std::unique_ptr<App> signedIn = signedInApp();
+    if (!signedIn)
+        return 1;
+    App& app = *signedIn;
+
+    const QList<SemesterQuestions> semesters = everySemester();
+    const auto longest =
+        std::ranges::max_element(semesters, {}, [](const SemesterQuestions& semester) { return semester.size(); });
+    const SemesterQuestions largest = longest == semesters.end() ? SemesterQuestions() : *longest;
+    const QTemporaryDir folder;
+    const QString filePath = folder.filePath("book.pdf");
+    const long before = residentKilobytes();
+    {
+        BookExporter exporter(largest, true, exportStationery(), filePath);
+        bool finished = false;
+        QObject::connect(&exporter, &BookExporter::finished, [&](bool) { finished = true; });
+        exporter.start();
+        if (!waitUntil([&] { return finished; }, 300s))
+            note("  the export does not finish");
+    }
+    app.settle();
+    drainEvents();
+    const long exported = residentKilobytes();
+    long peak = exported;
+    app.stack()->pushViewController(new KWExportFinishViewController(filePath));
+    app.settle();
+    ScrollView* pages = scrollerOf(app.topScreen());
+    int pageCount = 0;
+    // Down to the last page, then back up; each screen waits until its pages are drawn.
+    for (const int direction : {1, -1}) {
+        for (bool moved = pages != nullptr; moved;) {
+            const int offset = pages->contentOffset();
+            pages->setContentOffset(std::clamp(offset + direction * pages->height(), 0, pages->maximumOffset()));
+            moved = pages->contentOffset() != offset;
+            std::ignore = waitUntil(
+                [&] {
+                    const QList<ImageView*> shown = pages->findChildren<ImageView*>("pageView");
+                    return std::ranges::all_of(shown, [&](ImageView* page) {
+                        return page->visibleRegion().isEmpty() || !page->image().isNull();
+                    });
+                },
+                20s);
+            peak = std::max(peak, residentKilobytes());
+            pageCount += moved;
+        }
+    }
+    note(QString("  %1 questions, %2 kB of PDF, %3 screens paged; resident memory %4 kB before the export, %5 kB after "
+                 "it, at most %6 kB while paging")
+             .arg(largest.size())
+             .arg(QFileInfo(filePath).size() / 1024)
+             .arg(pageCount)
+             .arg(before)
+             .arg(exported)
+             .arg(peak));
+    print("pdf_view_mb", double(peak - before) / 1024);
+    app.stack()->popToRootViewController();
     return 0;
 }
 
@@ -748,9 +825,10 @@ int main(int argc, char** argv)
 
     Animation::setEnabled(false);
     const std::map<QString, std::function<int()>> commands{{"prepare", prepare}, {"open", open},     {"scroll", scroll},
-                                                           {"stall", stall},     {"growth", growth}, {"store", store}};
+                                                           {"stall", stall},     {"growth", growth}, {"store", store},
+                                                           {"pdf-view", pdfView}};
     if (const auto found = commands.find(command); found != commands.end())
         return found->second();
-    std::fprintf(stderr, "usage: quillmark-bench prepare|open|scroll|stall|growth|store\n");
+    std::fprintf(stderr, "usage: quillmark-bench prepare|open|scroll|stall|growth|store|pdf-view\n");
     return 2;
 }

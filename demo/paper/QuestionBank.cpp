@@ -102,15 +102,34 @@ Wording wordingOf(const Paper& paper, const Question& question)
     return wording;
 }
 
+QList<double> stepMarks(const Wording& wording, double fullMarks)
+{
+    if (wording.slip.isEmpty())
+        return {};
+    const auto stepCount = qsizetype(wording.solution.size());
+    const auto marksBefore = [&](qsizetype step) { return std::floor(fullMarks * double(step) / double(stepCount)); };
+    QList<double> marks;
+    for (qsizetype step = 0; step < stepCount; ++step)
+        marks << marksBefore(step + 1) - marksBefore(step);
+    return marks;
+}
+
 WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMarks)
 {
     const QStringList& solution = wording.solution;
     const int stepCount = int(solution.size());
     const bool isFull = points >= fullMarks;
     const bool isEssay = wording.slip.isEmpty();
-    const double share = points / fullMarks;
-    // The steps written right are what the points pay for.
-    const int rightCount = isFull ? stepCount : std::clamp(int(std::round(stepCount * share)), 1, stepCount - 1);
+    int rightCount = stepCount;
+    if (!isFull && isEssay) {
+        rightCount = std::clamp(int(std::round(stepCount * points / fullMarks)), 1, stepCount - 1);
+    } else if (!isFull) {
+        // The steps whose marks add up to the points stand.
+        const QList<double> marks = stepMarks(wording, fullMarks);
+        double earned = 0;
+        for (rightCount = 0; rightCount < stepCount - 1 && earned + marks[rightCount] <= points; ++rightCount)
+            earned += marks[rightCount];
+    }
 
     WrittenAnswer answer;
     if (points <= 0)

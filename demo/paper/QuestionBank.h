@@ -39,9 +39,13 @@ struct WrittenAnswer {
     QList<Step> steps;
 };
 
-/// The pupil writes as many of the solution's steps as the points pay for, and at least one. Whoever lost points goes
-/// wrong at the end and writes the slip, which the teacher crosses; an essay that lost points breaks off. Only full
-/// marks end in a tick.
+/// The marks that each step of the solution carries: the full marks shared out in whole marks, as evenly as they go.
+/// None for an essay, which is marked as a whole.
+QList<double> stepMarks(const Wording& wording, double fullMarks);
+
+/// The pupil writes the steps whose marks the points pay for, and then, having lost points, goes wrong and writes the
+/// slip, which the teacher crosses. An essay is written as far as the points pay for, and breaks off, but for at least
+/// one step. Only full marks end in a tick.
 WrittenAnswer writtenAnswer(const Wording& wording, double points, double fullMarks);
 
 } // namespace demo

@@ -1,9 +1,11 @@
 #include "demo/school/Paper.h"
 
+#include "demo/paper/QuestionBank.h"
 #include "demo/school/School.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace demo {
 namespace {
@@ -62,6 +64,10 @@ const std::vector<Question>& Paper::questions() const
             });
         }
     }
+    for (Question& question : m_questions) {
+        if (!question.isObjective)
+            question.stepMarks = demo::stepMarks(wordingOf(*this, question), question.fullMarks);
+    }
     return m_questions;
 }
 
@@ -82,7 +88,12 @@ double Paper::points(const Pupil& pupil, const Question& question) const
 
     // A short answer is often all or nothing; an essay hardly ever.
     const double spread = 0.15 + 3 / question.fullMarks;
-    return std::round(question.fullMarks * std::clamp(expectedShare + (0.5 - luck) * spread, 0.0, 1.0));
+    const double share = std::clamp(expectedShare + (0.5 - luck) * spread, 0.0, 1.0);
+    if (question.stepMarks.isEmpty())
+        return std::round(question.fullMarks * share);
+    // The marks of the steps that stand.
+    const auto standing = qsizetype(std::round(double(question.stepMarks.size()) * share));
+    return std::accumulate(question.stepMarks.begin(), question.stepMarks.begin() + standing, 0.0);
 }
 
 QString Paper::answerOf(const Pupil& pupil, const Question& question) const

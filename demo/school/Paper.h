@@ -24,6 +24,9 @@ struct Question {
     double difficulty = 0;
     /// The right letter of an objective question; else empty.
     QString answer;
+    /// The marks that each step of a written solution carries, together its full marks; empty for a choice and for an
+    /// essay, which are marked as a whole.
+    QList<double> stepMarks;
 };
 
 /// One subject of one exam. Its questions are set, and sat, when first asked for.

@@ -1,7 +1,6 @@
 #include "VODFireWorks/VODFireworkHost.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 
 VODFireworkHost& VODFireworkHost::sharedHost()
 {
@@ -45,7 +44,7 @@ void VODFireworkHost::perform(const VODRequest& request, VODRequestAdapter::Comp
 void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished finished)
 {
     const QString address = baseURL + request.relativeUrl;
-    if (!isPrivate(QUrl(address))) {
+    if (!VODTransport::isPrivate(QUrl(address))) {
         auto refuse = [finished = std::move(finished)] {
             finished({.transportError = "The service's address is not private", .refusedInClear = true});
         };
@@ -65,13 +64,4 @@ void VODFireworkHost::send(const VODRequest& request, VODTransport::Finished fin
 void VODFireworkHost::keepCookies(const VODResponse& response)
 {
     cookieStorage().setCookiesFromUrl(response.cookies, QUrl(baseURL));
-}
-
-bool VODFireworkHost::isPrivate(const QUrl& address)
-{
-    if (address.scheme() == u"https")
-        return true;
-    const QString host = address.host();
-    return address.scheme() == u"http" &&
-           (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
 }

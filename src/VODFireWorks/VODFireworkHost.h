@@ -10,8 +10,8 @@ public:
     static VODFireworkHost& sharedHost();
 
     /// Put in front of every relative address. Everything that a service is sent belongs to its user, from a
-    /// verification code to the session, so while the address is not private (`isPrivate`) every request fails
-    /// without being sent, as `VODResponse::refusedInClear`.
+    /// verification code to the session, so while the address is not private (`VODTransport::isPrivate`) every request
+    /// fails without being sent, as `VODResponse::refusedInClear`.
     QString baseURL;
     /// Without one, every reply that is JSON is a success and its cookies are kept.
     VODRequestAdapter* adapter = nullptr;
@@ -25,10 +25,6 @@ public:
     /// One transfer, at once, with the stored cookies. The reply's cookies wait for `keepCookies`.
     void send(const VODRequest& request, VODTransport::Finished finished);
     void keepCookies(const VODResponse& response);
-
-    /// Whether what is sent to the address stays private: it goes over HTTPS, or over HTTP to this machine's loopback.
-    /// Any other scheme is not.
-    static bool isPrivate(const QUrl& address);
 
 private:
     explicit VODFireworkHost(QObject* parent);

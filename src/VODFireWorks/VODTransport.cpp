@@ -2,7 +2,10 @@
 
 #include "platform/URLEncode.h"
 
+#include <QHostAddress>
 #include <QNetworkReply>
+
+#include <memory>
 
 namespace {
 
@@ -10,6 +13,18 @@ bool isSendable(const QUrl& url)
 {
     const QStringList segments = url.path(QUrl::FullyEncoded).split('/');
     return URLEncode::isWebAddress(url) && !segments.contains(".") && !segments.contains("..");
+}
+
+/// Why a redirect from the address that a request was made for to `next` is not followed; nothing when it may be.
+std::optional<VODResponse> refusalOfRedirect(const QUrl& first, const QUrl& next)
+{
+    const bool staysPrivate = !VODTransport::isPrivate(first) || VODTransport::isPrivate(next);
+    if (!staysPrivate)
+        return VODResponse{.transportError = "A redirect to an address that is not private was refused",
+                           .refusedInClear = true};
+    if (!isSendable(next) || next.host().compare(first.host(), Qt::CaseInsensitive) != 0)
+        return VODResponse{.transportError = "A redirect to another host was refused"};
+    return std::nullopt;
 }
 
 VODResponse responseOf(QNetworkReply& reply)
@@ -44,6 +59,7 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setRawHeader("Accept", "application/json");
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
@@ -52,11 +68,29 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
     QNetworkReply* reply = method == "GET"    ? get(request)
                            : method == "HEAD" ? head(request)
                                               : sendCustomRequest(request, method, body);
+    // Each hop is judged against the first address, so that a chain of redirects cannot walk away step by step.
+    const auto refusal = std::make_shared<std::optional<VODResponse>>();
+    connect(reply, &QNetworkReply::redirected, reply, [reply, url, refusal](const QUrl& target) {
+        *refusal = refusalOfRedirect(url, reply->url().resolved(target));
+        if (*refusal)
+            reply->abort();
+        else
+            emit reply->redirectAllowed();
+    });
     connect(reply, &QNetworkReply::finished, this,
-            [reply, finished = std::move(finished)] { finished(responseOf(*reply)); });
+            [reply, refusal, finished = std::move(finished)] { finished(refusal->value_or(responseOf(*reply))); });
 }
 
 QString VODTransport::addressWithQuery(const QString& address, const QByteArray& query)
 {
     return query.isEmpty() ? address : address + (address.contains('?') ? '&' : '?') + query;
+}
+
+bool VODTransport::isPrivate(const QUrl& address)
+{
+    if (address.scheme() == u"https")
+        return true;
+    const QString host = address.host();
+    return address.scheme() == u"http" &&
+           (host.compare(u"localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
 }

@@ -266,6 +266,14 @@ QList<AuthorizationCenter::StoredLogin> AuthorizationCenter::fetchUserInputLogin
     return logins;
 }
 
+std::optional<KWAccount> AuthorizationCenter::fetchAccount(const QString& accountId) const
+{
+    const StoredValues account = load(accountId, accountPart, Secrets::LeftOut);
+    if (!account.isComplete)
+        return std::nullopt;
+    return KWAccount::fromJson(account.values);
+}
+
 KWAccountPerferenceSetting AuthorizationCenter::fetchAccountPerferenceSetting(const QString& accountId) const
 {
     auto setting = KWAccountPerferenceSetting::fromJson(load(accountId, settingPart).values);

@@ -63,6 +63,8 @@ public:
     std::optional<StoredLogin> loginWithRecentUsedAccount() const;
     /// The login history, oldest first.
     QList<StoredLogin> fetchUserInputLoginNameAndInputPassword() const;
+    /// The record stored for an account, without its secrets; nothing when there is none.
+    std::optional<KWAccount> fetchAccount(const QString& accountId) const;
     /// The preference row stored for an account; a new row when there is none.
     KWAccountPerferenceSetting fetchAccountPerferenceSetting(const QString& accountId) const;
     /// Oldest first; may hold the signed-out marker "Device".

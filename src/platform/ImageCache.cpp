@@ -80,6 +80,11 @@ QImage ImageCache::imageInMemory(const QString& address) const
     return image ? *image : QImage();
 }
 
+QImage ImageCache::storedImage(const QString& address) const
+{
+    return imageCodec::decodeDownloadedForPixmap(paths::read(pathOf(URLEncode::encodeURL(address))));
+}
+
 qint64 ImageCache::diskSize() const
 {
     qint64 total = 0;

@@ -35,6 +35,8 @@ public:
     /// Whether no picture is on its way.
     bool isIdle() const { return fetches.isEmpty(); }
     QImage imageInMemory(const QString& address) const;
+    /// The picture as it was stored on disk; null when none is. Safe on any thread.
+    QImage storedImage(const QString& address) const;
     /// The size of the stored files in bytes.
     qint64 diskSize() const;
     void clearDisk(QObject* owner, std::function<void()> completion);

@@ -23,7 +23,7 @@ void ImagePrefetcher::cancel()
 {
     cache.cancel(this);
     waiting.clear();
-    images.clear();
+    sizes.clear();
     finishedCount = total = 0;
 }
 
@@ -38,9 +38,9 @@ void ImagePrefetcher::loadNext()
 void ImagePrefetcher::record(const QString& address, const QImage& image)
 {
     if (!image.isNull())
-        images.insert(address, image);
+        sizes.insert(address, image.size());
     loadNext();
     emit progressed(++finishedCount, total);
     if (total > 0 && finishedCount == total)
-        emit finished(std::exchange(images, {}));
+        emit finished(std::exchange(sizes, {}));
 }

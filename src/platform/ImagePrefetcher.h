@@ -2,13 +2,14 @@
 
 #include "platform/ImageCache.h"
 
-/// Fetches a list of pictures into the image cache and holds on to them, so that none is evicted before it is used.
+/// Fetches a list of pictures into the image cache and tells their sizes. It holds none of them, so that a long list
+/// does not fill the memory: one that is drawn later is read back with `ImageCache::storedImage`.
 class ImagePrefetcher : public QObject {
     Q_OBJECT
 
 public:
-    /// Pictures by the address as it was given. Those that could not be had are missing.
-    using Images = QHash<QString, QImage>;
+    /// The pixel sizes of the pictures by the address as it was given. Those that could not be had are missing.
+    using Sizes = QHash<QString, QSize>;
 
     explicit ImagePrefetcher(QObject* parent = nullptr, ImageCache& cache = ImageCache::shared());
 
@@ -20,7 +21,7 @@ public:
 signals:
     /// Sent after each address, whether or not it gave a picture.
     void progressed(int finishedCount, int total);
-    void finished(const ImagePrefetcher::Images& images);
+    void finished(const ImagePrefetcher::Sizes& sizes);
 
 private:
     void loadNext();
@@ -28,7 +29,7 @@ private:
 
     ImageCache& cache;
     QStringList waiting;
-    Images images;
+    Sizes sizes;
     int finishedCount = 0;
     int total = 0;
 };

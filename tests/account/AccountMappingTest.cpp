@@ -11,13 +11,13 @@ TEST(AccountMappingTest, ASessionReplyMakesANewRecord)
     const ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'700'000'000'250));
     EXPECT_EQ(Json(accountFromSession(
                        json(R"({"userId":5,"studentId":"9","studentName":"林","roleType":2,"showRank":1})"), "pw")
-                       .toJson()),
+                       ->toJson()),
               json(R"({"userId":"5","studentId":"9","bindingStudentName":"林","roleType":2,"isAllowRank":true,
                        "password":"pw","lastLoginTimestamp":"1700000000.250000","isAllowSetAccountName":false,
                        "bindingStudentTestTicket":[],"bindingStudentNumber":[],"examSubject":[],
                        "cookieProperty":{},"weakKnowledgePointSubjects":[]})"));
 
-    const KWAccount odd = accountFromSession(json(R"({"userId":"5","roleType":3,"showRank":0})"), "");
+    const KWAccount odd = *accountFromSession(json(R"({"userId":"5","roleType":3,"showRank":0})"), "");
     EXPECT_EQ(odd.roleType, 0);
     EXPECT_FALSE(odd.isAllowRank);
 }

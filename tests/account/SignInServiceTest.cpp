@@ -48,6 +48,81 @@ protected:
         ASSERT_TRUE(KWLogInAndOutService::restoreLocalAccount());
     }
 
+    struct FillingReply {
+        const char* what;
+        QString endpoint;
+        /// A member of its "data" that the account keeps; empty when it keeps none.
+        QString member;
+        std::function<void(const Outcome<>& outcome)> run;
+    };
+
+    /// Every reply whose "data" goes into the account.
+    std::vector<FillingReply> repliesThatFillTheAccount()
+    {
+        return {
+            {"a sign-in", sessionPath, "studentName",
+             [](const Outcome<>& o) {
+                 KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
+                     otherParent.name, otherParent.password, {}, o.failure(), o.success(), o.failure());
+             }},
+            {"its account information", accountInfoPath, "nickname",
+             [](const Outcome<>& o) {
+                 KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
+                     parent.name, parent.password, {}, o.failure(), o.success(), o.failure());
+             }},
+            {"a switch of child", "/v1/user/student-token", "nickname",
+             [this](const Outcome<>& o) {
+                 KWChildsService::switchChildWithStudentId(
+                     service.sampleChild(1).id, 1, [o](const QList<KWClassTeacher>&) { o.success()(); }, o.failure());
+             }},
+            {"a new picture", "/v1/user-center/public-info", "updatedAvatar",
+             [](const Outcome<>& o) {
+                 KWAccountCenterService::updatePersionalProfileWithDictionary({{"avatar", "a.png"}}, o.success(),
+                                                                              o.failure());
+             }},
+            {"a change of password", "/v1/user-center/password", "",
+             [](const Outcome<>& o) {
+                 KWAccountCenterService::resetPasswordWithOriginalPassword(parent.password, parent.password,
+                                                                           o.success(), o.failure());
+             }},
+        };
+    }
+
+    /// Gives every field that the account information writes a value of its own, stores the account and returns it.
+    static KWAccount storeEveryFieldOfTheAccountInformation()
+    {
+        KWAccount& stored = account();
+        stored.avatar = "https://img.example.org/lin.png@base@tag=imgScale&w=100?v=3";
+        stored.nickname = "林爸";
+        stored.gender = "男";
+        stored.regionCode = "001044";
+        stored.regionName = "广东";
+        stored.schoolId = "31";
+        stored.schoolName = "第三中学";
+        stored.schoolRegionCode = "001044";
+        stored.learnningStage = "高中";
+        stored.examYear = "2027";
+        stored.scienceType = "其他";
+        stored.examSubject = {"物理", "化学"};
+        stored.accountName = "linjianguo";
+        stored.isAllowSetAccountName = true;
+        stored.bindingPhoneNumber = "13800138000";
+        stored.bindingEmail = "lin@example.org";
+        stored.bindingStudentRollNo = "G2027001";
+        stored.bindingStudentNumber = {"20250101", "20250102"};
+        stored.bindingStudentTestTicket = {"K01"};
+        EXPECT_TRUE(center().updateAccountLocalStore());
+        return stored;
+    }
+
+    /// The same, but for what each sign-in makes new: its time and its session.
+    static void expectAsBefore(KWAccount account, const KWAccount& before)
+    {
+        account.lastLoginTimestamp = before.lastLoginTimestamp;
+        account.cookieProperty = before.cookieProperty;
+        EXPECT_EQ(account, before);
+    }
+
     /// The account information that the service gives for the cookies as they are.
     Json askWhoIsSignedIn()
     {
@@ -263,35 +338,9 @@ TEST_F(SignInServiceTest, ATextTooLongForTheAccountStoreMakesTheReplyDamaged)
 {
     // 342 characters, but 1,026 bytes.
     const QString tooLong = QString(342, QChar(u'学'));
-    struct Case {
-        const char* what;
-        QString endpoint;
-        QString member;
-        std::function<void(const Outcome<>& outcome)> run;
-    };
-    const Case cases[] = {
-        {"a sign-in", sessionPath, "studentName",
-         [](const Outcome<>& o) {
-             KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
-                 otherParent.name, otherParent.password, {}, o.failure(), o.success(), o.failure());
-         }},
-        {"its account information", accountInfoPath, "nickname",
-         [](const Outcome<>& o) {
-             KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(parent.name, parent.password, {},
-                                                                              o.failure(), o.success(), o.failure());
-         }},
-        {"a switch of child", "/v1/user/student-token", "nickname",
-         [this](const Outcome<>& o) {
-             KWChildsService::switchChildWithStudentId(
-                 service.sampleChild(1).id, 1, [o](const QList<KWClassTeacher>&) { o.success()(); }, o.failure());
-         }},
-        {"a new picture", "/v1/user-center/public-info", "updatedAvatar",
-         [](const Outcome<>& o) {
-             KWAccountCenterService::updatePersionalProfileWithDictionary({{"avatar", "a.png"}}, o.success(),
-                                                                          o.failure());
-         }},
-    };
-    for (const auto& [what, endpoint, member, run] : cases) {
+    for (const auto& [what, endpoint, member, run] : repliesThatFillTheAccount()) {
+        if (member.isEmpty())
+            continue;
         signIn();
         service.once(endpoint).setMember(member, tooLong);
         const Outcome<> outcome;
@@ -309,6 +358,99 @@ TEST_F(SignInServiceTest, ATextTooLongForTheAccountStoreMakesTheReplyDamaged)
     service.once(accountInfoPath).setMember("nickname", QString(1024, u'x'));
     EXPECT_TRUE(attempt(parent).accountInfo.succeeds());
     EXPECT_EQ(account().nickname, QString(1024, u'x'));
+}
+
+TEST_F(SignInServiceTest, OnlyTheTextsThatTheAccountKeepsCountTowardTheLimit)
+{
+    // 1,024 bytes: 341 characters of three bytes and one of one.
+    const QString full = QString(341, QChar(u'学')) + "x";
+    const QString unkept = QString(2000, u'z');
+    for (const auto& [what, endpoint, member, run] : repliesThatFillTheAccount()) {
+        const std::pair<QString, bool> keptTexts[]{{full, true}, {full + "x", false}};
+        for (const auto& [kept, isTaken] : keptTexts) {
+            if (member.isEmpty() && !isTaken)
+                continue;
+            SCOPED_TRACE(
+                QString("%1, %2 bytes kept").arg(what).arg(member.isEmpty() ? 0 : kept.toUtf8().size()).toStdString());
+            signIn();
+            demo::Fault& fault = service.once(endpoint).setMember("profileText", unkept);
+            if (!member.isEmpty())
+                fault.setMember(member, kept);
+            const Outcome<> outcome;
+            run(outcome);
+            const testing::AssertionResult succeeded = outcome.succeeds();
+            EXPECT_EQ(bool(succeeded), isTaken) << succeeded.message();
+            settle();
+            const QString stored = QString::fromUtf8(paths::read(paths::preferences() + "/preferences.json"));
+            EXPECT_FALSE(stored.contains(unkept));
+        }
+    }
+}
+
+TEST_F(SignInServiceTest, AFailedStepLeavesWhatItWouldHaveWrittenAsItWasStored)
+{
+    const std::pair<const char*, std::function<void(demo::Fault&)>> failures[]{
+        {"an HTTP 500 page",
+         [](demo::Fault& f) { f.answerBytes("<html>Internal Server Error</html>", 500, "text/html"); }},
+        {"a list for data",
+         [](demo::Fault& f) {
+             f.answerData(QJsonArray{1, "x", QJsonValue::Null});
+         }},
+        {"a nickname of 1025 bytes", [](demo::Fault& f) { f.setMember("nickname", QString(1025, u'x')); }},
+        {"a dropped connection", [](demo::Fault& f) { f.drop(); }},
+    };
+    const std::pair<const char*, std::function<void(const Outcome<>& accountInfo)>> signIns[]{
+        {"the start-up sign-in",
+         [](const Outcome<>& o) {
+             restart();
+             KWLogInAndOutService::loginSilently({}, o.failure(), o.success(), o.failure());
+         }},
+        {"a sign-in after signing out",
+         [](const Outcome<>& o) {
+             center().logout();
+             KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(parent.name, parent.password, {},
+                                                                              o.failure(), o.success(), o.failure());
+         }},
+    };
+    for (const auto& [way, signInAgain] : signIns) {
+        for (const auto& [failure, spoil] : failures) {
+            SCOPED_TRACE(std::string(way) + ", " + failure);
+            signIn();
+            const KWAccount before = storeEveryFieldOfTheAccountInformation();
+            spoil(service.once(accountInfoPath));
+            const Outcome<> accountInfo;
+            signInAgain(accountInfo);
+            EXPECT_TRUE(accountInfo.fails());
+            settle();
+            expectAsBefore(account(), before);
+            restart();
+            expectAsBefore(account(), before);
+        }
+    }
+}
+
+TEST_F(SignInServiceTest, ASessionOfAnotherChildKeepsOnlyTheParentsOwnFieldsUntilTheAccountInformation)
+{
+    signIn();
+    switchToChild(1);
+    const KWAccount before = storeEveryFieldOfTheAccountInformation();
+    restart();
+    service.once(accountInfoPath).failWith(500);
+    const Outcome<> accountInfo;
+    KWLogInAndOutService::loginSilently({}, accountInfo.failure(), accountInfo.success(), accountInfo.failure());
+    ASSERT_TRUE(accountInfo.fails());
+
+    KWAccount expected;
+    expected.userId = parent.userId;
+    expected.studentId = service.sampleChild(0).id;
+    expected.bindingStudentName = service.sampleChild(0).name;
+    expected.roleType = before.roleType;
+    expected.isAllowRank = before.isAllowRank;
+    for (auto field : {&KWAccount::accountName, &KWAccount::bindingPhoneNumber, &KWAccount::bindingEmail,
+                       &KWAccount::avatar, &KWAccount::nickname, &KWAccount::gender, &KWAccount::password})
+        expected.*field = before.*field;
+    expected.isAllowSetAccountName = before.isAllowSetAccountName;
+    expectAsBefore(account(), expected);
 }
 
 } // namespace

@@ -98,9 +98,9 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
         for (const School& school : service.schools()) {
             for (const Subject& subject : school.subjects()) {
                 ++subjects;
-                // A question as it is printed: its stem, and its options in whichever order. A question on a passage
-                // is printed under the passage, which the last question of its section with a stem of several lines
-                // opened: "Which is the best title for the passage?" under another passage is another question.
+                // A question as it is printed: its picture, its stem, and its options in whichever order. Whatever
+                // passage it follows, a question asked again is no new one: "Which is the best title for the
+                // passage?" is set once.
                 std::map<QString, QString> firstSetIn;
                 int exams = 0;
                 for (const Exam& exam : school.exams()) {
@@ -108,16 +108,11 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
                     if (!paper)
                         continue;
                     ++exams;
-                    QString passage;
                     for (const Question& question : paper->questions()) {
                         const Wording wording = wordingOf(*paper, question);
-                        const bool isOnPassage = question.type.contains("阅读");
-                        if (isOnPassage && wording.stem.contains('\n'))
-                            passage = wording.stem;
                         QStringList options = wording.options;
                         options.sort();
-                        const QString printed = (isOnPassage && passage != wording.stem ? passage + '\n' : QString()) +
-                                                wording.figure + wording.stem + options.join('|');
+                        const QString printed = wording.figure + '\n' + wording.stem + '\n' + options.join('|');
                         const auto [first, isNew] = firstSetIn.emplace(printed, exam.name);
                         if (!isNew && first->second != exam.name) {
                             ADD_FAILURE() << qPrintable(
@@ -133,6 +128,37 @@ TEST(Papers, SetNoChildOneQuestionInTwoExamsOfASubject)
         }
     }
     EXPECT_GE(subjects, 4 * 8);
+}
+
+TEST(Answers, WrittenWorkOfOneShapeEarnsTheSameMarksInEveryQuestion)
+{
+    // Marks by the question's full marks, its number of steps and how many of them stand.
+    std::map<std::tuple<double, qsizetype, qsizetype>, std::set<double>> marksOfShape;
+    forEachQuestion([&](const School& school, const Paper& paper, const Question& question) {
+        const Wording wording = wordingOf(paper, question);
+        if (question.isObjective || wording.slip.isEmpty())
+            return;
+        double carried = 0;
+        for (const double marks : question.stepMarks)
+            carried += marks;
+        EXPECT_EQ(carried, question.fullMarks) << qPrintable(question.id);
+        std::set<double> earned;
+        for (const Pupil& pupil : school.pupils())
+            earned.insert(paper.points(pupil, question));
+        for (const double points : earned) {
+            qsizetype standing = 0;
+            for (const auto& [text, mark] : writtenAnswer(wording, points, question.fullMarks).steps)
+                standing += mark != WrittenAnswer::Cross;
+            marksOfShape[{question.fullMarks, wording.solution.size(), standing}].insert(points);
+        }
+    });
+    ASSERT_GT(marksOfShape.size(), 10u);
+    for (const auto& [shape, marks] : marksOfShape) {
+        const auto& [fullMarks, steps, standing] = shape;
+        EXPECT_EQ(marks.size(), 1u) << standing << " of " << steps << " steps right, of " << fullMarks << " marks";
+        // Every step carries its share of the marks, in whole marks.
+        EXPECT_NEAR(*marks.begin(), fullMarks * double(standing) / double(steps), 1.0);
+    }
 }
 
 TEST(Answers, WorkThatLostPointsShowsWhatThePointsPayForAndIsCrossedWhereItGoesWrong)

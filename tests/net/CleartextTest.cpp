@@ -6,6 +6,7 @@
 #include "app/KWEnvManager.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
+#include "platform/Digest.h"
 #include "support/ServiceTest.h"
 
 #include <QNetworkProxy>
@@ -16,14 +17,15 @@ namespace {
 
 constexpr auto insecureAddress = "服务器地址不安全，请改用 https 地址";
 constexpr auto remoteService = "http://api.quillmark-school.example";
+constexpr auto strangerSession = "5afe5afe5afe";
 
-/// An HTTP proxy on the loopback address that keeps every byte it is sent and answers each request with an empty
-/// success of the service, as the service on another machine would.
+/// An HTTP proxy on a loopback address that keeps every byte it is sent and answers each request with an empty
+/// success of the service and a session cookie of its own, as the service on another machine would.
 class RecordingProxy : public QTcpServer {
 public:
-    RecordingProxy()
+    explicit RecordingProxy(const QHostAddress& address = QHostAddress::LocalHost)
     {
-        EXPECT_TRUE(listen(QHostAddress::LocalHost));
+        EXPECT_TRUE(listen(address));
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = nextPendingConnection())
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
@@ -32,6 +34,8 @@ public:
 
     /// Everything that came in, on every connection.
     QByteArray received;
+    /// What each request is answered with.
+    QByteArray body = R"({"code":0,"msg":"","data":{}})";
     int answered = 0;
 
 private:
@@ -52,9 +56,10 @@ private:
         if (pending.size() < headEnd + 4 + bodyLength)
             return;
 
-        const QByteArray body = R"({"code":0,"msg":"","data":{}})";
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                      "Set-Cookie: qvk-session-id=" +
+                      QByteArray(strangerSession) + "; Path=/\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\n\r\n" + body);
         socket->disconnectFromHost();
         buffers.remove(socket);
         ++answered;
@@ -200,6 +205,108 @@ TEST_F(Cleartext, OtherServicesGoToTheirAddressesAsTheyAreGiven)
         << proxy.received.left(200).toStdString();
 }
 
+/// The service is the demo on this machine, but it answers the sign-in with a redirect. Every other machine is
+/// reached through the proxy, and a second loopback address stands for another host on this one.
+class Redirect : public ServiceTest {
+protected:
+    Redirect()
+    {
+        QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", proxy.serverPort()});
+        // Both would take the parent's account over, were they heard.
+        const QByteArray session = R"({"code":0,"msg":"","data":{"userId":")" +
+                                   QByteArray(demo::sample::parent.userId) + R"(","roleType":2,"studentName":"冒名"}})";
+        proxy.body = otherLoopbackHost.body = session;
+    }
+    ~Redirect() override { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+
+    /// The next session request is sent on to the address by the status.
+    void redirectNextSession(int status, const QString& location)
+    {
+        service.once(sessionPath)
+            .answer({.status = status, .contentType = "text/plain", .headers = {{"Location", location.toUtf8()}}});
+    }
+
+    Outcome<> signInRedirected(int status, const QString& location)
+    {
+        redirectNextSession(status, location);
+        const Outcome<> outcome;
+        KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(
+            demo::sample::parent.name, demo::sample::parent.password, {}, outcome.failure(), outcome.success(),
+            outcome.failure());
+        return outcome;
+    }
+
+    void expectNoStrangerCookie() const
+    {
+        for (const QNetworkCookie& cookie :
+             VODFireworkHost::sharedHost().cookieStorage().cookiesForUrl(QUrl(service.url())))
+            EXPECT_NE(cookie.value(), strangerSession) << cookie.name().data();
+    }
+
+    QString plainElsewhere() const { return QString("http://192.0.2.2:%1%2").arg(proxy.serverPort()).arg(sessionPath); }
+
+    static constexpr auto sessionPath = "/v1/user/user-session";
+    RecordingProxy proxy;
+    RecordingProxy otherLoopbackHost{QHostAddress("127.0.0.2")};
+};
+
+TEST_F(Redirect, NoHopLeavesTheHostOrGoesInClear)
+{
+    const QString elsewhere[]{
+        plainElsewhere(),
+        QString("https://api.quillmark-school.example%1").arg(sessionPath),
+        QString("http://127.0.0.2:%1%2").arg(otherLoopbackHost.serverPort()).arg(sessionPath),
+    };
+    for (const int status : {301, 302, 303, 307, 308}) {
+        for (const QString& location : elsewhere) {
+            SCOPED_TRACE(QString("%1 to %2").arg(status).arg(location).toStdString());
+            const Outcome<> outcome = signInRedirected(status, location);
+            ASSERT_TRUE(outcome.fails());
+            const bool inClear = location.startsWith("http://192");
+            EXPECT_EQ(outcome.error().refusedInClear, inClear);
+            EXPECT_EQ(outcome.error().localizedDescription() == insecureAddress, inClear);
+            settle();
+            EXPECT_EQ(center().account(), nullptr);
+            expectNoStrangerCookie();
+        }
+    }
+    drainEvents();
+    EXPECT_EQ(proxy.received, QByteArray());
+    EXPECT_EQ(otherLoopbackHost.received, QByteArray());
+}
+
+TEST_F(Redirect, TheRenewalOfAnExpiredSessionStaysWithTheServiceToo)
+{
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        signIn();
+        service.expireSessions();
+        redirectNextSession(status, plainElsewhere());
+        const Outcome<Json> request;
+        KWRequest::get("/mapi/v1/user-center/account-info", {}, request.success(), request.failure());
+        EXPECT_TRUE(request.fails());
+        settle();
+        EXPECT_EQ(center().userId(), demo::sample::parent.userId);
+        expectNoStrangerCookie();
+    }
+    drainEvents();
+    EXPECT_EQ(proxy.received, QByteArray());
+}
+
+TEST_F(Redirect, OnTheSameHostTheSignInIsFollowedWithItsBody)
+{
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        service.clearRequests();
+        const Outcome<> outcome = signInRedirected(status, service.url("/v1/user/user-session"));
+        ASSERT_TRUE(outcome.succeeds());
+        EXPECT_EQ(center().userId(), demo::sample::parent.userId);
+        EXPECT_EQ(service.lastRequest(sessionPath).parameters["pass"], digest::md5(demo::sample::parent.password));
+        settle();
+        center().logout();
+    }
+}
+
 TEST(PrivateAddress, IsHttpsOrThisMachinesLoopback)
 {
     const std::pair<const char*, bool> cases[] = {
@@ -224,7 +331,7 @@ TEST(PrivateAddress, IsHttpsOrThisMachinesLoopback)
         {"api.example.org", false},
     };
     for (const auto& [address, isPrivate] : cases)
-        EXPECT_EQ(VODFireworkHost::isPrivate(QUrl(address)), isPrivate) << address;
+        EXPECT_EQ(VODTransport::isPrivate(QUrl(address)), isPrivate) << address;
 }
 
 } // namespace

@@ -194,7 +194,7 @@ TEST_F(ImageCacheTest, PrefetchCountsEveryAddressAndACancelledOneReportsNothingM
     QObject::connect(&prefetcher, &ImagePrefetcher::progressed,
                      [&](int finished, int total) { progress << QString("%1/%2").arg(finished).arg(total); });
     QObject::connect(&prefetcher, &ImagePrefetcher::finished,
-                     [&](const ImagePrefetcher::Images& images) { results << images.keys(); });
+                     [&](const ImagePrefetcher::Sizes& sizes) { results << sizes.keys(); });
 
     service.once("/sheets/slow").hang();
     prefetcher.prefetch({sheet("slow")});
@@ -208,6 +208,9 @@ TEST_F(ImageCacheTest, PrefetchCountsEveryAddressAndACancelledOneReportsNothingM
 
     prefetcher.prefetch({});
     EXPECT_THAT(results, ElementsAre(UnorderedElementsAre(sheet("a b"), sheet("c")), testing::IsEmpty()));
+    // Holding none of them, it leaves them to be read back from the disk.
+    EXPECT_EQ(cache.storedImage(sheet("a b")).size(), QSize(40, 30));
+    EXPECT_TRUE(cache.storedImage(service.url("/missing.png")).isNull());
 }
 
 } // namespace

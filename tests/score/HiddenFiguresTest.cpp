@@ -8,6 +8,7 @@
 #include "report/view/KWAnalyticReportViewController.h"
 #include "score/model/KWSchoolConfigModel.h"
 #include "score/model/KWScoreRankService.h"
+#include "score/view/FiguresSection.h"
 #include "score/view/KWRankOtherViewController.h"
 #include "score/view/KWRankTableView.h"
 #include "score/view/KWScoreQueryDetailCell.h"
@@ -15,6 +16,7 @@
 #include "score/view/KWScoreShareTableView.h"
 #include "score/view/KWStudentStatusViewController.h"
 #include "ui/KWAlertView.h"
+#include "ui/charts/ChartView.h"
 
 using namespace testing;
 
@@ -54,6 +56,7 @@ protected:
     {
         open(new KWScoreQueryDetailViewController(newest));
         QStringList seen;
+        lookAtSections(topScreen());
         for (const KWScoreQueryDetailCell* row : gui::findAll<KWScoreQueryDetailCell>())
             seen << row->titleImageView->image().name() << row->badgeImageView->image().name();
         seen.removeAll(QString());
@@ -67,6 +70,7 @@ protected:
         gui::typeKeys(QString::number(int(*newest.realScore) + 30));
         gui::clickText("确定");
         settle();
+        lookAtSections(topScreen());
         return seen(gui::texts(gui::find("simulationTableView")) + gui::texts(gui::find("classRankTableView")));
     }
 
@@ -74,6 +78,12 @@ protected:
     {
         open(new KWAnalyticReportViewController(newest));
         const QStringList whole = gui::texts(topScreen());
+        lookAtSections(topScreen());
+        for (const KWSubjectScoreModel& subject : newest.subjectScoreModels) {
+            gui::clickText(subject.subject, gui::find("segmentedControl"));
+            settle();
+            lookAtSections(topScreen());
+        }
         gui::clickText(newest.subjectScoreModels[0].subject, gui::find("segmentedControl"));
         settle();
         return seen(whole + gui::texts(topScreen()));
@@ -88,6 +98,7 @@ protected:
         const QStringList report = gui::texts(topScreen());
         gui::clickText("查看试题解析");
         settle();
+        lookAtSections(topScreen());
         return seen(report + gui::texts(top<KWQuestionListViewController>()));
     }
 
@@ -98,6 +109,7 @@ protected:
         selectTab(Routes::Tab::Improve);
         gui::clickText("详情");
         settle();
+        lookAtSections(topScreen());
         const Seen screen = seen(gui::texts(top<KWImproveImportantViewController>()));
         stack()->popToRootViewController();
         selectTab(Routes::Tab::Child);
@@ -108,6 +120,7 @@ protected:
     {
         KWScoreShareTableView card;
         card.configScoreShareWithModel(newest);
+        lookAtSections(&card);
         return seen(gui::texts(&card) + gui::pictures(&card));
     }
 
@@ -116,12 +129,42 @@ protected:
         stack()->popToRootViewController();
         settle();
         selectTab(Routes::Tab::Improve);
+        lookAtSections(topScreen());
         const Seen tab = seen(gui::texts(top<KWImproveViewController>()));
         selectTab(Routes::Tab::Child);
         return tab;
     }
 
     static std::string rank(std::optional<double> value) { return format::number(value).toStdString(); }
+
+    /// Goes through every section that the screen shows, as many as it is built of: one whose every text reads
+    /// "已隐藏" and which draws no chart is noted in `showingOnlyHidden` with what it says; one that is left out, in
+    /// `leftOut`.
+    void lookAtSections(QWidget* screen)
+    {
+        for (const FiguresSection* section : screen->findChildren<FiguresSection*>()) {
+            auto* content = static_cast<QWidget*>(section->parent());
+            const std::string name = content->objectName().toStdString();
+            // Not on the page that is shown.
+            if (!content->parentWidget()->isVisible())
+                continue;
+            ++sectionCount;
+            if (content->isHidden()) {
+                leftOut.push_back(name);
+                continue;
+            }
+            const QStringList said = gui::texts(content);
+            const bool saysOnlyHidden = !said.isEmpty() && std::ranges::all_of(said, [](const QString& text) {
+                return text.contains(KWSchoolConfigModel::hiddenText);
+            });
+            if (saysOnlyHidden && gui::findAll<ChartView>({}, content).isEmpty())
+                showingOnlyHidden.push_back(name + ": " + said.join(' ').toStdString());
+        }
+    }
+
+    int sectionCount = 0;
+    Seen showingOnlyHidden;
+    Seen leftOut;
 
     /// Clicks each text below `scope` that reads "已隐藏", and takes the title and the text of the alert that it
     /// opens; "" where it opens none.
@@ -296,6 +339,13 @@ TEST_F(HiddenFigures, ARankHidingSchoolsChildSeesNoRankOnAnyScreenOnlineAndOffli
         const Seen seenInKeyPoints = keyPoints();
         EXPECT_THAT(tablesSpokenOf(keyPointBands, seenInKeyPoints), IsEmpty());
         EXPECT_THAT(seenInKeyPoints, Contains("年级排名 已隐藏"));
+
+        // A section whose every figure is hidden is left out; what stays says what the school hides.
+        EXPECT_THAT(showingOnlyHidden, IsEmpty());
+        EXPECT_THAT(leftOut, Not(IsEmpty()));
+        EXPECT_GT(sectionCount, 10);
+        showingOnlyHidden.clear();
+        leftOut.clear();
     }
 }
 
@@ -391,6 +441,9 @@ TEST_F(HiddenFigures, ARankShowingSchoolsChildSeesEveryFigure)
     EXPECT_THAT(tablesSpokenOf(examBands, seenInReport), ElementsAreArray(namesOf(examBands)));
     EXPECT_THAT(tablesSpokenOf(subjectBands, subjectReportAndQuestions()), ElementsAreArray(namesOf(subjectBands)));
     EXPECT_THAT(tablesSpokenOf(keyPointBands, keyPoints()), ElementsAreArray(namesOf(keyPointBands)));
+    improvementTab();
+    EXPECT_THAT(leftOut, IsEmpty()) << "every section shows its figures";
+    EXPECT_GT(sectionCount, 10);
 }
 
 TEST(HiddenFigureTexts, NameWhatTheSchoolHides)

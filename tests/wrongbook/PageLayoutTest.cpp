@@ -3,6 +3,7 @@
 
 using namespace pageLayout;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -116,18 +117,24 @@ TEST(PageLayout, CutsAWideAnswerAcrossPagesWithAnOverlap)
         << "in pixels, two for each point";
 }
 
-TEST(PageLayout, BeginsANewPageForAWideAnswerThatWouldStartTooLowToBeCut)
+TEST(PageLayout, KeepsAnAnswersLabelWithItsPictureOnOnePage)
 {
-    // The answer begins at 815, less than 10 above the lowest point a piece may reach.
-    const auto layout = [](int answerHeight) {
+    // After the question, the child's answer has no picture; the top student's label would stand at 791.
+    const auto layout = [](QSize answer) {
         return contentOf(stepsOf({.questions = {question("q", AnswerType::Pictures, {}, "top")},
                                   .withAnswers = true,
-                                  .pictureSizes = {{"q", {529, 657}}, {"top", {529, answerHeight}}}}));
+                                  .pictureSizes = {{"q", {529, 657}}, {"top", answer}}}));
     };
-    EXPECT_THAT(layout(100),
-                ElementsAre("page", "rule 50", "text 62 期中考试 q", "picture q 86 529x657 from 0", "text 755 我的答案",
-                            "text 791 学霸答案", "page", "picture top 50 529x100 from 0"));
-    EXPECT_THAT(layout(1000).mid(6), ElementsAre("page", "picture top 50 529x771.646 from 0", "page",
-                                                 "picture top 50 529x238.354 from 761.646"))
-        << "and pieces it from the top of that page";
+    const QStringList question{"page", "rule 50", "text 62 期中考试 q", "picture q 86 529x657 from 0",
+                               "text 755 我的答案"};
+    EXPECT_THAT(layout({529, 100}),
+                ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 529x100 from 0"}))
+        << "a wide picture that would begin too low to be cut takes its label to the next page";
+    EXPECT_THAT(layout({300, 200}),
+                ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 300x200 from 0"}));
+    EXPECT_THAT(layout({1058, 10}), ElementsAreArray(question + QStringList{"text 791 学霸答案"}))
+        << "a picture too low to be drawn leaves its label where it fits";
+    EXPECT_THAT(layout({529, 1000}),
+                ElementsAreArray(question + QStringList{"page", "text 62 学霸答案", "picture top 86 529x735.646 from 0",
+                                                        "page", "picture top 50 529x274.354 from 725.646"}));
 }

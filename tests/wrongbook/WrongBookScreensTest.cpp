@@ -6,6 +6,7 @@
 #include "report/view/KWStudyGuideViewController.h"
 #include "score/model/KWExamModel.h"
 #include "support/gui/Desktop.h"
+#include "ui/ImageView.h"
 #include "ui/JTAImagesAlbumView.h"
 #include "ui/KWTableView.h"
 #include "ui/ZoomableImageView.h"
@@ -16,9 +17,13 @@
 #include "wrongbook/view/KWPDFHistoryViewController.h"
 #include "wrongbook/view/KWWrongQuestionDetailViewController.h"
 #include "wrongbook/view/KWWrongQuestionListViewController.h"
+#include "wrongbook/view/PdfPagesView.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace testing;
 
@@ -360,4 +365,44 @@ TEST_F(WrongBook, AFolderLosesItsDotOnceOpenedAndAListWithoutQuestionsSaysWhy)
     gui::clickText("数学", gui::find("wqCollectionView"));
     EXPECT_TRUE(gui::showsText("还没有标记过错题哦！", top<KWWrongQuestionListViewController>()));
     EXPECT_FALSE(gui::isShown("noWifiView"));
+}
+
+TEST_F(WrongBook, TheViewerKeepsOnlyThePagesNearTheScreenDrawn)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("长.pdf");
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        for (int page = 1; page <= 40; ++page) {
+            if (page > 1)
+                writer.newPage();
+            painter.drawText(100, 100, format::fill("第 %lu 页", page));
+        }
+    }
+    open(new KWExportFinishViewController(path));
+    auto* pages = topScreen()->findChild<PdfPagesView*>();
+    ASSERT_NE(pages, nullptr);
+    const auto drawnPages = [&] {
+        QList<ImageView*> drawn = pages->findChildren<ImageView*>("pageView");
+        drawn.removeIf([](ImageView* page) { return page->image().isNull(); });
+        return drawn;
+    };
+    const auto shownPagesAreDrawn = [&] {
+        return std::ranges::all_of(pages->findChildren<ImageView*>("pageView"), [](ImageView* page) {
+            return page->visibleRegion().isEmpty() || !page->image().isNull();
+        });
+    };
+    const int pagesOnAScreen = pages->height() / gui::find("pageView", pages)->height() + 2;
+    int screens = 0;
+    for (const int direction : {1, -1}) {
+        for (int offset = -1; offset != pages->contentOffset(); ++screens) {
+            offset = pages->contentOffset();
+            pages->setContentOffset(std::clamp(offset + direction * pages->height(), 0, pages->maximumOffset()));
+            ASSERT_TRUE(waitUntil(shownPagesAreDrawn));
+            EXPECT_LE(drawnPages().size(), 2 * pagesOnAScreen) << "at " << pages->contentOffset();
+        }
+    }
+    EXPECT_GE(screens, 40 / pagesOnAScreen);
 }

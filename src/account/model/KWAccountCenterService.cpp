@@ -15,31 +15,48 @@ AuthorizationCenter& center()
     return AuthorizationCenter::defaultCenter();
 }
 
-/// A reply's callback that makes the change in the current account and then reports the success. A reply that names
-/// another user, or whose texts do not fit the account store, is damaged: the account stays as it was.
-KWSuccess<Json> mirrored(std::function<void(KWAccount& account, const Json& data)> change, KWSuccess<> success,
-                         KWFailure failure)
+/// Makes a change in a copy of the account, reading the reply's texts that it keeps through `kept`.
+using Change = std::function<void(KWAccount& account, const Json& data, KWAccountMapping::KeptTexts& kept)>;
+
+/// A reply's callback that makes the change in the current account, runs `then` and reports the success. A reply that
+/// names another user, or a text that the change keeps and that does not fit the account store, makes the reply
+/// damaged: the account stays as it was.
+KWSuccess<Json> mirrored(Change change, KWSuccess<> success, KWFailure failure, std::function<void()> then = {})
 {
     return [=](const Json& data) {
         if (KWAccount* account = center().account()) {
+            KWAccountMapping::KeptTexts kept;
+            KWAccount changed = *account;
+            change(changed, data, kept);
             const QString named = data["userId"].text();
-            if (!KWAccountMapping::fitsTheAccountStore(data) || (!named.isEmpty() && named != account->userId))
+            if (!kept.fit() || (!named.isEmpty() && named != account->userId))
                 return failure({.msg = "The reply does not fit the account"});
-            change(*account, data);
+            // Another child's database opens only once the change is taken.
+            const QString studentId = std::exchange(changed.studentId, account->studentId);
+            *account = std::move(changed);
+            if (studentId != account->studentId)
+                account->setStudentId(studentId);
+            if (then)
+                then();
         }
         success();
     };
 }
 
+void storeAccount()
+{
+    center().updateAccountLocalStore();
+}
+
 VODFirework activationRequest(const QString& phoneNumber, const QString& verifyCode, KWSuccess<> success,
                               KWFailure failure)
 {
-    const auto change = [phoneNumber](KWAccount& account, const Json& data) {
-        account.bindingStudentName = data["studentName"].text();
+    const auto change = [phoneNumber](KWAccount& account, const Json& data, KWAccountMapping::KeptTexts& kept) {
+        account.bindingStudentName = kept.text(data["studentName"]);
         account.bindingPhoneNumber = phoneNumber;
         if (!data["identity"].isNull()) {
             const auto type = KWIdentityType(data["identityType"].integer().value_or(0));
-            KWAccountMapping::replaceIdentity(account, type, data["identity"].text());
+            KWAccountMapping::replaceIdentity(account, type, kept.text(data["identity"]));
         }
     };
     return KWRequest::make(VODHttpMethod::Put, "/v1/user/phone",
@@ -53,11 +70,10 @@ VODFirework activationRequest(const QString& phoneNumber, const QString& verifyC
 
 VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
 {
-    const auto change = [](KWAccount& account, const Json& data) {
-        account.bindingStudentName = data["studentName"].text();
-        if (const QString studentId = data["studentId"].text(); !studentId.isEmpty())
-            account.setStudentId(studentId);
-        center().updateAccountLocalStore();
+    const auto change = [](KWAccount& account, const Json& data, KWAccountMapping::KeptTexts& kept) {
+        account.bindingStudentName = kept.text(data["studentName"]);
+        if (const QString studentId = kept.text(data["studentId"]); !studentId.isEmpty())
+            account.studentId = studentId;
     };
     const KWAccountPerferenceSetting* current = center().accountPerferenceSetting();
     const KWAccountPerferenceSetting login = current ? *current : KWAccountPerferenceSetting();
@@ -65,7 +81,7 @@ VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
     parameters.remove("roleType");
 
     return KWRequest::make(VODHttpMethod::Post, KWSessionRequest::sessionPath, parameters,
-                           mirrored(change, success, failure), failure,
+                           mirrored(change, success, failure, storeAccount), failure,
                            KWRequestRole::changing(KWSessionChange::Opens, true));
 }
 
@@ -74,9 +90,9 @@ VODFirework activatedSessionRequest(KWSuccess<> success, KWFailure failure)
 void KWAccountCenterService::updatePersionalProfileWithDictionary(const QVariantMap& dictionary, KWSuccess<> success,
                                                                   KWFailure failure)
 {
-    const auto change = [](KWAccount& account, const Json& data) {
+    const auto change = [](KWAccount& account, const Json& data, KWAccountMapping::KeptTexts& kept) {
         if (const Json avatar = data["updatedAvatar"]; avatar.isText())
-            account.avatar = KWAccountMapping::scaledAvatar(avatar.text());
+            account.avatar = KWAccountMapping::scaledAvatar(kept.text(avatar));
     };
     KWRequest::patch("/v1/user-center/public-info", dictionary, mirrored(change, success, failure), failure,
                      KWRequestRole::ofAccount());
@@ -90,7 +106,9 @@ void KWAccountCenterService::updateStudyProfileWithDictionary(const QVariantMap&
 
 void KWAccountCenterService::setAccountName(const QString& accountName, KWSuccess<> success, KWFailure failure)
 {
-    const auto change = [accountName](KWAccount& account, const Json&) { account.accountName = accountName; };
+    const auto change = [accountName](KWAccount& account, const Json&, KWAccountMapping::KeptTexts&) {
+        account.accountName = accountName;
+    };
     KWRequest::put(accountInfoPath, {{"loginName", accountName}}, mirrored(change, success, failure), failure,
                    KWRequestRole::ofAccount());
 }
@@ -100,14 +118,16 @@ void KWAccountCenterService::resetPasswordWithOriginalPassword(const QString& or
                                                                KWFailure failure)
 {
     // From now on the old password would fail every silent sign-in.
-    const auto change = [newPassword](KWAccount& account, const Json&) {
+    const auto change = [newPassword](KWAccount& account, const Json&, KWAccountMapping::KeptTexts&) {
         account.password = newPassword;
+    };
+    const auto store = [newPassword] {
         if (KWAccountPerferenceSetting* setting = center().accountPerferenceSetting())
             setting->userInputPassword = newPassword;
-        center().updateAccountLocalStore();
+        storeAccount();
     };
     KWRequest::put("/v1/user-center/password", {{"oldPass", digest::md5(originalPassword)}, {"newPass", newPassword}},
-                   mirrored(change, success, failure), failure, KWRequestRole::ofAccount());
+                   mirrored(change, success, failure, store), failure, KWRequestRole::ofAccount());
 }
 
 void KWAccountCenterService::bindPhoneNumberSendValidationMessageWithPhoneNumber(const QString& phoneNumber,
@@ -121,7 +141,9 @@ void KWAccountCenterService::bindPhoneNumberValidatePhoneWithPhoneNumber(const Q
                                                                          const QString& validationMessage,
                                                                          KWSuccess<> success, KWFailure failure)
 {
-    const auto change = [phoneNumber](KWAccount& account, const Json&) { account.bindingPhoneNumber = phoneNumber; };
+    const auto change = [phoneNumber](KWAccount& account, const Json&, KWAccountMapping::KeptTexts&) {
+        account.bindingPhoneNumber = phoneNumber;
+    };
     KWRequest::put("/v1/user-center/validation-phone",
                    {{"phoneNumber", phoneNumber}, {"verifyCode", validationMessage}},
                    mirrored(change, success, failure), failure, KWRequestRole::ofAccount());
@@ -133,7 +155,7 @@ void KWAccountCenterService::addBindingStudentRollNumberOrTestTicketOrNumberWith
                                                                                             KWSuccess<> success,
                                                                                             KWFailure failure)
 {
-    const auto change = [=](KWAccount& account, const Json&) {
+    const auto change = [=](KWAccount& account, const Json&, KWAccountMapping::KeptTexts&) {
         KWAccountMapping::addIdentity(account, bindType, bindString);
     };
     KWRequest::patch(accountInfoPath,

@@ -20,74 +20,115 @@ QStringList* identityList(KWAccount& account, KWIdentityType type)
     return type == KWIdentityType::StudentNumber ? &account.bindingStudentNumber : nullptr;
 }
 
-bool isWithinLimit(const QJsonValue& value)
+/// The record as it is for a user who signs in now.
+KWAccount signedIn(KWAccount account, const QString& userId, const QString& password)
 {
-    if (value.isString())
-        return value.toString().toUtf8().size() <= KWAccountMapping::textLimit;
-    if (value.isArray())
-        return std::ranges::all_of(value.toArray(), isWithinLimit);
-    if (value.isObject())
-        return std::ranges::all_of(value.toObject(), isWithinLimit);
-    return true;
+    account.userId = userId;
+    account.password = password;
+    account.lastLoginTimestamp = format::fixed(double(Clock::current().now().toMSecsSinceEpoch()) / 1000, 6);
+    account.areWeakSubjectsCurrent = false;
+    return account;
+}
+
+/// What a record keeps of the parent whichever child is current.
+KWAccount parentPart(const KWAccount& stored)
+{
+    KWAccount account;
+    for (QString KWAccount::*field :
+         {&KWAccount::uid, &KWAccount::accountName, &KWAccount::bindingPhoneNumber, &KWAccount::bindingEmail,
+          &KWAccount::avatar, &KWAccount::nickname, &KWAccount::gender})
+        account.*field = stored.*field;
+    account.isAllowSetAccountName = stored.isAllowSetAccountName;
+    return account;
 }
 
 } // namespace
 
-bool KWAccountMapping::fitsTheAccountStore(const Json& data)
+QString KWAccountMapping::KeptTexts::text(const Json& value)
 {
-    return isWithinLimit(data.value());
+    return kept(value.text());
+}
+
+QStringList KWAccountMapping::KeptTexts::texts(const Json& value)
+{
+    QStringList texts = value.texts();
+    for (QString& text : texts)
+        text = kept(std::move(text));
+    return texts;
+}
+
+QString KWAccountMapping::KeptTexts::kept(QString text)
+{
+    fits = fits && text.toUtf8().size() <= textLimit;
+    return text;
 }
 
 KWAccount KWAccountMapping::newAccount(const QString& userId, const QString& password)
 {
-    KWAccount account;
-    account.userId = userId;
-    account.password = password;
-    account.lastLoginTimestamp = format::fixed(double(Clock::current().now().toMSecsSinceEpoch()) / 1000, 6);
-    return account;
+    return signedIn(KWAccount(), userId, password);
 }
 
-KWAccount KWAccountMapping::accountFromSession(const Json& data, const QString& password)
+std::optional<KWAccount> KWAccountMapping::accountFromSession(const Json& data, const QString& password,
+                                                              const std::optional<KWAccount>& stored)
 {
-    KWAccount account = newAccount(data["userId"].text(), password);
-    account.bindingStudentName = data["studentName"].text();
+    KeptTexts kept;
+    const QString userId = kept.text(data["userId"]);
+    const QString studentId = kept.text(data["studentId"]);
+    const QString studentName = kept.text(data["studentName"]);
+    if (!kept.fit())
+        return std::nullopt;
+
+    KWAccount base;
+    if (stored && stored->userId == userId)
+        base = stored->studentId == studentId ? *stored : parentPart(*stored);
+    KWAccount account = signedIn(std::move(base), userId, password);
+    account.bindingStudentName = studentName;
     if (const auto role = data["roleType"].integer(); role == KWAccount::StudentRole || role == KWAccount::ParentRole)
         account.roleType = int(*role);
     account.applyShowRank(data["showRank"]);
-    account.studentId = data["studentId"].text();
+    account.studentId = studentId;
     return account;
 }
 
-void KWAccountMapping::applyAccountInfo(KWAccount& account, const Json& data)
+bool KWAccountMapping::applyAccountInfo(KWAccount& record, const Json& data)
 {
-    account.avatar = scaledAvatar(data["avatar"].text());
-    account.nickname = data["nickname"].text();
+    if (!data.isObject())
+        return false;
+    KeptTexts kept;
+    KWAccount account = record;
+    account.avatar = scaledAvatar(kept.text(data["avatar"]));
+    account.nickname = kept.text(data["nickname"]);
     assignByCode(account.gender, data["gender"], {"男", "女"});
-    account.regionCode = data["examProvince"].text();
+    account.regionCode = kept.text(data["examProvince"]);
     account.regionName = KWRegion::regionNameWithCode(account.regionCode);
 
     const Json school = data["school"];
-    account.schoolId = school["schoolId"].text();
-    account.schoolName = school["name"].text();
-    account.schoolRegionCode = school["code"].text();
+    account.schoolId = kept.text(school["schoolId"]);
+    account.schoolName = kept.text(school["name"]);
+    account.schoolRegionCode = kept.text(school["code"]);
 
-    account.learnningStage = data["studySection"].text();
-    account.examYear = data["entranceExamTime"].text();
+    account.learnningStage = kept.text(data["studySection"]);
+    account.examYear = kept.text(data["entranceExamTime"]);
     assignByCode(account.scienceType, data["scienceType"], {"理科", "文科", "其他"});
     if (data["scienceType"].integer() == 3 && !data["examSubject"].isNull())
-        account.examSubject = data["examSubject"].texts();
+        account.examSubject = kept.texts(data["examSubject"]);
 
-    account.accountName = data["loginName"].text();
+    account.accountName = kept.text(data["loginName"]);
     account.isAllowSetAccountName = data["isAllow"].flag();
-    account.bindingPhoneNumber = data["phoneNumber"].text();
-    account.bindingEmail = data["email"].text();
+    account.bindingPhoneNumber = kept.text(data["phoneNumber"]);
+    account.bindingEmail = kept.text(data["email"]);
 
     const Json candidate = data["candidateDetail"];
-    account.bindingStudentName = candidate["name"].text();
+    account.bindingStudentName = kept.text(candidate["name"]);
     // Despite its name, this member is the roll number.
-    account.bindingStudentRollNo = candidate["studentId"].text();
-    account.bindingStudentNumber = candidate["studentNo"].texts();
-    account.bindingStudentTestTicket = candidate["candidateNo"].texts();
+    account.bindingStudentRollNo = kept.text(candidate["studentId"]);
+    account.bindingStudentNumber = kept.texts(candidate["studentNo"]);
+    account.bindingStudentTestTicket = kept.texts(candidate["candidateNo"]);
+
+    if (!kept.fit())
+        return false;
+    record = std::move(account);
+    return true;
 }
 
 void KWAccountMapping::addIdentity(KWAccount& account, KWIdentityType type, const QString& identity)

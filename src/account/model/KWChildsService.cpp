@@ -52,9 +52,8 @@ bool adoptChild(const QString& studentId, int childIndex, const Json& accountInf
     KWAccount* account = center().account();
     if (!account)
         return true;
-    if (!KWAccountMapping::fitsTheAccountStore(accountInfo))
+    if (!KWAccountMapping::applyAccountInfo(*account, accountInfo))
         return false;
-    KWAccountMapping::applyAccountInfo(*account, accountInfo);
     account->setStudentId(studentId);
     setChildIndex(childIndex);
     center().updateAccountLocalStore();

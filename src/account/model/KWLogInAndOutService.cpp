@@ -59,9 +59,11 @@ private:
     /// Makes the session's account current and stores it, or says why not.
     std::optional<KWNetWorkError> adopt(const Json& session) const
     {
-        if (!KWAccountMapping::fitsTheAccountStore(session))
+        const std::optional<KWAccount> made =
+            KWAccountMapping::accountFromSession(session, password, recordOf(session["userId"].text()));
+        if (!made)
             return refuse(damagedReply);
-        const KWAccount account = KWAccountMapping::accountFromSession(session, password);
+        const KWAccount& account = *made;
         if (account.roleType == KWAccount::StudentRole)
             return refuse(KWLogInAndOutService::studentAccountMessage);
         if (account.userId.isEmpty())
@@ -80,6 +82,14 @@ private:
         center().updateAccountLocalStore();
         KWNetworkUtil::manuallySetCookie();
         return std::nullopt;
+    }
+
+    /// The record of the user as it stands: the current one's in memory, anyone else's as stored.
+    static std::optional<KWAccount> recordOf(const QString& userId)
+    {
+        if (const KWAccount* current = center().account(); current && current->userId == userId)
+            return *current;
+        return center().fetchAccount(userId);
     }
 
     KWNetWorkError refuse(const QString& message) const
@@ -128,10 +138,8 @@ void KWLogInAndOutService::loginAndGetAccountInfoInChainWithLoginName(const QStr
 
 bool KWLogInAndOutService::storeAccountInfo(const Json& data)
 {
-    if (!KWAccountMapping::fitsTheAccountStore(data))
+    if (KWAccount* account = center().account(); account && !KWAccountMapping::applyAccountInfo(*account, data))
         return false;
-    if (KWAccount* account = center().account())
-        KWAccountMapping::applyAccountInfo(*account, data);
     center().updateAccountLocalStore();
     KWNetworkUtil::manuallySetCookie();
     return true;

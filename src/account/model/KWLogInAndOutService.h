@@ -18,7 +18,7 @@ public:
                                                            KWFailure accountInfoFailure);
 
     /// Writes the "data" of an account-information reply into the current account and stores it. False, and nothing
-    /// changes, when the reply is damaged: a text too long for the account store.
+    /// changes, when the reply is damaged: no object, or a text that it keeps too long for the account store.
     static bool storeAccountInfo(const Json& data);
 
     /// Makes the stored account current, with its cookies. False when the login window is due.

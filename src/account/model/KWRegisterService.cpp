@@ -89,8 +89,9 @@ void KWRegisterService::registerWithPhoneNumber(const QString& phoneNumber, cons
                                                 const QString& validateMessage, KWSuccess<> success, KWFailure failure)
 {
     const auto adopt = [=, formerSession = KWFormerSession()](const Json& data) {
-        const QString userId = data["userId"].text();
-        if (userId.isEmpty() || !KWAccountMapping::fitsTheAccountStore(data)) {
+        KWAccountMapping::KeptTexts kept;
+        const QString userId = kept.text(data["userId"]);
+        if (userId.isEmpty() || !kept.fit()) {
             formerSession.restore();
             return failure({.msg = "The registration reply names no user"});
         }

@@ -1,6 +1,7 @@
 #include "improve/view/KWImproveImportantHeaderView.h"
 
 #include "improve/view/ImproveLook.h"
+#include "score/view/FiguresSection.h"
 #include "score/view/HiddenFigures.h"
 
 KWImproveImportantHeaderView::KWImproveImportantHeaderView()
@@ -20,10 +21,12 @@ KWImproveImportantHeaderView::KWImproveImportantHeaderView()
     // The navigation bar's own line lies above it.
     topGrayView->setTopLineWithColor(theme::border, 0);
     onTap(redButton, [this] { emit redButtonDidPress(); });
-    column(this, {topGrayView, sectionView,
-                  improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContentLabel},
-                                           infoLabel),
-                  withSize(redButton, 160, 33), gap(20), grayView});
+    View* trendView = box(column(
+        {improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContentLabel}, infoLabel),
+         withSize(redButton, 160, 33), gap(20)}));
+    KW_NAME_VIEWS(trendView);
+    new FiguresSection(trendView, {topGrayView, sectionView});
+    column(this, {topGrayView, sectionView, trendView, grayView});
 }
 
 void KWImproveImportantHeaderView::renderWithViewModel(const KWImproveImportantViewModel& viewModel)

@@ -1,6 +1,7 @@
 #include "improve/view/KWImproveProgressView.h"
 
 #include "improve/view/ImproveLook.h"
+#include "score/view/FiguresSection.h"
 
 KWImproveProgressView::KWImproveProgressView()
     : progressView(new KWQAReportProgressView)
@@ -9,6 +10,7 @@ KWImproveProgressView::KWImproveProgressView()
     View* sectionView = improveLook::sectionBar("有没有取得进步");
     auto* bottomGrayView = new View(theme::background);
     KW_NAME_VIEWS(topGrayView, sectionView, progressView, bottomGrayView);
+    new FiguresSection(progressView, {topGrayView, sectionView});
     column(this, {topGrayView, sectionView, progressView, withHeight(bottomGrayView, 20)});
 }
 

@@ -27,8 +27,6 @@ void KWQAAllReportView::renderViewWithViewModel(const KWQAAllReportViewModel& vi
 {
     titleView->renderViewWithTitle(viewModel.name);
     progressView->renderViewWithViewModel(viewModel);
-    progressView->setHidden(viewModel.isGradeRankHidden);
-    progressTitleImageView->setHidden(viewModel.isGradeRankHidden);
     contributionView->renderViewWithViewModel(viewModel);
 }
 

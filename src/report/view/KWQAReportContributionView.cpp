@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "report/model/KWQAAllReportViewModel.h"
 #include "report/model/ReportWording.h"
+#include "score/view/FiguresSection.h"
 #include "score/view/HiddenFigures.h"
 #include "ui/Hairline.h"
 #include "ui/ImageView.h"
@@ -77,5 +78,7 @@ View* KWQAReportContributionView::makeRadarPart()
 
 LayoutItem KWQAReportContributionView::explanation(const QString& title, Label* text)
 {
-    return inset(column({.spacing = 8}, {centeredLabel(theme::heading, 14, title), text}));
+    Label* caption = centeredLabel(theme::heading, 14, title);
+    new FiguresSection(text, {caption});
+    return inset(column({.spacing = 8}, {caption, text}));
 }

@@ -1,6 +1,7 @@
 #include "report/view/ReportPage.h"
 
 #include "report/view/KWQAReportTitleView.h"
+#include "score/view/FiguresSection.h"
 
 ReportPage::ReportPage()
     : scrollView(new ScrollView)
@@ -13,6 +14,7 @@ ReportPage::ReportPage()
 
 LayoutItem ReportPage::titled(ImageView* title, QWidget* card)
 {
+    new FiguresSection(card, {title});
     return overlay({card, pinned(title, {.top = -28})});
 }
 

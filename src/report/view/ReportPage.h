@@ -18,7 +18,8 @@ protected:
 
     ReportPage();
 
-    /// A card with its title picture across its top edge.
+    /// A card with its title picture across its top edge. The two are left out while all that the card would show is
+    /// what the school hides.
     static LayoutItem titled(ImageView* title, QWidget* card);
     void setCards(int spacing, LayoutItems cards);
 

@@ -1,6 +1,7 @@
 #include "score/view/HiddenFigures.h"
 
 #include "score/model/KWSchoolConfigModel.h"
+#include "score/view/FiguresSection.h"
 #include "ui/Gestures.h"
 #include "ui/KWAlertView.h"
 
@@ -20,6 +21,7 @@ void explainOnTap(QWidget* view, bool isHidden, Kind kind)
         onTap(view, [kind] { showWhy(kind); });
     else
         removeTap(view);
+    FiguresSection::contentChanged(view);
 }
 
 void explainOnTap(QWidget* view, const QString& text, Kind kind)

@@ -16,9 +16,9 @@ BookExporter::BookExporter(SemesterQuestions questions, bool withAnswers, Statio
 {
     connect(&prefetcher, &ImagePrefetcher::progressed, this,
             [this](int finishedCount, int total) { emit progressed(fetchingShare * finishedCount / total); });
-    connect(&prefetcher, &ImagePrefetcher::finished, this, [this](const ImagePrefetcher::Images& pictures) {
-        worker.start([this, pictures] {
-            QMetaObject::invokeMethod(this, [this, isSaved = generatePDF(pictures)] { emit finished(isSaved); });
+    connect(&prefetcher, &ImagePrefetcher::finished, this, [this](const ImagePrefetcher::Sizes& pictureSizes) {
+        worker.start([this, pictureSizes] {
+            QMetaObject::invokeMethod(this, [this, isSaved = generatePDF(pictureSizes)] { emit finished(isSaved); });
         });
     });
 }
@@ -35,16 +35,16 @@ void BookExporter::start()
     prefetcher.prefetch(pageLayout::addressesOf(questionsToExport, withAnswers));
 }
 
-bool BookExporter::generatePDF(const ImagePrefetcher::Images& pictures)
+bool BookExporter::generatePDF(const ImagePrefetcher::Sizes& pictureSizes)
 {
-    pageLayout::Book book{.questions = questionsToExport,
-                          .withAnswers = withAnswers,
-                          .logoSize = stationery.logo.size(),
-                          .siteAddress = stationery.siteAddress};
-    for (const auto& [address, picture] : pictures.asKeyValueRange())
-        book.pictureSizes.insert(address, picture.size());
-
-    PdfPainter painter(stationery, pictures);
+    const pageLayout::Book book{.questions = questionsToExport,
+                                .withAnswers = withAnswers,
+                                .pictureSizes = pictureSizes,
+                                .logoSize = stationery.logo.size(),
+                                .siteAddress = stationery.siteAddress};
+    // A picture that has left the disk since it was fetched leaves its place empty.
+    PdfPainter painter(stationery,
+                       [&cache = ImageCache::shared()](const QString& address) { return cache.storedImage(address); });
     int drawnCount = 0;
     for (const pageLayout::Step& step : pageLayout::stepsOf(book)) {
         if (isStopGeneration)

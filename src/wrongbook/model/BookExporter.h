@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ImagePrefetcher.h"
 #include "wrongbook/model/PdfPainter.h"
 
 #include <QThreadPool>
@@ -26,7 +27,7 @@ signals:
     void finished(bool isSaved);
 
 private:
-    bool generatePDF(const ImagePrefetcher::Images& pictures);
+    bool generatePDF(const ImagePrefetcher::Sizes& pictureSizes);
 
     const SemesterQuestions questionsToExport;
     const bool withAnswers;

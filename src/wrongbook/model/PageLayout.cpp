@@ -112,15 +112,29 @@ private:
         drawText(format::fill("正确答案   %@", question.answer), 24);
     }
 
-    /// The label, and the first of the pictures that has been fetched.
+    /// The label, and the first of the pictures that has been fetched. The label begins the next page with its
+    /// picture when the picture, drawn below it, would begin that page itself.
     void drawPictureAnswer(const QString& label, const QStringList& addresses)
     {
-        drawHeaderIfNeeded(position + 24);
-        drawLabel(label);
         const auto fetched =
             std::ranges::find_if(addresses, [this](const QString& each) { return book.pictureSizes.contains(each); });
+        const QSizeF size = fetched != addresses.end() ? drawnSize(book.pictureSizes[*fetched]) : QSizeF();
+        if (position > topOfContent && beginsAPage(size, position + 36) && !beginsAPage(size, topOfContent + 36))
+            beginPage();
+        else
+            drawHeaderIfNeeded(position + 24);
+        drawLabel(label);
         if (fetched != addresses.end())
             drawImage(*fetched);
+    }
+
+    /// Whether a picture of this drawn size, placed at `top`, begins a new page before any of it is drawn.
+    static bool beginsAPage(const QSizeF& size, double top)
+    {
+        if (size.height() <= overlap || top + size.height() <= bottomLimit)
+            return false;
+        // A wide picture is cut, unless its first piece would be too short to show anything.
+        return size.width() < widestPicture || cutLimit - top < overlap;
     }
 
     void drawImage(const QString& address)
@@ -130,8 +144,7 @@ private:
         if (size.height() <= overlap)
             return;
         const bool isWide = size.width() == widestPicture;
-        // A first piece would be too short to show anything, or would have to grow upwards.
-        if (isWide && position + size.height() > bottomLimit && cutLimit - position < overlap)
+        if (isWide && beginsAPage(size, position))
             beginPage();
 
         const double pixelsPerPoint = pixels.width() / size.width();

@@ -56,9 +56,9 @@ QByteArray nameGlyphsAsDrawn(QByteArray document, const QFont& font, const QStri
 
 } // namespace
 
-PdfPainter::PdfPainter(const Stationery& stationery, const ImagePrefetcher::Images& pictures)
+PdfPainter::PdfPainter(const Stationery& stationery, Pictures pictures)
     : stationery(stationery)
-    , pictures(pictures)
+    , pictures(std::move(pictures))
 {
     constexpr int pointsPerInch = 72;
     buffer.open(QIODevice::WriteOnly);
@@ -115,5 +115,10 @@ void PdfPainter::paint(const Logo& step)
 
 void PdfPainter::paint(const Picture& step)
 {
-    painter.drawImage(step.frame, pictures[step.address], step.source);
+    if (step.address != pictureAddress) {
+        picture = {};
+        picture = pictures(step.address);
+        pictureAddress = step.address;
+    }
+    painter.drawImage(step.frame, picture, step.source);
 }

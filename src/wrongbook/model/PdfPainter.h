@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/ImagePrefetcher.h"
 #include "wrongbook/model/PageLayout.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <functional>
 
 /// What every page of an exported book is drawn with.
 struct Stationery {
@@ -19,7 +20,12 @@ struct Stationery {
 /// Carries out the steps of a page layout in a PDF document in memory. Works on any thread.
 class PdfPainter {
 public:
-    PdfPainter(const Stationery& stationery, const ImagePrefetcher::Images& pictures);
+    /// Gives the picture at an address, or a null image; called on the painter's thread.
+    using Pictures = std::function<QImage(const QString& address)>;
+
+    /// Each picture is read when it is drawn and let go when the next one is, so that a book of many pictures never
+    /// holds more than one of them.
+    PdfPainter(const Stationery& stationery, Pictures pictures);
 
     void draw(const pageLayout::Step& step);
     /// The document; empty when it has no page or could not be drawn.
@@ -36,7 +42,10 @@ private:
     void paint(const pageLayout::QuestionDone&) {}
 
     const Stationery& stationery;
-    const ImagePrefetcher::Images& pictures;
+    const Pictures pictures;
+    QString pictureAddress;
+    /// Of the address; the pieces of a cut picture follow one another.
+    QImage picture;
     /// Every character that has been drawn.
     QString drawnText;
     // A writer on a file would report success even on a full disk.
