@@ -80,7 +80,7 @@ void KSManager::download(const QString& address, const NetworkUtils::Fields& hea
 {
     // Writes to a temporary file of its own, which becomes the destination only when all is well.
     const auto file = std::make_shared<QSaveFile>(destinationPath);
-    if (!file->open(QSaveFile::WriteOnly))
+    if (!paths::mayWrite(destinationPath) || !file->open(QSaveFile::WriteOnly))
         return failure(downloadFailed);
 
     const auto finish = [=](QNetworkReply& reply) {
@@ -121,6 +121,6 @@ QString KSManager::getTempDir()
 {
     const QString path = paths::documents() + "/testImageDownloadPath";
     if (QFileInfo(path).isFile())
-        QFile::remove(path);
+        paths::remove(path);
     return paths::folder(path) + "/";
 }

@@ -25,12 +25,13 @@ QKeychain::Error run(QKeychain::Job& job)
     return job.error();
 }
 
-/// Whether the session bus has a secret service, running or to be started. A bus that cannot tell has failed.
+/// Whether the session bus has a secret service, running or to be started. A bus that cannot be reached, or cannot
+/// tell, has failed: only a bus that answers can say that the session has no keychain.
 Outcome secretServiceOnTheBus()
 {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     if (!QDBusConnection::sessionBus().isConnected() || !bus)
-        return Outcome::Absent;
+        return Outcome::Failed;
     if (bus->isServiceRegistered(secretService))
         return Outcome::Found;
     const QDBusReply<QStringList> startable = bus->call("ListActivatableNames");
@@ -47,6 +48,9 @@ Outcome outcomeOf(QKeychain::Error error)
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
         return Outcome::Absent;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        return Outcome::Locked;
     default:
         return Outcome::Failed;
     }
@@ -60,12 +64,16 @@ Keychain::Answer KeychainModule::sealingKey(const QByteArray& newKey)
         return {service, {}};
 
     QKeychain::ReadPasswordJob read("Quillmark");
-    if (const QKeychain::Error error = run(read); error != QKeychain::EntryNotFound)
-        return {outcomeOf(error), outcomeOf(error) == Outcome::Found ? read.binaryData() : QByteArray()};
+    const QKeychain::Error readError = run(read);
+    if (readError == QKeychain::NoError && read.binaryData().size() == newKey.size())
+        return {Outcome::Found, read.binaryData()};
+    if (readError != QKeychain::NoError && readError != QKeychain::EntryNotFound)
+        return {outcomeOf(readError), {}};
 
     // A locked keychain also says that it holds nothing; then the new key cannot be stored either.
     QKeychain::WritePasswordJob write("Quillmark");
     write.setBinaryData(newKey);
-    const Outcome written = outcomeOf(run(write));
-    return {written, written == Outcome::Found ? newKey : QByteArray()};
+    if (const Outcome written = outcomeOf(run(write)); written != Outcome::Found)
+        return {written == Outcome::Absent ? Outcome::Failed : written, {}};
+    return {readError == QKeychain::NoError ? Outcome::Replaced : Outcome::Found, newKey};
 }

@@ -7,7 +7,7 @@
 /// The module's entry point.
 class KeychainModule : public QObject, public Keychain {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "example.quillmark.Keychain/2")
+    Q_PLUGIN_METADATA(IID "example.quillmark.Keychain/3")
     Q_INTERFACES(Keychain)
 
 public:

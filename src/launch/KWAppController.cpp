@@ -14,6 +14,7 @@
 #include "launch/RecordClasses.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Format.h"
 #include "platform/LaunchHold.h"
 #include "platform/Lifetime.h"
@@ -21,6 +22,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/PushClient.h"
+#include "platform/Secrets.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
 #include "ui/PhoneWindow.h"
@@ -44,6 +46,13 @@ void requestBannerConfiguration()
                    [](const Json& data) { NotificationCenter::post(KWNotification::bannerConfigured, data); }, {});
 }
 
+/// What the parent is told when the keychain keeps the sign-in from being kept, by `secrets::Trouble`.
+constexpr const char* keychainTroubles[]{
+    "无法连接系统钥匙串，登录信息暂时无法保存",
+    "系统钥匙串已锁定，解锁后才能保存登录信息",
+    "系统钥匙串中的密钥已损坏，已重新生成，请重新登录",
+};
+
 } // namespace
 
 KWAppController::KWAppController(PhoneWindow& window)
@@ -55,6 +64,8 @@ KWAppController::KWAppController(PhoneWindow& window)
     connect(&center(), &AuthorizationCenter::accountDidSignedIn, this, &KWAppController::accountDidSignedIn);
     connect(&center(), &AuthorizationCenter::accountDidSignedOut, this, &KWAppController::accountDidSignedOut);
     NotificationCenter::observe(KWNotification::storageUnavailable, this, &KWAppController::tellThatDataCannotBeSaved);
+    secrets::onTrouble(
+        this, [](secrets::Trouble trouble) { showAlert({.text = keychainTroubles[static_cast<int>(trouble)]}); });
 }
 
 KWAppController::~KWAppController()
@@ -217,8 +228,10 @@ bool KWAppController::onSyncMessageRecv(const QList<QueryMsgData>& messages)
 
 void KWAppController::tellThatDataCannotBeSaved()
 {
-    if (!std::exchange(hasToldThatDataCannotBeSaved, true))
-        showAlert({.text = "存储空间不可用，数据无法保存"});
+    if (!std::exchange(hasToldThatDataCannotBeSaved, true)) {
+        const QString lockedOut = DataFolderLock::whyNothingIsSaved();
+        showAlert({.text = lockedOut.isEmpty() ? QString("存储空间不可用，数据无法保存") : lockedOut});
+    }
 }
 
 /// A desktop application has no badge on its icon, so the number stands in the window's title.

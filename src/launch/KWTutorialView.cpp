@@ -19,10 +19,17 @@ constexpr int lastPage = std::size(pages) - 1;
 constexpr QColor paper{255, 251, 240};
 constexpr int dotSize = 8;
 
-QWidget* pageView(const Page& page)
+/// Where things lie in a window of the phone's height. A lower window takes the room first from above the picture,
+/// down to what keeps it clear of the skip button, and then from below the dots and the button.
+constexpr int pictureTop = 96;
+constexpr int lowestPictureTop = theme::statusBarHeight + 44;
+constexpr int dotsBottom = 126;
+constexpr int buttonBottom = 54;
+
+QWidget* pageView(const Page& page, View* topGap)
 {
     return box(column({.align = Align::Center},
-                      {gap(96), imageView(page.picture), gap(34), boldLabel(theme::heading, 24, page.title), gap(12),
+                      {topGap, imageView(page.picture), gap(34), boldLabel(theme::heading, 24, page.title), gap(12),
                        label(theme::secondary, 15, page.text), stretch()}));
 }
 
@@ -38,7 +45,9 @@ KWTutorialView::KWTutorialView()
     QWidgetList pageViews;
     LayoutItems dotItems;
     for (const Page& page : pages) {
-        pageViews.append(pageView(page));
+        topGaps.append(new View);
+        topGaps.last()->setFixedHeight(pictureTop);
+        pageViews.append(pageView(page, topGaps.last()));
         dots.append(new View(theme::clear, dotSize / 2));
         dotItems.push_back(withSize(dots.last(), dotSize, dotSize));
     }
@@ -46,13 +55,31 @@ KWTutorialView::KWTutorialView()
 
     fill(this, pager);
     pin(this, withSize(skipButton, 64, 44), {.top = theme::statusBarHeight, .right = 4});
-    pin(this, row({.spacing = 9}, dotItems), {.bottom = 126});
-    pin(this, withSize(nextButton, 190, 44), {.bottom = 54});
+    dotRow = box(row({.spacing = 9}, dotItems));
+    placeForHeight(theme::screenHeight);
     showProgress();
 
     connect(pager, &Pager::scrolled, this, &KWTutorialView::showProgress);
     onTap(nextButton, [this] { advance(); });
     onTap(skipButton, [this] { dismiss(); });
+}
+
+void KWTutorialView::resizeEvent(QResizeEvent* event)
+{
+    placeForHeight(height());
+    View::resizeEvent(event);
+}
+
+void KWTutorialView::placeForHeight(int windowHeight)
+{
+    const int shortfall = std::max(0, theme::screenHeight - windowHeight);
+    const int fromTop = std::min(shortfall, pictureTop - lowestPictureTop);
+    const int fromBottom = shortfall - fromTop;
+    for (View* topGap : topGaps)
+        topGap->setFixedHeight(pictureTop - fromTop);
+    const int button = std::max(16, buttonBottom - fromBottom * 2 / 5);
+    pin(this, withSize(nextButton, 190, 44), {.bottom = button});
+    pin(this, dotRow, {.bottom = std::max(button + 44 + 14, dotsBottom - fromBottom * 3 / 5)});
 }
 
 bool KWTutorialView::handleBack()

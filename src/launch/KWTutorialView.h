@@ -13,14 +13,21 @@ public:
 
     bool handleBack() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     int pageInView() const;
     void showProgress();
     void advance();
     void dismiss();
+    void placeForHeight(int windowHeight);
 
     Pager* pager;
     Button* nextButton;
     Button* skipButton;
     QList<View*> dots;
+    View* dotRow;
+    /// Above each page's picture.
+    QList<View*> topGaps;
 };

@@ -1,8 +1,10 @@
 #include "app/AppConfig.h"
+#include "app/KWDataStorage.h"
 #include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
+#include "ui/FittingApplication.h"
 #include "ui/QtTranslation.h"
 
 #include <QApplication>
@@ -16,23 +18,43 @@
 
 namespace {
 
-/// Turns Ctrl-C and a shutdown into an ordinary quit, which writes the account store.
-void quitOnSignals()
+/// Turns Ctrl-C and a shutdown into an ordinary quit, which writes the account store. Gives the notifier, which a
+/// window shown before the event loop runs connects to as well.
+QSocketNotifier* quitOnSignals()
 {
     static const int raised = eventfd(0, EFD_CLOEXEC);
     for (const int number : {SIGINT, SIGTERM, SIGHUP})
         std::signal(number, [](int) { eventfd_write(raised, 1); });
-    QObject::connect(new QSocketNotifier(raised, QSocketNotifier::Read, qApp), &QSocketNotifier::activated, qApp,
-                     &QCoreApplication::quit);
+    auto* termination = new QSocketNotifier(raised, QSocketNotifier::Read, qApp);
+    QObject::connect(termination, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    return termination;
 }
 
-/// Said where it can be read: on the terminal, and in a window where there is a screen for one.
-void tellAlreadyRunning()
+/// Said where it can be read: on the terminal, and in a window where there is a screen for one, which a signal
+/// closes as it would end the application.
+void tellAlreadyRunning(QSocketNotifier* termination)
 {
     constexpr auto text = "Quillmark 已在运行";
     std::fprintf(stderr, "%s\n", text);
-    if (const QString platform = QGuiApplication::platformName(); platform != u"offscreen" && platform != u"minimal")
-        QMessageBox::information(nullptr, "Quillmark", text);
+    if (const QString platform = QGuiApplication::platformName(); platform == u"offscreen" || platform == u"minimal")
+        return;
+    QMessageBox box(QMessageBox::Information, "Quillmark", text);
+    box.setObjectName("alreadyRunning");
+    QObject::connect(termination, &QSocketNotifier::activated, &box, &QMessageBox::reject);
+    box.exec();
+}
+
+/// Whatever keeps the data folder from this copy is said on the terminal at once, and in the window once it is up.
+void tellWhyNothingIsSaved(const DataFolderLock& lock)
+{
+    if (lock.state() == DataFolderLock::State::NotAFile)
+        std::fprintf(stderr, "%s is not a plain file; nothing is saved in this run\n",
+                     qPrintable(DataFolderLock::path()));
+    else if (lock.state() == DataFolderLock::State::CannotBeHeld)
+        std::fprintf(stderr, "The data folder cannot hold %s; nothing is saved in this run\n",
+                     qPrintable(DataFolderLock::path()));
+    if (lock.state() != DataFolderLock::State::Held)
+        KWDataStorage::announceRefusal();
 }
 
 } // namespace
@@ -42,7 +64,7 @@ int main(int argc, char** argv)
     allocator::setUp();
     // The web engine is loaded with the first page, but needs this before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
+    const FittingApplication application(argc, argv);
     QApplication::setApplicationVersion(AppConfig::version());
     QApplication::setDesktopFileName("quillmark");
     installQtTranslation();
@@ -54,7 +76,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(notification);
-    parser.process(application);
+    parser.process(*qApp);
 
     const Json payload = Json::parse(parser.value(notification).toUtf8());
     if (parser.isSet(notification) && !payload.isObject()) {
@@ -62,14 +84,15 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    quitOnSignals();
+    QSocketNotifier* termination = quitOnSignals();
     const DataFolderLock lock;
     if (lock.isTakenByAnotherCopy()) {
-        tellAlreadyRunning();
+        tellAlreadyRunning(termination);
         return EXIT_FAILURE;
     }
     // The advertisement's picture is the slowest part of a launch that shows it.
     KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);
+    tellWhyNothingIsSaved(lock);
     return QApplication::exec();
 }

@@ -28,10 +28,7 @@ void clearDisk(QObject* owner, std::function<void()> completion)
             const QString folder = paths::caches();
             for (const QFileInfo& entry :
                  QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-                if (entry.isDir() && !entry.isSymLink())
-                    QDir(entry.filePath()).removeRecursively();
-                else
-                    QFile::remove(entry.filePath());
+                paths::remove(entry.filePath());
             }
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),

@@ -3,16 +3,45 @@
 #include <QLockFile>
 
 /// Keeps a second copy of the application off the data folder while this one runs: both would write the account
-/// store and the child's database over each other.
+/// store and the child's database over each other. Only a running copy keeps another out. A copy that cannot hold the
+/// folder still starts, but writes nothing under it: what it receives lives in memory for the run.
 class DataFolderLock {
 public:
-    /// Takes the lock in the data folder. A lock that a copy which has died left behind is taken over.
-    DataFolderLock();
+    enum class State {
+        /// This copy holds the folder and writes in it.
+        Held,
+        /// A running copy holds it. Nothing of the folder has been written.
+        TakenByAnotherCopy,
+        /// What lies where the lock goes is no plain file: a folder, a link or a pipe. It is left as it is.
+        NotAFile,
+        /// The folder cannot hold a lock, being read-only or missing, so this copy leaves it as it is.
+        CannotBeHeld,
+    };
 
-    /// Whether another running copy holds the folder; then nothing of it has been written. A folder that cannot hold
-    /// the lock (a read-only one) cannot be written over by two copies, and is no one's.
-    bool isTakenByAnotherCopy() const { return file.error() == QLockFile::LockFailedError; }
+    /// Takes the lock in the data folder. An empty or garbled lock, or one that a copy which has ended left behind, is
+    /// taken over.
+    DataFolderLock();
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    State state() const { return m_state; }
+    bool isTakenByAnotherCopy() const { return m_state == State::TakenByAnotherCopy; }
+
+    /// Whether this process may write under the data folder: it holds the folder, or no copy of the application has
+    /// asked for it (a tool, a test).
+    static bool mayWrite();
+    /// What the parent is told, in place of the word on a disk that refuses writes, when something at the lock's path
+    /// keeps this copy from the folder; empty otherwise.
+    static QString whyNothingIsSaved();
+    static QString path();
 
 private:
+    State take();
+    enum class Found { Nothing, Removed, Running, NotAFile, Stuck };
+    Found examine();
+    bool namesARunningCopy();
+
     QLockFile file;
+    State m_state = State::CannotBeHeld;
 };

@@ -97,7 +97,7 @@ void ImageCache::clearDisk(QObject* owner, std::function<void()> completion)
 {
     onWorker(
         [directory = directory] {
-            QDir(directory).removeRecursively();
+            paths::remove(directory);
             return QImage();
         },
         [owner = QPointer(owner), completion = std::move(completion)](const QImage&) {

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/DataFolderLock.h"
+
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -27,6 +29,8 @@ QString folder(const QString& path)
     struct stat found {};
     if (::stat(QFile::encodeName(path).constData(), &found) == 0 && S_ISDIR(found.st_mode) &&
         (found.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return path;
+    if (!mayWrite(path))
         return path;
     constexpr auto forOthers =
         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -71,8 +75,27 @@ QString caches()
     return folder(home() + "/Caches");
 }
 
+bool mayWrite(const QString& path)
+{
+    if (DataFolderLock::mayWrite())
+        return true;
+    const QString home = homeLocation();
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return cleaned != home && !cleaned.startsWith(home + '/');
+}
+
+bool remove(const QString& path)
+{
+    if (!mayWrite(path))
+        return false;
+    const QFileInfo entry(path);
+    return entry.isDir() && !entry.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+}
+
 bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (!mayWrite(path))
+        return false;
     QSaveFile file(path);
     // A failure of the last buffered write, which a full disk gives, would not stop the commit.
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
@@ -81,6 +104,8 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
 
 bool replaceWithoutSyncing(const QString& path, const QByteArray& bytes)
 {
+    if (!mayWrite(path))
+        return false;
     // A file of its own beside the old one, made owner-only, takes its place once it is whole.
     QTemporaryFile file(path + ".XXXXXX");
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())

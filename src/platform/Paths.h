@@ -20,6 +20,11 @@ QString folder(const QString& path);
 /// Whether `QUILLMARK_HOME` is set.
 bool isRelocated();
 
+/// Whether the file or folder may be changed: anything outside the data folder, and all in it while this copy holds it.
+bool mayWrite(const QString& path);
+/// Removes a file or a link, or a folder with all it holds, where `mayWrite` allows.
+bool remove(const QString& path);
+
 /// Replaces a file in one step; when that fails the old one stays as it was.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
 /// Replaces a file in one step without waiting for the disk to keep it: after a crash it may be missing or hold

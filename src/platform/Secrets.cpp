@@ -5,12 +5,14 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
+#include <array>
+#include <chrono>
 #include <future>
 
 #include <sodium.h>
@@ -39,35 +41,66 @@ QByteArray randomBytes(qsizetype size)
     return random;
 }
 
+/// How long the main thread waits for the keychain's answer before the run goes on without it. One that answers
+/// later, as after a desktop's prompt to unlock it, is still used.
+constexpr std::chrono::seconds patience{10};
+
 /// Whether the key is asked of the desktop's keychain. Otherwise it lies in a file.
 bool hasKeychain()
 {
     return !paths::isRelocated() && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 }
 
-Keychain::Answer askKeychain()
+/// What looking for the key found.
+struct Lookup {
+    /// Absent when the keychain failed: then nothing is written, and what was sealed under its key stays as it is.
+    std::optional<QByteArray> key;
+    /// The file's key, where the keychain holds another: what was sealed before may be sealed under it.
+    QByteArray earlierKey;
+    std::optional<Trouble> trouble;
+};
+
+std::optional<Trouble> troubleOf(Keychain::Outcome outcome)
 {
-    if (!hasKeychain())
-        return {Keychain::Outcome::Absent, {}};
-    // A keychain that the application should have but cannot reach is a failure, not a system without one.
-    Keychain* keychain = Keychain::instance();
-    return keychain ? keychain->sealingKey(randomBytes(keySize)) : Keychain::Answer();
+    switch (outcome) {
+    case Keychain::Outcome::Found:
+    case Keychain::Outcome::Absent:
+        return std::nullopt;
+    case Keychain::Outcome::Replaced:
+        return Trouble::Replaced;
+    case Keychain::Outcome::Locked:
+        return Trouble::Locked;
+    case Keychain::Outcome::Failed:
+        break;
+    }
+    return Trouble::Unreachable;
 }
 
-/// Absent when the keychain failed: then nothing is written, and what was sealed under its key stays as it is.
-std::optional<QByteArray> loadKey(const QString& path)
+/// The keychain is asked first, even where a file holds a key. One that holds no key yet is given the file's, so that
+/// nothing sealed under it is lost. A file key is made only where the session has no keychain.
+Lookup loadKey(const QString& path)
 {
-    if (const QByteArray key = paths::read(path); key.size() == keySize)
-        return key;
-    const Keychain::Answer answer = askKeychain();
-    if (answer.outcome == Keychain::Outcome::Found && answer.key.size() == keySize)
-        return answer.key;
-    if (answer.outcome != Keychain::Outcome::Absent)
-        return std::nullopt;
+    const QByteArray stored = paths::read(path);
+    const QByteArray fileKey = stored.size() == keySize ? stored : QByteArray();
+    if (hasKeychain()) {
+        // A keychain that the application should have but cannot load is a failure, not a system without one.
+        Keychain* keychain = Keychain::instance();
+        const Keychain::Answer answer =
+            keychain ? keychain->sealingKey(fileKey.isEmpty() ? randomBytes(keySize) : fileKey) : Keychain::Answer();
+        if (answer.outcome != Keychain::Outcome::Absent) {
+            if (!answer.key.isEmpty() && answer.key.size() != keySize)
+                return {std::nullopt, {}, Trouble::Unreachable};
+            if (answer.key.isEmpty())
+                return {std::nullopt, {}, troubleOf(answer.outcome)};
+            return {answer.key, fileKey != answer.key ? fileKey : QByteArray(), troubleOf(answer.outcome)};
+        }
+    }
+    if (!fileKey.isEmpty())
+        return {fileKey, {}, {}};
     const QByteArray key = randomBytes(keySize);
     if (!paths::writeAtomically(path, key))
         qWarning("The sealing key could not be stored; the sign-in will not outlast this run");
-    return key;
+    return {key, {}, {}};
 }
 
 QString keyPath()
@@ -75,30 +108,16 @@ QString keyPath()
     return paths::preferences() + "/sealing.key";
 }
 
-/// What loading the key found, and how long it took.
-struct Lookup {
-    std::optional<QByteArray> key;
-    qint64 milliseconds = 0;
-};
-
-Lookup lookUp(const QString& path)
-{
-    QElapsedTimer asking;
-    asking.start();
-    std::optional<QByteArray> key = loadKey(path);
-    return {std::move(key), asking.elapsed()};
-}
-
 /// Every ask of the keychain runs on one thread, which lives as long as the application: the keychain's libraries
 /// keep what they hold of the bus with the thread that asked first, and answer there only while its event loop runs.
 /// Main thread only.
 class KeychainThread {
 public:
-    /// `answered` runs on the main thread once the lookup's answer is in.
-    static std::future<Lookup> ask(const QString& path, std::function<void()> answered = {})
+    /// `answered` runs on the main thread with the lookup once it is in.
+    static std::shared_future<Lookup> ask(const QString& path, std::function<void(const Lookup&)> answered)
     {
         auto promise = std::make_shared<std::promise<Lookup>>();
-        std::future<Lookup> lookup = promise->get_future();
+        std::shared_future<Lookup> lookup = promise->get_future().share();
         KeychainThread*& keychain = shared();
         if (!keychain && QCoreApplication::instance()) {
             keychain = new KeychainThread;
@@ -106,27 +125,16 @@ public:
         }
         if (keychain) {
             QMetaObject::invokeMethod(&keychain->context, [path, promise, answered = std::move(answered)] {
-                promise->set_value(lookUp(path));
-                if (answered)
-                    QMetaObject::invokeMethod(qApp, answered, Qt::QueuedConnection);
+                Lookup found = loadKey(path);
+                promise->set_value(found);
+                QMetaObject::invokeMethod(
+                    qApp, [answered, found = std::move(found)] { answered(found); }, Qt::QueuedConnection);
             });
         } else {
-            promise->set_value(lookUp(path));
-            if (answered)
-                answered();
+            promise->set_value(loadKey(path));
+            answered(lookup.get());
         }
         return lookup;
-    }
-
-    /// Runs `work` on the main thread once every ask made before it is answered.
-    static void afterTheAsks(std::function<void()> work)
-    {
-        if (KeychainThread* keychain = shared())
-            QMetaObject::invokeMethod(&keychain->context, [work = std::move(work)] {
-                QMetaObject::invokeMethod(qApp, work, Qt::QueuedConnection);
-            });
-        else
-            work();
     }
 
 private:
@@ -158,95 +166,147 @@ private:
     QObject context;
 };
 
-/// The look-up that `prepare` started and that no secret has used yet. Main thread only.
-struct Pending {
-    QString path;
-    std::future<Lookup> lookup;
-};
+/// The keychain's answers in this run, by the path of the key's file. Main thread only.
+class Keys {
+public:
+    static Keys& shared()
+    {
+        static Keys keys;
+        return keys;
+    }
 
-std::optional<Pending>& pending()
-{
-    static std::optional<Pending> started;
-    return started;
-}
+    /// The key, waiting for the keychain's answer for a while at most, and never again once it has not answered in
+    /// time; then it is asked again only on the side, so that an answer to come is used.
+    std::optional<Lookup> key(const QString& path)
+    {
+        if (const auto known = found.constFind(path); known != found.cend())
+            return *known;
+        if (!hasKeychain()) {
+            settle(path, loadKey(path));
+        } else {
+            if (!asking.contains(path))
+                asking.insert(path, startAsking(path));
+            if (unanswered.contains(path))
+                return std::nullopt;
+            const std::shared_future<Lookup> lookup = asking.value(path);
+            if (lookup.wait_for(patience) == std::future_status::timeout) {
+                giveUp(path);
+                return std::nullopt;
+            }
+            settle(path, lookup.get());
+        }
+        const auto known = found.constFind(path);
+        return known != found.cend() ? std::optional(*known) : std::nullopt;
+    }
 
-/// Asks the keychain's thread, where there is a keychain to ask, and waits for the answer.
-Lookup lookUpAndWait(const QString& path)
-{
-    return hasKeychain() ? KeychainThread::ask(path).get() : lookUp(path);
-}
+    void prepare(const QString& path, std::function<void()> ready)
+    {
+        if (!hasKeychain() || found.contains(path) || unanswered.contains(path))
+            return ready();
+        waiting[path].append(std::move(ready));
+        if (!asking.contains(path))
+            asking.insert(path, startAsking(path));
+        if (waiting.contains(path) && QCoreApplication::instance())
+            QTimer::singleShot(patience, QCoreApplication::instance(), [this, path] {
+                if (asking.contains(path) && waiting.contains(path))
+                    giveUp(path);
+            });
+    }
 
-/// The keys found in this run, by the path of their file, and the data folders whose keychain did not answer in time.
-struct Kept {
-    QHash<QString, QByteArray> keys;
+    void addListener(const QObject* context, std::function<void(Trouble)> tell)
+    {
+        listeners.append({QPointer(context), std::move(tell)});
+    }
+
+private:
+    std::shared_future<Lookup> startAsking(const QString& path)
+    {
+        return KeychainThread::ask(path, [this, path](const Lookup& lookup) { settle(path, lookup); });
+    }
+
+    /// Takes in an answer, which may come twice: once to the thread that waited for it, and once queued.
+    void settle(const QString& path, const Lookup& lookup)
+    {
+        if (const auto ask = asking.constFind(path);
+            ask != asking.cend() && ask->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            asking.erase(ask);
+        if (lookup.key) {
+            found.insert(path, lookup);
+            unanswered.remove(path);
+        }
+        if (std::exchange(isFailing, !lookup.key) != !lookup.key && !lookup.key)
+            qWarning("The keychain failed; nothing is sealed or unsealed until it answers");
+        if (lookup.trouble)
+            tell(*lookup.trouble);
+        runWaiting(path);
+    }
+
+    void giveUp(const QString& path)
+    {
+        if (std::exchange(isFailing, true) != true)
+            qWarning("The keychain did not answer; nothing is sealed or unsealed until it does");
+        unanswered.insert(path);
+        tell(Trouble::Unreachable);
+        runWaiting(path);
+    }
+
+    void runWaiting(const QString& path)
+    {
+        for (const std::function<void()>& ready : waiting.take(path))
+            ready();
+    }
+
+    void tell(Trouble trouble)
+    {
+        if (std::exchange(told[static_cast<int>(trouble)], true))
+            return;
+        listeners.removeIf([](const auto& listener) { return !listener.first; });
+        for (const auto& [context, tellListener] : std::as_const(listeners))
+            tellListener(trouble);
+    }
+
+    QHash<QString, Lookup> found;
+    QHash<QString, std::shared_future<Lookup>> asking;
+    /// Folders whose keychain did not answer in time: the main thread does not wait for it again in this run.
     QSet<QString> unanswered;
+    QHash<QString, QList<std::function<void()>>> waiting;
+    QList<std::pair<QPointer<const QObject>, std::function<void(Trouble)>>> listeners;
+    std::array<bool, 3> told{};
     bool isFailing = false;
 };
 
-Kept& kept()
+std::optional<Lookup> key()
 {
-    static Kept found;
-    return found;
-}
-
-/// A key is kept for the run. A failure is not, so that a keychain that comes back is used, unless asking took so
-/// long that asking again would stall every store of the account.
-std::optional<QByteArray> key()
-{
-    constexpr qint64 slowAsk = 5000;
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
-    Kept& run = kept();
-    const QString path = keyPath();
-    // A look-up started for another data folder is of no use here, but is done with all the same.
-    std::optional<Pending> started = std::exchange(pending(), std::nullopt);
-    std::optional<Lookup> prepared;
-    if (started)
-        prepared = started->lookup.get();
-    if (started && started->path != path)
-        prepared.reset();
-    if (const auto found = run.keys.constFind(path); found != run.keys.cend())
-        return *found;
-    if (run.unanswered.contains(path))
-        return std::nullopt;
-
-    const Lookup lookup = prepared ? *std::move(prepared) : lookUpAndWait(path);
-    const std::optional<QByteArray>& loaded = lookup.key;
-    if (loaded)
-        run.keys.insert(path, *loaded);
-    else if (lookup.milliseconds > slowAsk)
-        run.unanswered.insert(path);
-    if (std::exchange(run.isFailing, !loaded) != !loaded && !loaded)
-        qWarning("The keychain failed; nothing is sealed or unsealed until it answers");
-    return loaded;
+    return Keys::shared().key(keyPath());
 }
 
 } // namespace
+
+void onTrouble(const QObject* context, std::function<void(Trouble)> tell)
+{
+    Keys::shared().addListener(context, std::move(tell));
+}
 
 void prepare(const QObject* context, std::function<void()> ready)
 {
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
-    const auto whileAlive = [context = QPointer(context), ready = std::move(ready)] {
+    Keys::shared().prepare(keyPath(), [context = QPointer(context), ready = std::move(ready)] {
         if (context)
             ready();
-    };
-    const QString path = keyPath();
-    if (!hasKeychain() || kept().keys.contains(path) || kept().unanswered.contains(path))
-        return whileAlive();
-    if (pending())
-        return KeychainThread::afterTheAsks(whileAlive);
-    pending() = Pending{path, KeychainThread::ask(path, whileAlive)};
+    });
 }
 
 std::optional<QString> seal(const QByteArray& secret)
 {
-    const std::optional<QByteArray> sealingKey = key();
+    const std::optional<Lookup> sealingKey = key();
     if (!sealingKey)
         return std::nullopt;
     const QByteArray nonce = randomBytes(nonceSize);
     QByteArray box(secret.size() + tagSize, Qt::Uninitialized);
-    crypto_secretbox_easy(bytes(box), bytes(secret), secret.size(), bytes(nonce), bytes(*sealingKey));
+    crypto_secretbox_easy(bytes(box), bytes(secret), secret.size(), bytes(nonce), bytes(*sealingKey->key));
     return QString::fromLatin1((nonce + box).toBase64());
 }
 
@@ -255,14 +315,19 @@ std::optional<QByteArray> unseal(const QString& sealed)
     const QByteArray stored = QByteArray::fromBase64(sealed.toLatin1());
     if (stored.size() < nonceSize + tagSize)
         return std::nullopt;
-    const std::optional<QByteArray> sealingKey = key();
+    const std::optional<Lookup> sealingKey = key();
     if (!sealingKey)
         return std::nullopt;
-    const QByteArray box = stored.sliced(nonceSize);
-    QByteArray secret(box.size() - tagSize, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(bytes(secret), bytes(box), box.size(), bytes(stored), bytes(*sealingKey)) != 0)
-        return std::nullopt;
-    return secret;
+    // What was sealed before the keychain held its key may lie under the file's.
+    for (const QByteArray& candidate : {*sealingKey->key, sealingKey->earlierKey}) {
+        if (candidate.isEmpty())
+            continue;
+        const QByteArray box = stored.sliced(nonceSize);
+        QByteArray secret(box.size() - tagSize, Qt::Uninitialized);
+        if (crypto_secretbox_open_easy(bytes(secret), bytes(box), box.size(), bytes(stored), bytes(candidate)) == 0)
+            return secret;
+    }
+    return std::nullopt;
 }
 
 } // namespace secrets

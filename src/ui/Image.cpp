@@ -183,10 +183,7 @@ void Image::removeOtherVersionsDrawings()
          QDir(drawnFolder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (entry.fileName() == kept && entry.isDir())
             continue;
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
+        paths::remove(entry.filePath());
     }
 }
 

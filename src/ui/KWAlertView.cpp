@@ -63,7 +63,18 @@ KWAlertView::KWAlertView(int buttonCount, bool isShowTitle)
     View* panel = box(column({.margins = {0, 26, 0, padding}, .spacing = 14},
                              {padded(titleLabel, sides), scrollView, gap(22), buttons}),
                       theme::white, 10);
+    panel->setAttribute(Qt::WA_NoMousePropagation);
     pin(this, withWidth(panel, panelWidth));
+    // An alert that only tells something goes away on a click beside it, as on Esc; one that asks stays for an answer.
+    onTap(this, [this] {
+        if (onlyInforms())
+            cancel();
+    });
+}
+
+bool KWAlertView::onlyInforms() const
+{
+    return cancelButton->isHidden() && !confirmBlock && confirmButton->isEnabled();
 }
 
 void KWAlertView::setBody(LayoutItem body)

@@ -4,7 +4,8 @@
 #include "ui/Button.h"
 #include "ui/ModalView.h"
 
-/// The application's alert: an optional title, a message and one or two buttons.
+/// The application's alert: an optional title, a message and one or two buttons. One that has nothing to ask, with
+/// one button that does nothing more than close it, also closes on a click beside it.
 class KWAlertView : public ModalView {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ protected:
     void cancel() override;
 
 private:
+    bool onlyInforms() const;
     void countDown(const QString& title, int secondsLeft);
 
     View* bodyView;

@@ -25,6 +25,19 @@ void Pager::scrollToPage(int index, bool animated)
     setContentOffset(m_currentPage * width(), animated);
 }
 
+bool Pager::handlesKey(int key)
+{
+    if (key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    // Turned as by a swipe, so that whoever follows the user's turns hears of it.
+    const int page = std::clamp(m_currentPage + (key == Qt::Key_Right ? 1 : -1), 0, int(m_pages.size()) - 1);
+    if (page != m_currentPage) {
+        m_currentPage = page;
+        settleOn(page * width());
+    }
+    return true;
+}
+
 int Pager::heightForWidth(int width) const
 {
     int highest = 0;

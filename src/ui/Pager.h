@@ -2,7 +2,8 @@
 
 #include "ui/ScrollView.h"
 
-/// Pages side by side, each as large as the pager, turned by dragging, by a sideways wheel or by the program.
+/// Pages side by side, each as large as the pager, turned by dragging, by a sideways wheel, by Left and Right or by the
+/// program.
 /// `setScrollEnabled(false)` leaves the turning to the program.
 class Pager : public ScrollView {
     Q_OBJECT
@@ -26,6 +27,7 @@ signals:
     void pageSwiped(int index);
 
 protected:
+    bool handlesKey(int key) override;
     int measureContent(int breadth) const override;
     void resizeEvent(QResizeEvent* event) override;
 

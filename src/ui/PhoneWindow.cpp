@@ -2,6 +2,7 @@
 
 #include "platform/LaunchHold.h"
 #include "ui/DragRouter.h"
+#include "ui/FittingApplication.h"
 #include "ui/Gestures.h"
 #include "ui/KWToast.h"
 #include "ui/ScrollView.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -50,7 +52,9 @@ QWidgetList tabStops(QWidget* layer)
 PhoneWindow::PhoneWindow()
 {
     windows << this;
-    setFixedSize(theme::screenWidth, theme::screenHeight);
+    // The phone's size, but on a screen too low for it even at scale 1: then lists show fewer rows.
+    const int room = screen()->availableGeometry().height() - FittingApplication::titleBarAllowance;
+    setFixedSize(theme::screenWidth, std::min(theme::screenHeight, room));
     setFont(theme::font(15));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, theme::background);
@@ -152,7 +156,7 @@ void PhoneWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && frontView())
         offerBack(frontView());
-    else
+    else if (!frontView() || !ScrollView::scrollByKey(frontView(), event))
         QWidget::keyPressEvent(event);
 }
 

@@ -2,7 +2,11 @@
 
 #include "ui/Ancestors.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWheelEvent>
+
+#include <map>
 
 using namespace std::chrono_literals;
 
@@ -13,6 +17,8 @@ constexpr qreal flingSeconds = 0.35;
 constexpr qreal fastestFling = 6000;
 constexpr qreal pageTurningSpeed = 300;
 constexpr int longestBounce = 60;
+/// What an arrow key moves a list by; a page keeps this much of the last one in sight.
+constexpr int lineLength = 40;
 
 /// How far the content follows a pull beyond its end: ever less, the further it is pulled.
 int rubberBand(int pull, int viewLength)
@@ -325,6 +331,76 @@ void ScrollView::reveal(QWidget* view)
         if (distance != 0 && outer->scrollEnabled)
             outer->setContentOffset(outer->offset + distance);
     }
+}
+
+bool ScrollView::handlesKey(int key)
+{
+    if (m_orientation != Qt::Vertical)
+        return false;
+    const int from = motion.isRunning() && !flinging ? motionTarget : offset;
+    const int page = std::max(lineLength, viewLength() - lineLength);
+    const std::map<int, int> targets{
+        {Qt::Key_Up, from - lineLength},
+        {Qt::Key_Down, from + lineLength},
+        {Qt::Key_PageUp, from - page},
+        {Qt::Key_PageDown, from + page},
+        {Qt::Key_Home, 0},
+        {Qt::Key_End, maximumOffset()},
+    };
+    const auto target = targets.find(key);
+    if (target == targets.end())
+        return false;
+    if (key == Qt::Key_End)
+        glideToEnd();
+    else if (clamped(target->second) != from)
+        glideTo(clamped(target->second), 180ms, [this] { emit didEndDecelerating(); });
+    return true;
+}
+
+void ScrollView::glideToEnd()
+{
+    glideTo(maximumOffset(), 180ms, [this] {
+        // Rows that are measured only once they come into sight may lengthen the content when they are laid out; the
+        // end is followed until it stays, unless something else has moved the view meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, reached = offset] {
+                if (offset != reached || motion.isRunning() || dragging)
+                    return;
+                if (offset < maximumOffset())
+                    return glideToEnd();
+                emit didEndDecelerating();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool ScrollView::scrollByKey(QWidget* layer, const QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // A view that is in sight and not covered there, around the focus first, then the largest.
+    const auto inSight = [layer](const ScrollView* view) {
+        QRect shown(view->mapTo(layer, QPoint()), view->size());
+        for (const QWidget* outer = view->parentWidget(); outer && outer != layer; outer = outer->parentWidget())
+            shown &= QRect(outer->mapTo(layer, QPoint()), outer->size());
+        shown &= layer->rect();
+        if (shown.isEmpty())
+            return 0;
+        const QWidget* front = layer->childAt(shown.center());
+        return front == view || view->isAncestorOf(front) ? shown.width() * shown.height() : 0;
+    };
+    QList<ScrollView*> views = layer->findChildren<ScrollView*>();
+    if (auto* itself = qobject_cast<ScrollView*>(layer))
+        views.prepend(itself);
+    views.removeIf([&](const ScrollView* view) {
+        return !view->isVisible() || !view->scrollEnabled || view->maximumOffset() <= 0 || inSight(view) == 0;
+    });
+    const QWidget* focus = QApplication::focusWidget();
+    std::ranges::stable_sort(views, std::greater(), [&](const ScrollView* view) {
+        return std::pair(focus && view->isAncestorOf(focus), inSight(view));
+    });
+    return std::ranges::any_of(views, [event](ScrollView* view) { return view->handlesKey(event->key()); });
 }
 
 void ScrollView::whileUnrolled(const std::function<void()>& action)

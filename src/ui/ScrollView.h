@@ -4,6 +4,8 @@
 #include "ui/Animation.h"
 #include "ui/Gestures.h"
 
+class QKeyEvent;
+
 /// Scrolls along one axis by drag and wheel, with momentum, a springy edge and an indicator that fades away.
 /// Lay the page out in `contentView`: `column(scrollView->contentView, {...})`. Content shorter than the view fills it.
 class ScrollView : public View, public DragTarget {
@@ -30,6 +32,10 @@ public:
 
     /// Scrolls every scroll view around the view just far enough to show it.
     static void reveal(QWidget* view);
+    /// Gives the key to the view in the layer that it scrolls: the one around the keyboard focus or else the largest
+    /// one in sight. Up and Down move a list by a line, PageUp and PageDown by a page, Home and End to its ends; Left
+    /// and Right turn a pager. Answers whether a view took the key.
+    static bool scrollByKey(QWidget* layer, const QKeyEvent* event);
     /// Runs the action while the view is as large as its whole content, and then restores its size and offset.
     void whileUnrolled(const std::function<void()>& action);
 
@@ -50,6 +56,10 @@ signals:
     void didEndDecelerating();
 
 protected:
+    /// Whether the view moves for this key, and moves if it can. The keys of a desktop list, when it scrolls upright.
+    virtual bool handlesKey(int key);
+    /// Glides to the position and then says that it has come to rest.
+    void settleOn(int position);
     /// The content's length along the axis when it is `breadth` across.
     virtual int measureContent(int breadth) const;
     /// Called when the view's size, its offset or the size of something in it has changed.
@@ -78,7 +88,7 @@ private:
     void updateContentBackdrop();
     void glideTo(int position, std::chrono::milliseconds duration, Animation::Done done = {});
     void fling(qreal velocity);
-    void settleOn(int position);
+    void glideToEnd();
 
     Qt::Orientation m_orientation;
     Indicator* indicator;

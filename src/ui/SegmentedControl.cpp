@@ -6,7 +6,8 @@
 
 using namespace std::chrono_literals;
 
-/// Fades the row out into the control's background towards one edge, with a chevron pointing past it.
+/// Fades the row out into the control's background towards one edge, with a chevron pointing past it. A click on it
+/// brings the next segment beyond that edge into sight; the segment half under it is not the one clicked.
 class SegmentedControl::MoreHint : public QWidget {
 public:
     static constexpr int width = 36;
@@ -16,7 +17,8 @@ public:
         , control(control)
         , edge(edge)
     {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setCursor(Qt::PointingHandCursor);
+        onTap(this, [control, edge] { control->revealSegmentBeyond(edge); });
         hide();
     }
 
@@ -127,6 +129,24 @@ void SegmentedControl::segmentTapped(int index)
         return;
     setSelectedIndex(index, true);
     emit indexChanged(index);
+}
+
+void SegmentedControl::revealSegmentBeyond(Qt::Edge edge)
+{
+    // The first segment that does not lie wholly between the hints comes to rest beside the one on its side.
+    const int shownStart = contentOffset() + MoreHint::width;
+    const int shownEnd = contentOffset() + width() - MoreHint::width;
+    if (edge == Qt::RightEdge) {
+        for (int index = 0; index < segments.size(); ++index) {
+            if (const QRect segment = segmentRect(index); segment.right() >= shownEnd)
+                return setContentOffset(segment.right() + 1 + MoreHint::width - width(), true);
+        }
+    } else {
+        for (int index = int(segments.size()) - 1; index >= 0; --index) {
+            if (const QRect segment = segmentRect(index); segment.left() < shownStart)
+                return setContentOffset(segment.left() - MoreHint::width, true);
+        }
+    }
 }
 
 QRect SegmentedControl::segmentRect(int index) const

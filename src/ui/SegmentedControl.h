@@ -4,7 +4,7 @@
 #include "ui/ScrollView.h"
 
 /// A row of titles, one of them selected and underlined. A row longer than the control fades out at the edge beyond
-/// which more segments lie, and scrolls by drag, wheel and touchpad.
+/// which more segments lie, and scrolls by drag, wheel and touchpad, and by a click on that edge's hint.
 class SegmentedControl : public ScrollView {
     Q_OBJECT
 
@@ -50,6 +50,8 @@ private:
     class MoreHint;
 
     void segmentTapped(int index);
+    /// Scrolls towards the edge by one segment.
+    void revealSegmentBeyond(Qt::Edge edge);
     QRect segmentRect(int index) const;
     QRectF indicatorRect(int index) const;
 

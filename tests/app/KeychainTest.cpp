@@ -1,5 +1,7 @@
+#include "platform/Keychain.h"
 #include "app/AuthorizationCenter.h"
 #include "platform/Paths.h"
+#include "platform/Secrets.h"
 #include "support/Testing.h"
 
 #include <QCoreApplication>
@@ -156,6 +158,62 @@ TEST_F(Keychain, AFailureWritesNothingAndTheNextRunWithTheKeychainRestoresThePar
     EXPECT_FALSE(QFile::exists(sealingKeyFile()));
 }
 
+/// A session's runs, one after the other. None of them leaves a key file: each session has a keychain, or comes to.
+struct Scenario {
+    const char* name;
+    const char* script;
+};
+
+class KeychainTrouble : public Keychain, public testing::WithParamInterface<Scenario> {};
+
+TEST_P(KeychainTrouble, IsToldOfOnceAndLeavesTheSealedSecretsForTheKeychainThatAnswers)
+{
+    if (isStep())
+        return runStep();
+    runSession(GetParam().script);
+    EXPECT_FALSE(QFile::exists(sealingKeyFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeychainTrouble,
+                         testing::Values(Scenario{"ABusThatNothingAnswersOn", R"(
+                                             start
+                                             step store
+                                             DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/nothing step unreachable
+                                             step restore
+                                         )"},
+                                         Scenario{"AStoppedKeychain", R"(
+                                             start
+                                             step store
+                                             stop
+                                             step stopped
+                                             step restore
+                                         )"},
+                                         Scenario{"AnItemThatIsNoKey", R"(
+                                             start
+                                             step spoilTheItem
+                                             step signInOverTheSpoiledItem
+                                             step restore
+                                         )"},
+                                         // Asked before the file, it is given the file's key when it holds none.
+                                         Scenario{"AKeychainThatComesAfterAKeyFile", R"(
+                                             step store
+                                             start
+                                             step restore
+                                             rm "$XDG_DATA_HOME/quillmark/Preferences/sealing.key"
+                                             step restore
+                                         )"},
+                                         // One that holds a key of its own leaves the file's to open what it sealed.
+                                         Scenario{"AKeychainWithAnotherKeyThanTheFile", R"(
+                                             step store
+                                             start
+                                             step giveTheKeychainAKey
+                                             step restore
+                                             step store
+                                             rm "$XDG_DATA_HOME/quillmark/Preferences/sealing.key"
+                                             step restore
+                                         )"}),
+                         [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
 TEST_F(Keychain, WithoutOneTheKeyLiesInAFileThatTheNextRunReadsAgain)
 {
     if (isStep())
@@ -187,6 +245,16 @@ TEST_F(Keychain, TheStoredAccountIsCurrentBeforeTheKeychainAnswersAndGetsItsSecr
 void Keychain::runStep()
 {
     const QString step = qEnvironmentVariable(stepVariable);
+    // What the keychain told of in this run, each at most once.
+    const QObject listening;
+    QList<secrets::Trouble> told;
+    secrets::onTrouble(&listening, [&](secrets::Trouble trouble) { told.append(trouble); });
+    const auto finallyTold = [&] {
+        drainEvents();
+        return told;
+    };
+    using enum secrets::Trouble;
+
     if (step == "store") {
         signIn(parent());
         ASSERT_TRUE(center().updateAccountLocalStore());
@@ -206,9 +274,12 @@ void Keychain::runStep()
         }
         EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
 
+        EXPECT_EQ(finallyTold(), QList{Locked});
+
         // Once it is unlocked, the same run finds the key.
         ASSERT_EQ(QProcess::execute("bash", {"-c", "unlock"}), 0);
         EXPECT_TRUE(restoresTheParent());
+        EXPECT_EQ(finallyTold(), QList{Locked});
     } else if (step == "waiting") {
         // The secret service answers nothing until it is resumed, yet the stored account is current at once, with
         // nothing asked of the keychain.
@@ -245,6 +316,49 @@ void Keychain::runStep()
         EXPECT_FALSE(center().updateAccountLocalStore());
         EXPECT_EQ(storedFile(), stored);
         EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
+    } else if (step == "unreachable") {
+        // A bus that cannot be reached is no session without a keychain: nothing is restored, made or written.
+        const QByteArray stored = storedFile();
+        ASSERT_FALSE(stored.isEmpty());
+        EXPECT_FALSE(center().restoreRecentUsedAccount());
+        signIn(parent());
+        EXPECT_FALSE(center().updateAccountLocalStore());
+        EXPECT_EQ(storedFile(), stored);
+        EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
+        EXPECT_EQ(finallyTold(), QList{Unreachable});
+    } else if (step == "stopped") {
+        // The launch waits a while for a keychain that does not answer, then goes on without it, once told.
+        const QByteArray stored = storedFile();
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        const QObject context;
+        bool isReady = false;
+        center().prepareToUnseal(&context, [&] { isReady = true; });
+        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        EXPECT_FALSE(center().unsealRestoredAccount());
+        signIn(parent());
+        EXPECT_FALSE(center().updateAccountLocalStore());
+        EXPECT_EQ(storedFile(), stored);
+        EXPECT_EQ(finallyTold(), QList{Unreachable});
+
+        // Once it answers, the same run keeps the sign-in.
+        ASSERT_EQ(QProcess::execute("bash", {"-c", "resume"}), 0);
+        EXPECT_TRUE(waitUntil([] { return center().updateAccountLocalStore(); }));
+        EXPECT_TRUE(restoresTheParent());
+        EXPECT_EQ(finallyTold(), QList{Unreachable});
+    } else if (step == "spoilTheItem") {
+        // Twelve bytes under the application's name, where a key has thirty-two.
+        ::Keychain* keychain = ::Keychain::instance();
+        ASSERT_NE(keychain, nullptr);
+        ASSERT_EQ(keychain->sealingKey("twelve bytes").key, "twelve bytes");
+    } else if (step == "signInOverTheSpoiledItem") {
+        signIn(parent());
+        EXPECT_TRUE(center().updateAccountLocalStore());
+        EXPECT_EQ(finallyTold(), QList{Replaced});
+    } else if (step == "giveTheKeychainAKey") {
+        ::Keychain* keychain = ::Keychain::instance();
+        ASSERT_NE(keychain, nullptr);
+        const QByteArray another(32, 'k');
+        ASSERT_EQ(keychain->sealingKey(another).key, another);
     } else {
         FAIL() << "no step " << step.toStdString();
     }

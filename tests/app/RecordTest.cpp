@@ -254,7 +254,8 @@ TEST_F(Records, AreReadFromAReplyOnlyWhereTheyCanBeReadAndThenAsFromJson)
 {
     const char* const objects[]{
         R"({"key": "a", "flag": true, "count": 3, "rank": "1.5", "marks": [{"by": "王", "points": 2}]})",
-        R"({"key": 7, "flag": 1, "count": "4", "rank": "x"})",
+        R"({"key": 7, "flag": 1, "count": "4", "rank": "2"})",
+        R"({"key": "a", "rank": "x"})",
         R"({"key": "", "flag": false})",
         R"({"flag": "true"})",
         R"({"key": "a", "flag": "yes"})",

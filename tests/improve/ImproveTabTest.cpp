@@ -51,7 +51,7 @@ protected:
             .answerData(json(R"([
             {"subject": "物理", "knowledges": [{"id": 1, "name": "浮力", "score": 2.6}, {"id": 2, "score": 1.6},
                                              {"id": 3, "name": "压强", "score": 3.6}]},
-            {"subject": "化学"}])")
+            {"subject": "化学", "knowledges": []}])")
                             .value());
         QList<KWExamModel> exams = threeExams;
         EXPECT_TRUE(KWExamModel::replaceAll(exams));
@@ -127,6 +127,22 @@ TEST_F(ImproveTab, RefreshesOnSixOccasionsAndKeepsItsFiguresOnAFailure)
         EXPECT_EQ(summary().first(), "薄弱知识点3个");
     }
     EXPECT_THAT(toasts.texts(), ElementsAre("服务器吓cry了！呆会儿试试吧"));
+}
+
+TEST_F(ImproveTab, AReplyThatCannotSayWhichWeakPointsHoldLeavesTheStoredOnesShowing)
+{
+    const QStringList practices = gui::texts(open(new KWPracticeListViewController));
+    goBack();
+    for (const char* reply : {R"([{}])", R"([{"subject": "物理", "knowledges": null}])",
+                              R"([{"subject": "物理", "knowledges": [{"id": 1, "score": "七分"}]}])"}) {
+        SCOPED_TRACE(reply);
+        service.once(weakKnowledges).answerData(json(reply).value());
+        NotificationCenter::post(KWNotification::willEnterForeground);
+        settle();
+        EXPECT_THAT(summary().mid(0, 2), ElementsAre("薄弱知识点3个", "中/高考占7分"));
+        EXPECT_EQ(gui::texts(open(new KWPracticeListViewController)), practices);
+        goBack();
+    }
 }
 
 TEST_F(ImproveTab, WhileItsFirstLoadRunsOnlyWhatIsStoredShowsAndNothingSaysThatItIsMissing)

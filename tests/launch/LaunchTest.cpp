@@ -8,17 +8,21 @@
 #include "launch/KWTutorialView.h"
 #include "me/view/KWPersonalCenterViewController.h"
 #include "net/KWNetworkUtil.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Digest.h"
 #include "platform/ImageCache.h"
 #include "platform/LaunchHold.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "score/model/KWExamModel.h"
 #include "score/model/KWScoreRankService.h"
 #include "support/gui/AppTest.h"
+#include "ui/KWAlertView.h"
 #include "ui/web/KWWebViewController.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -198,6 +202,60 @@ TEST_F(Launch, SecretsThatCannotBeUnsealedAskForALoginAndLeaveTheStoredAccount)
     quit();
     EXPECT_EQ(preferences::value(recordKey), stored);
     EXPECT_THAT(requestedPaths(), IsEmpty());
+}
+
+TEST_F(Launch, AKeychainThatCannotBeReachedIsToldOfOnceAndKeepsTheSignInFromTheStore)
+{
+    // A desktop session whose bus is named, and that nothing answers on.
+    const QTemporaryDir desktop;
+    const auto backHome = qScopeGuard([home = qgetenv("QUILLMARK_HOME")] { qputenv("QUILLMARK_HOME", home); });
+    qunsetenv("QUILLMARK_HOME");
+    qputenv("XDG_DATA_HOME", desktop.filePath("data").toLocal8Bit());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + desktop.filePath("nothing-listens-here")).toLocal8Bit());
+
+    launch();
+    signInByClicks();
+    EXPECT_EQ(confirmAlert(), "无法连接系统钥匙串，登录信息暂时无法保存");
+    EXPECT_NE(center().account(), nullptr);
+    // Each store of the account is refused as the first was, without a word more.
+    EXPECT_FALSE(center().updateAccountLocalStore());
+    settle();
+    EXPECT_FALSE(gui::isShown<KWAlertView>());
+    quit();
+    EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
+    EXPECT_TRUE(preferences::value("AccountLocalStore_AccountId:" + QString(sample::parent.userId)).isNull());
+}
+
+TEST_F(Launch, ACopyKeptFromItsDataFolderShowsWhatArrivesAndWritesNothingUnderIt)
+{
+    launchSignedIn();
+    quit();
+    // Something that is no lock lies where the lock goes.
+    ASSERT_TRUE(QDir().mkdir(DataFolderLock::path()));
+    const auto entries = [] {
+        QStringList found;
+        QDirIterator it(paths::home(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry = it.nextFileInfo();
+            found << entry.filePath() + ' ' + QString::number(entry.size()) + ' ' +
+                         QString::number(entry.lastModified().toMSecsSinceEpoch());
+        }
+        found.sort();
+        return found;
+    };
+    const QStringList before = entries();
+    const DataFolderLock lock;
+    ASSERT_EQ(lock.state(), DataFolderLock::State::NotAFile);
+
+    launch();
+    EXPECT_EQ(confirmAlert(), "数据文件夹中的 quillmark.lock 不是普通文件，数据无法保存");
+    EXPECT_NE(center().account(), nullptr);
+    EXPECT_GT(KWExamModel::count(), 0);
+    gui::clickText("更多考试动态");
+    EXPECT_TRUE(gui::showsText("查看成绩单"));
+    quit();
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(Launch, ArtworkThatAnotherQtVersionDrewIsRemovedOnceTheHomePageIsDrawn)

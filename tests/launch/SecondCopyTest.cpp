@@ -6,28 +6,43 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
+#include <QSysInfo>
+#include <QTcpServer>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr auto alreadyRunning = "Quillmark 已在运行";
+constexpr auto notWritten = "The preferences could not be written";
 
-/// Every file of the data folder with its size, time and contents, so that any write shows.
+/// Everything in the data folder: each entry with its kind, and a file's size, time and contents, so that any write
+/// shows. Nothing but a plain file is opened.
 QStringList snapshotOf(const QString& folder)
 {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QFileInfo file(it.next());
-        files << QString("%1 %2 %3 %4")
-                     .arg(file.filePath(), QString::number(file.size()),
-                          QString::number(file.lastModified().toMSecsSinceEpoch()),
-                          QString::fromLatin1(
-                              QCryptographicHash::hash(paths::read(file.filePath()), QCryptographicHash::Md5).toHex()));
+        const QFileInfo entry(it.next());
+        if (entry.isSymLink())
+            entries << entry.filePath() + " -> " + entry.symLinkTarget();
+        else if (entry.isDir())
+            entries << entry.filePath() + "/";
+        else if (!entry.isFile())
+            entries << entry.filePath() + " (special)";
+        else
+            entries << QString("%1 %2 %3 %4")
+                           .arg(entry.filePath(), QString::number(entry.size()),
+                                QString::number(entry.lastModified().toMSecsSinceEpoch()),
+                                QString::fromLatin1(
+                                    QCryptographicHash::hash(paths::read(entry.filePath()), QCryptographicHash::Md5)
+                                        .toHex()));
     }
-    files.sort();
-    return files;
+    entries.sort();
+    return entries;
 }
 
 /// Copies of the built application, on the test's own data folder and the demo service.
@@ -42,12 +57,14 @@ protected:
         }
     }
 
-    QProcess* start(const QString& dataFolder = {})
+    QProcess* start(const QString& dataFolder = {}, const QString& platform = {})
     {
         auto* copy = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!dataFolder.isEmpty())
             environment.insert("QUILLMARK_HOME", dataFolder);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("QUILLMARK_BASE_URL", service.url());
         copy->setProcessEnvironment(environment);
         copy->start(QCoreApplication::applicationDirPath() + "/quillmark");
@@ -57,12 +74,32 @@ protected:
     }
 
     /// Waits until the copy has taken the folder and written the account store.
-    bool holdsTheFolder(QProcess* copy) const
+    bool holdsTheFolder(QProcess* copy) const { return holds(copy, home); }
+
+    static bool holds(QProcess* copy, const QString& folder)
     {
         return waitUntil([&] {
-            return paths::read(home + "/quillmark.lock").startsWith(QByteArray::number(copy->processId()) + '\n') &&
-                   QFile::exists(home + "/Preferences/preferences.json");
+            return paths::read(folder + "/quillmark.lock").startsWith(QByteArray::number(copy->processId()) + '\n') &&
+                   QFile::exists(folder + "/Preferences/preferences.json");
         });
+    }
+
+    /// Waits until the copy, running, has said all of `words` on its terminal, and gives what it said.
+    static QString saysAll(QProcess* copy, const QStringList& words)
+    {
+        QString said;
+        std::ignore = waitUntil([&] {
+            said += QString::fromUtf8(copy->readAllStandardError());
+            return copy->state() != QProcess::Running ||
+                   std::ranges::all_of(words, [&](const QString& word) { return said.contains(word); });
+        });
+        return said;
+    }
+
+    static void end(QProcess* copy)
+    {
+        copy->kill();
+        copy->waitForFinished();
     }
 
     demo::DemoService service;
@@ -119,6 +156,145 @@ TEST_F(SecondCopy, AFolderThatCannotBeWrittenStopsNoCopy)
     }));
     EXPECT_EQ(copy->state(), QProcess::Running);
     EXPECT_FALSE(errors.contains(alreadyRunning));
+}
+
+TEST_F(SecondCopy, TakesOverALockThatNamesNoRunningCopy)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForFinished());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray notQuillmark = QByteArray::number(QCoreApplication::applicationPid());
+    const struct {
+        const char* name;
+        QByteArray lock;
+    } locks[]{
+        {"empty", ""},
+        {"cut short while written", "4"},
+        {"garbled", "\xff\xfe\n\n\x01garbled"},
+        {"left by a copy that ended", QByteArray::number(ended.processId()) + "\nquillmark\n" + host + "\n"},
+        {"naming a process that is no copy", notQuillmark + "\nquillmark\n" + host + "\n"},
+    };
+    for (const auto& [name, lock] : locks) {
+        SCOPED_TRACE(name);
+        const QString folder = paths::folder(home + "/" + name);
+        QFile file(folder + "/quillmark.lock");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lock);
+        file.close();
+
+        QProcess* copy = start(folder);
+        EXPECT_TRUE(holds(copy, folder));
+        EXPECT_EQ(copy->state(), QProcess::Running);
+        EXPECT_FALSE(QString::fromUtf8(copy->readAllStandardError()).contains(alreadyRunning));
+        end(copy);
+    }
+}
+
+TEST_F(SecondCopy, WhatIsNoPlainFileAtTheLocksPathIsLeftAsItIsAndNothingIsWritten)
+{
+    const auto makeFifo = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    } things[]{
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a link to nothing", [](const QString& path) { return QFile::link("no-such-file", path); }},
+        {"a link to a file",
+         [](const QString& path) {
+             return paths::writeAtomically(path + ".target", "1\nquillmark\n") && QFile::link(path + ".target", path);
+         }},
+        {"a pipe", makeFifo},
+    };
+    for (const auto& [name, make] : things) {
+        SCOPED_TRACE(name);
+        const QString folder = paths::folder(home + "/" + name);
+        ASSERT_TRUE(make(folder + "/quillmark.lock"));
+        const QStringList before = snapshotOf(folder);
+
+        QProcess* copy = start(folder);
+        const QString said = saysAll(copy, {"is not a plain file", notWritten});
+        EXPECT_EQ(copy->state(), QProcess::Running) << qPrintable(said);
+        EXPECT_TRUE(said.contains(folder + "/quillmark.lock is not a plain file")) << qPrintable(said);
+        EXPECT_FALSE(said.contains(alreadyRunning));
+        EXPECT_EQ(snapshotOf(folder), before);
+        end(copy);
+    }
+}
+
+/// Makes a folder take no new entries, while what lies in it can still be written: an owner's permissions do that,
+/// and for the superuser, whom they do not stop, the file system's own mark.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(QString path)
+        : path(std::move(path))
+    {
+        closed = QProcess::execute(::geteuid() == 0 ? "chattr" : "chmod",
+                                   {::geteuid() == 0 ? "+i" : "500", this->path}) == 0;
+    }
+    ~ClosedFolder()
+    {
+        QProcess::execute(::geteuid() == 0 ? "chattr" : "chmod", {::geteuid() == 0 ? "-i" : "700", path});
+    }
+    Q_DISABLE_COPY_MOVE(ClosedFolder)
+
+    const QString path;
+    bool closed = false;
+};
+
+TEST_F(SecondCopy, CopiesThatCannotTakeTheLockOfAClosedFolderWriteNothingUnderIt)
+{
+    for (const bool withKilledCopysLock : {true, false}) {
+        SCOPED_TRACE(withKilledCopysLock ? "with a killed copy's lock" : "without a lock");
+        const QString folder = paths::folder(home + (withKilledCopysLock ? "/killed" : "/unlocked"));
+        QProcess* killed = start(folder);
+        ASSERT_TRUE(holds(killed, folder));
+        ::kill(static_cast<pid_t>(killed->processId()), SIGKILL);
+        ASSERT_TRUE(killed->waitForFinished());
+        if (!withKilledCopysLock) {
+            ASSERT_TRUE(QFile::remove(folder + "/quillmark.lock"));
+        }
+        // Which a copy that holds the folder writes again as it starts.
+        ASSERT_TRUE(QFile::remove(folder + "/Preferences/preferences.json"));
+        const ClosedFolder top(folder);
+        if (!top.closed) {
+            GTEST_SKIP() << "a folder cannot be closed to new entries here";
+        }
+        ASSERT_TRUE(paths::writeAtomically(folder + "/Preferences/writable", "yes"));
+        const QStringList before = snapshotOf(folder);
+
+        // Two at once: neither keeps the other out, and neither writes the stored account or databases.
+        QProcess* first = start(folder);
+        QProcess* second = start(folder);
+        for (QProcess* copy : {first, second}) {
+            const QString said = saysAll(copy, {"cannot hold", notWritten});
+            EXPECT_EQ(copy->state(), QProcess::Running) << qPrintable(said);
+            EXPECT_TRUE(said.contains("nothing is saved in this run")) << qPrintable(said);
+            EXPECT_FALSE(said.contains(alreadyRunning));
+        }
+        EXPECT_EQ(snapshotOf(folder), before);
+        end(first);
+        end(second);
+    }
+}
+
+TEST_F(SecondCopy, TheWindowThatSaysAnotherCopyRunsEndsOnASignal)
+{
+    QProcess* first = start();
+    ASSERT_TRUE(holdsTheFolder(first));
+    QTcpServer freePort;
+    ASSERT_TRUE(freePort.listen(QHostAddress::LocalHost));
+    const quint16 port = freePort.serverPort();
+    freePort.close();
+
+    // A platform with a screen, on which the window is shown and waits for a click.
+    QProcess* second = start({}, QString("vnc:port=%1").arg(port));
+    ASSERT_TRUE(saysAll(second, {alreadyRunning}).contains(alreadyRunning));
+    ASSERT_EQ(second->state(), QProcess::Running);
+    second->terminate();
+    ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }));
+    EXPECT_NE(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
 }
 
 } // namespace

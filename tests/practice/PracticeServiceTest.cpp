@@ -8,6 +8,7 @@
 using namespace KWPracticeService;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(PracticeServiceTest, OnlyAReplyWithSubjectsReplacesTheWeakPoints)
     ASSERT_GT(KWKnowledgePointModel::count(), 2);
 
     answerOnce(weakKnowledges, R"([{"subject": "物理", "knowledges": [{"id": 7, "name": "浮力", "subject": "x"}]},
-                                   {"subject": "", "knowledges": [{"id": 8, "name": "无主"}]}, {"subject": "化学"}])");
+                                   {"subject": "", "knowledges": [{"id": 8, "name": "无主"}]}, {"subject": "化学", "knowledges": []}])");
     ASSERT_TRUE(refreshesWeakPoints());
     EXPECT_THAT(each(KWKnowledgePointModel::listAllObjects(), &KWKnowledgePointModel::subject),
                 ElementsAre("物理", ""));
@@ -78,9 +79,46 @@ TEST_F(PracticeServiceTest, OnlyAReplyWithSubjectsReplacesTheWeakPoints)
     EXPECT_THAT(fetchWeakSubjects(), IsEmpty());
 }
 
+TEST_F(PracticeServiceTest, APointMayLeaveOutItsIdButASubjectWithoutItsListOfPointsKeepsThemAll)
+{
+    ASSERT_TRUE(refreshesWeakPoints());
+    const auto storedPoints = [] {
+        return each(KWKnowledgePointModel::listAllObjects(), [](const KWKnowledgePointModel& point) {
+            return point.subject + ' ' + point.knowledgeId + ' ' + point.name;
+        });
+    };
+    const QStringList stored = storedPoints();
+    const QStringList subjects = fetchWeakSubjects();
+    ASSERT_GT(stored.size(), 2);
+    for (const char* reply :
+         {R"([{}])", R"([{"subject": "语文", "knowledges": null}])", R"([{"subject": "语文"}])",
+          R"([{"subject": "语文", "knowledges": [{"id": 1}]}, {"subject": "数学"}])", R"([1, "x", null])",
+          R"([{"subject": "语文", "knowledges": {}}])", R"([{"subject": "语文", "knowledges": [1, "x", null]}])",
+          R"([{"subject": {"name": "语文"}, "knowledges": []}])",
+          R"([{"subject": "语文", "knowledges": [{"id": 1, "score": "七分"}]}])"}) {
+        answerOnce(weakKnowledges, reply);
+        EXPECT_FALSE(refreshesWeakPoints()) << reply;
+        EXPECT_EQ(storedPoints(), stored) << reply;
+        EXPECT_EQ(fetchWeakSubjects(), subjects) << reply;
+    }
+
+    answerOnce(weakKnowledges, R"([{"subject": "语文", "knowledges": [{"name": "修辞", "score": 3}, {"id": 9}]}])");
+    ASSERT_TRUE(refreshesWeakPoints());
+    const QList<KWKnowledgePointModel> points = KWKnowledgePointModel::listAllObjects();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_TRUE(points[0].knowledgeId.isNull());
+    EXPECT_EQ(std::tuple(points[0].subject, points[0].name, points[0].score), std::tuple("语文", "修辞", 3.0));
+    EXPECT_EQ(points[1].knowledgeId, "9");
+    const auto counted =
+        KWKnowledgePointModel::excuteQueryWithSql("select count(knowledgeId) from KWKnowledgePointModel");
+    EXPECT_EQ(counted.value(0)["count(knowledgeId)"].integer(), 1);
+    EXPECT_THAT(fetchWeakSubjects(), ElementsAre("语文"));
+}
+
 TEST_F(PracticeServiceTest, WeakSubjectsComeFromTheStoreUntilTheCurrentChildsHaveArrived)
 {
-    answerOnce(weakKnowledges, R"([{"subject": "英语", "knowledges": [{"id": 1}, {"id": 2}]}, {"subject": "化学"},
+    answerOnce(weakKnowledges,
+               R"([{"subject": "英语", "knowledges": [{"id": 1}, {"id": 2}]}, {"subject": "化学", "knowledges": []},
                                    {"subject": "", "knowledges": [{"id": 3}]}, {"subject": "数学", "knowledges": [{"id": 4}]}])");
     ASSERT_TRUE(refreshesWeakPoints());
     EXPECT_THAT(fetchWeakSubjects(), ElementsAre("英语", "化学", "数学"));
@@ -117,9 +155,14 @@ TEST_F(PracticeServiceTest, AListReplacesTheStoredRuns)
     ASSERT_FALSE(runs.isEmpty());
     EXPECT_EQ(KWPracticeModel::listAllObjects(), runs);
 
-    service.once(practiceList).answerData(QJsonValue::Undefined);
-    EXPECT_THAT(practices(), IsEmpty());
-    EXPECT_EQ(KWPracticeModel::count(), runs.size());
+    // "data" that is no list replaces nothing, and the runs handed over are the stored ones.
+    for (const QJsonValue& data : {QJsonValue(QJsonValue::Undefined), QJsonValue(), QJsonValue("x"), QJsonValue(12),
+                                   QJsonValue(QJsonObject{{"practices", QJsonArray()}})}) {
+        service.once(practiceList).answerData(data);
+        EXPECT_THAT(each(practices(), &KWPracticeModel::practiceId),
+                    UnorderedElementsAreArray(each(runs, &KWPracticeModel::practiceId)));
+        EXPECT_EQ(KWPracticeModel::count(), runs.size());
+    }
 
     answerOnce(practiceList, "[]");
     practices();

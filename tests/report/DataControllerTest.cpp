@@ -88,6 +88,48 @@ TEST_F(ReportData, FallsBackOnTheLatestStatisticsOfThatPaper)
     EXPECT_EQ(KWQASingleReportModel::count(), 2);
 }
 
+TEST_F(ReportData, QuestionsWithoutTheirIdsAndTypesAreShownAndStored)
+{
+    const auto complete = loadSubject(0);
+    ASSERT_EQ(complete.questionNames.size(), 21);
+    const auto withoutMembers = [](const QJsonValue& list, const QStringList& members) {
+        QJsonArray items;
+        for (const QJsonValue& item : list.toArray()) {
+            QJsonObject object = item.toObject();
+            for (const QString& member : members)
+                object.remove(member);
+            items.append(object);
+        }
+        return items;
+    };
+    service.once(statistics).transformData([&](const QJsonValue& data) {
+        QJsonObject reply = data.toObject();
+        reply["questionStats"] = withoutMembers(reply["questionStats"], {"questionId", "questionType"});
+        return reply;
+    });
+    const auto shown = loadSubject(0);
+    EXPECT_EQ(shown.questionNames, complete.questionNames);
+    EXPECT_EQ(shown.allQuestionQuestionAndLostPointDic, complete.allQuestionQuestionAndLostPointDic);
+    const auto rows = KWQASingleReportStatusModel::excuteQueryWithCriteria("where paperId = ?", {shown.paperId});
+    ASSERT_EQ(rows.size(), 21);
+    EXPECT_TRUE(std::ranges::all_of(rows, [](const auto& row) { return row.questionId.isNull(); }));
+    service.once(statistics).drop();
+    EXPECT_TRUE(loadSubject(0) == shown);
+
+    // A question type without its name is one with an empty name.
+    service.once(statistics).transformData([&](const QJsonValue& data) {
+        QJsonObject reply = data.toObject();
+        reply["questionDetails"] = withoutMembers(reply["questionDetails"], {"questionType"});
+        return reply;
+    });
+    const auto unnamed = loadSubject(0);
+    EXPECT_EQ(unnamed.allQuestionQuestionAndLostPointDic, complete.allQuestionQuestionAndLostPointDic);
+    EXPECT_EQ(KWQASingleReportDetailModel::excuteQueryWithCriteria("where paperId = ? and questionType is null",
+                                                                   {unnamed.paperId})
+                  .size(),
+              KWQASingleReportDetailModel::excuteQueryWithCriteria("where paperId = ?", {unnamed.paperId}).size());
+}
+
 TEST_F(ReportData, FallsBackOnTheLatestDeepReport)
 {
     loadExam(0);

@@ -29,7 +29,7 @@ protected:
 
     void select(const QString& segment)
     {
-        gui::clickText(segment, gui::find("segmentedControl"));
+        gui::clickSegment(segment, gui::find("segmentedControl"));
         settle();
     }
 
@@ -251,4 +251,57 @@ TEST_F(ReportScreen, DropsStatisticsThatOutliveTheChild)
     EXPECT_THAT(questionTypes(), Not(Contains("作文")));
     EXPECT_EQ(KWQASingleReportStatusModel::count(), 0);
     EXPECT_EQ(KWQASingleReportDetailModel::count(), 0);
+}
+
+TEST_F(ReportScreen, TheSubjectStripsHintsScrollItBySubjectsAndSelectNone)
+{
+    openSegment(0);
+    auto* strip = gui::find<SegmentedControl>("segmentedControl");
+    const QWidget* afterHint = gui::find("moreAfterHint", strip);
+    const auto underHint = [strip](const QWidget* hint) {
+        QStringList covered;
+        for (const QString& title : strip->titles()) {
+            const QWidget* segment = gui::findText(title, strip);
+            if (QRect(segment->mapTo(strip, QPoint()), segment->size()).intersects(hint->geometry()))
+                covered << title;
+        }
+        return covered;
+    };
+    const auto wholeInSight = [strip](const QString& title) {
+        const QWidget* segment = gui::findText(title, strip);
+        const QRect shown(segment->mapTo(strip, QPoint()), segment->size());
+        const QWidget* before = gui::findAll("moreBeforeHint", strip).value(0);
+        const QWidget* after = gui::findAll("moreAfterHint", strip).value(0);
+        return strip->rect().contains(shown) && !(before && before->geometry().intersects(shown)) &&
+               !(after && after->geometry().intersects(shown));
+    };
+
+    QStringList revealed;
+    for (int click = 0; gui::isShown("moreAfterHint", strip); ++click) {
+        ASSERT_LT(click, strip->titles().size());
+        const QStringList covered = underHint(afterHint);
+        ASSERT_FALSE(covered.isEmpty());
+        const int offset = strip->contentOffset();
+        gui::click("moreAfterHint", strip);
+        settle();
+        EXPECT_EQ(selected(), "全科目") << covered.join(' ').toStdString();
+        EXPECT_GT(strip->contentOffset(), offset);
+        EXPECT_TRUE(wholeInSight(covered.first())) << covered.first().toStdString();
+        revealed << covered.first();
+    }
+    EXPECT_EQ(revealed.last(), strip->titles().last());
+    EXPECT_TRUE(wholeInSight(strip->titles().last()));
+
+    const QWidget* beforeHint = gui::find("moreBeforeHint", strip);
+    for (int click = 0; gui::isShown("moreBeforeHint", strip); ++click) {
+        ASSERT_LT(click, strip->titles().size());
+        const QStringList covered = underHint(beforeHint);
+        const int offset = strip->contentOffset();
+        gui::click("moreBeforeHint", strip);
+        settle();
+        EXPECT_EQ(selected(), "全科目");
+        EXPECT_LT(strip->contentOffset(), offset);
+        EXPECT_TRUE(covered.isEmpty() || wholeInSight(covered.last())) << covered.join(' ').toStdString();
+    }
+    EXPECT_EQ(strip->contentOffset(), 0);
 }

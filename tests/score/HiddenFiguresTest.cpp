@@ -80,11 +80,11 @@ protected:
         const QStringList whole = gui::texts(topScreen());
         lookAtSections(topScreen());
         for (const KWSubjectScoreModel& subject : newest.subjectScoreModels) {
-            gui::clickText(subject.subject, gui::find("segmentedControl"));
+            gui::clickSegment(subject.subject, gui::find("segmentedControl"));
             settle();
             lookAtSections(topScreen());
         }
-        gui::clickText(newest.subjectScoreModels[0].subject, gui::find("segmentedControl"));
+        gui::clickSegment(newest.subjectScoreModels[0].subject, gui::find("segmentedControl"));
         settle();
         return seen(whole + gui::texts(topScreen()));
     }
@@ -93,7 +93,7 @@ protected:
     Seen subjectReportAndQuestions()
     {
         open(new KWAnalyticReportViewController(newest));
-        gui::clickText(newest.subjectScoreModels[0].subject, gui::find("segmentedControl"));
+        gui::clickSegment(newest.subjectScoreModels[0].subject, gui::find("segmentedControl"));
         settle();
         const QStringList report = gui::texts(topScreen());
         gui::clickText("查看试题解析");
@@ -389,7 +389,7 @@ TEST_F(HiddenFigures, EveryHiddenRankExplainsItselfAndNoTapOrTextPromisesOne)
     EXPECT_FALSE(gui::isShown("progressTitleImageView"));
     for (const KWSubjectScoreModel& subject : newest.subjectScoreModels) {
         SCOPED_TRACE(subject.subject.toStdString());
-        gui::clickText(subject.subject, gui::find("segmentedControl"));
+        gui::clickSegment(subject.subject, gui::find("segmentedControl"));
         settle();
         EXPECT_THAT(seen(gui::texts(topScreen())), Each(Not(promisesPlaces)));
         explainEach(topScreen(), 3);

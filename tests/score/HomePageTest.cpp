@@ -7,6 +7,8 @@
 #include "ui/RemoteImageView.h"
 #include "ui/web/KWBannerViewController.h"
 
+#include <QJsonDocument>
+
 using testing::ElementsAre;
 
 namespace {
@@ -63,6 +65,28 @@ TEST_F(HomePage, EmptiesForTheCodesThatMeanNoExamsAndComesBackWithTheNextReply)
         EXPECT_EQ(shownScore(), "532.5");
     }
     EXPECT_THAT(toasts.texts(), testing::IsEmpty());
+}
+
+TEST_F(HomePage, KeepsShowingTheStoredExamsWhenAReplyReplacesNone)
+{
+    const qint64 stored = KWExamModel::count();
+    const QJsonValue replies[]{QJsonObject(),
+                               "x",
+                               12,
+                               QJsonValue(),
+                               QJsonArray{1, "x", QJsonValue()},
+                               QJsonArray{QJsonObject{{"examId", "D"}, {"realScore", "六百"}}}};
+    for (const QJsonValue& data : replies) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{data}).toJson().toStdString());
+        service.always(fullScore).answerData(data);
+        launch();
+        EXPECT_EQ(shownScore(), "532.5");
+        NotificationCenter::post(KWNotification::willEnterForeground);
+        settle();
+        EXPECT_EQ(shownScore(), "532.5");
+        EXPECT_TRUE(gui::find("examButton")->isEnabled());
+        EXPECT_EQ(KWExamModel::count(), stored);
+    }
 }
 
 TEST_F(HomePage, ShowsAnExamThatAnotherScreenStoredFirst)

@@ -82,8 +82,14 @@ TEST_F(ScoreService, SaysWhetherTheNewestExamChangedAndEmptiesTheTablesOnlyForAn
     corrected[0] = QJsonObject{{"examId", "A"}, {"realScore", 540}};
     EXPECT_TRUE(download(corrected).value<1>());
 
-    EXPECT_TRUE(download(QJsonValue()).value<0>().isEmpty());
-    EXPECT_EQ(KWExamModel::count(), 3);
+    // "data" that is no list replaces nothing: the exams handed over are the stored ones, and none of them changed.
+    for (const QJsonValue& data : {QJsonValue(), QJsonValue(QJsonObject()), QJsonValue("x"), QJsonValue(12)}) {
+        const Outcome<ExamList, bool> kept = download(data);
+        ASSERT_TRUE(kept.succeeds());
+        EXPECT_THAT(idsOf(kept.value<0>()), ElementsAre("C", "B", "A"));
+        EXPECT_FALSE(kept.value<1>());
+        EXPECT_EQ(KWExamModel::count(), 3);
+    }
     EXPECT_TRUE(download(QJsonArray()).succeeds());
     EXPECT_EQ(KWExamModel::count() + KWSubjectScoreModel::count(), 0);
 }

@@ -4,6 +4,7 @@
 #include "app/KWNotifications.h"
 #include "app/db/FMDatabaseManager.h"
 #include "demo/messaging/Notices.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
@@ -332,6 +333,10 @@ TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDa
     });
     demo::sendNotice(service, "下周一停课");
     ASSERT_NO_FATAL_FAILURE(makeReadOnly());
+    // As the application starts: the read-only disk cannot hold its lock either.
+    std::optional<DataFolderLock> lock;
+    lock.emplace();
+    ASSERT_EQ(lock->state(), DataFolderLock::State::CannotBeHeld);
     launch();
 
     EXPECT_EQ(confirmAlert(), cannotSave);
@@ -366,6 +371,8 @@ TEST_F(ReadOnlyDiskTest, RefreshesSyncsAndExportsFailDeleteNothingAndTheStoredDa
     EXPECT_THAT(toasts.texts(), ElementsAre("导出失败"));
     EXPECT_FALSE(gui::isShown<KWAlertView>()) << "told once";
 
+    quit();
+    lock.reset();
     ASSERT_NO_FATAL_FAILURE(makeWritable());
     EXPECT_EQ(integrityOf(database), "ok");
     EXPECT_EQ(storedData(database), stored);

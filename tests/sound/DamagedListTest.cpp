@@ -83,9 +83,6 @@ const QList<ListDamage> listDamages{
      [](const QJsonValue&) {
          return QJsonArray{1, "x", QJsonValue::Null};
      }},
-    {"an empty item", [](const QJsonValue&) { return QJsonArray{QJsonObject{}}; }},
-    {"an item of nulls",
-     [](const QJsonValue& list) { return withFirstItemsMembers(list, [](auto) { return QJsonValue::Null; }); }},
     {"an item with its values in objects",
      [](const QJsonValue& list) {
          return withFirstItemsMembers(list, [](const QJsonValue& value) { return QJsonObject{{"n", value}}; });
@@ -97,7 +94,42 @@ const QList<ListDamage> listDamages{
          items.append(7);
          return items;
      }},
+    {"a text for the list", [](const QJsonValue&) { return "x"; }},
+    {"a number for the list", [](const QJsonValue&) { return 12; }},
+    {"an object for the list",
+     [](const QJsonValue&) {
+         return QJsonObject{{"x", 1}};
+     }},
 };
+
+/// The members without which an item of a list is no item, by the list's endpoint and place: an exam without its id,
+/// and a subject of the weak points without its list of points. Every other member an item may leave out.
+const QMap<QString, QStringList> neededMembers{
+    {"GET /mapi/v1/score/full-score at \"\"", {"examId"}},
+    {"GET /v1/practices/weak-knowledges at \"\"", {"knowledges"}},
+};
+
+/// The lists that a reply may leave out, which then hold no item and replace what they would replace. Any other list
+/// that is missing or null replaces nothing.
+const QSet<QString> listsThatMayBeMissing{
+    "GET /mapi/v1/score/full-score at \"0.detailList\"",   "GET /v1/analysis/list at \"0.subjects\"",
+    "GET /mapi/v1/wrong-info at \"0.semesterList\"",       "GET /v1/analysis/question-stat at \"questionDetails\"",
+    "GET /v1/analysis/question-stat at \"questionStats\"",
+};
+
+QString placeOf(const QString& endpoint, const Path& path)
+{
+    return endpoint + " at \"" + path.join('.') + '"';
+}
+
+/// The list's first item alone, without the members.
+QJsonArray firstItemWithout(const QJsonValue& list, const QStringList& members)
+{
+    QJsonObject item = list.toArray().first().toObject();
+    for (const QString& member : members)
+        item.remove(member);
+    return {item};
+}
 
 class DamagedListTest : public AppTest {
 protected:
@@ -137,7 +169,8 @@ protected:
 };
 
 /// Every list of every reply that the start-up and the main screens ask for is tried: the tables that its empty form
-/// empties are the tables it replaces, and then no damaged form may change how many rows they hold.
+/// empties are the tables it replaces. No damaged form may change how many rows they hold, nor what the screen shows;
+/// an item that leaves out what it may leave out replaces them.
 TEST_F(DamagedListTest, ADamagedListReplacesNothingAndAnEmptyOneStillReplaces)
 {
     launchSignedIn();
@@ -186,7 +219,8 @@ TEST_F(DamagedListTest, ADamagedListReplacesNothingAndAnEmptyOneStillReplaces)
             QList<Path> lists;
             collectLists(endpoint.value()["data"], {}, 2, lists);
             for (const Path& path : lists) {
-                const QString where = endpoint.key() + " at \"" + path.join('.') + "\", from " + name;
+                const QString place = placeOf(endpoint.key(), path);
+                const QString where = place + ", from " + name;
                 const auto damaging = [&](const std::function<QJsonValue(const QJsonValue&)>& change) {
                     service.always(endpoint.key()).transformData([=](const QJsonValue& data) {
                         return edited(data, path, change);
@@ -207,16 +241,51 @@ TEST_F(DamagedListTest, ADamagedListReplacesNothingAndAnEmptyOneStillReplaces)
                 replacedBy.insert(where, replaced);
                 visit();
                 ASSERT_EQ(counts(), good) << where.toStdString() << ": a good reply does not bring the rows back";
+                const QStringList shown = gui::texts(topScreen());
 
+                // Whether the reply left the replaced tables as they were; a good reply then puts back what it changed.
+                const auto keeps = [&](const std::function<QJsonValue(const QJsonValue&)>& change) {
+                    damaging(change);
+                    const QMap<QString, qint64> after = counts();
+                    const bool kept = std::ranges::all_of(
+                        replaced, [&](const QString& table) { return after.value(table) == good.value(table); });
+                    if (after != good)
+                        visit();
+                    return kept;
+                };
                 for (const ListDamage& damage : listDamages) {
                     damaging(damage.apply);
                     const QMap<QString, qint64> after = counts();
                     for (const QString& table : replaced)
                         EXPECT_EQ(after.value(table), good.value(table))
                             << where.toStdString() << ", " << damage.name << ": " << table.toStdString();
+                    EXPECT_EQ(gui::texts(topScreen()), shown) << where.toStdString() << ", " << damage.name;
                     if (after != good)
                         visit();
                 }
+
+                const bool mayBeMissing = listsThatMayBeMissing.contains(place);
+                EXPECT_EQ(keeps([](auto) { return QJsonValue::Null; }), !mayBeMissing)
+                    << where.toStdString() << ", null";
+                EXPECT_EQ(keeps([](auto) { return QJsonValue::Undefined; }), !mayBeMissing)
+                    << where.toStdString() << ", no list";
+
+                const QStringList needed = neededMembers.value(place);
+                EXPECT_EQ(keeps([](auto) { return QJsonArray{QJsonObject{}}; }), !needed.isEmpty())
+                    << where.toStdString() << ", an empty item";
+                EXPECT_EQ(keeps([](const QJsonValue& list) {
+                              return withFirstItemsMembers(list, [](auto) { return QJsonValue::Null; });
+                          }),
+                          !needed.isEmpty())
+                    << where.toStdString() << ", an item of nulls";
+                if (needed.isEmpty())
+                    continue;
+                QJsonValue items;
+                edited(endpoint.value()["data"], path, [&](const QJsonValue& list) { return items = list; });
+                for (const QString& member : items.toArray().first().toObject().keys())
+                    EXPECT_EQ(keeps([member](const QJsonValue& list) { return firstItemWithout(list, {member}); }),
+                              needed.contains(member))
+                        << where.toStdString() << ", an item without \"" << member.toStdString() << '"';
             }
         }
     }

@@ -8,7 +8,12 @@
 
 namespace {
 
-constexpr int scale = 2;
+/// The scale of the pictures: 2 unless `QUILLMARK_TOUR_SCALE` asks for another.
+const int scale = [] {
+    bool isNumber = false;
+    const int asked = qEnvironmentVariableIntValue("QUILLMARK_TOUR_SCALE", &isNumber);
+    return isNumber && asked > 0 ? asked : 2;
+}();
 /// A longer page is a list whose first screen says it all.
 constexpr int longestWholePage = 6000;
 

@@ -2,8 +2,9 @@
 
 #include "support/gui/AppTest.h"
 
-/// Walks through the application by real clicks and pictures it at scale 2. The pictures are kept when
-/// `QUILLMARK_TOUR_DIR` names a folder, as it does under scripts/tour.
+/// Walks through the application by real clicks and pictures it at scale 2, or at the scale that
+/// `QUILLMARK_TOUR_SCALE` names. The pictures are kept when `QUILLMARK_TOUR_DIR` names a folder, as it does under
+/// scripts/tour.
 ///
 ///     TEST_F(Tour, ExamList)
 ///     {

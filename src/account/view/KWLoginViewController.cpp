@@ -14,6 +14,7 @@
 #include "platform/Analytics.h"
 #include "platform/Lifetime.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWNavigationController.h"
 #include "ui/KWTableView.h"
@@ -308,7 +309,7 @@ void KWLoginViewController::removeButtonAction(const StoredLogin& login)
     if (login.accountId == center().userId())
         center().logout();
     center().removeAccountWithAccountId(login.accountId);
-    QFile::remove(KWDataBaseUtility::accountDataBasePath(login.accountId));
+    paths::remove(KWDataBaseUtility::accountDataBasePath(login.accountId));
     if (login.accountLoginName == loginNameTextField->text())
         fillIn({}, {});
 

@@ -3,8 +3,10 @@
 #include "app/KWDataStorage.h"
 #include "app/db/SqliteConnection.h"
 #include "app/db/Table.h"
+#include "platform/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -73,6 +75,13 @@ void putAside()
 /// it outlasts the run. False when the file cannot be written.
 bool connectToFileOrMemory(const QString& path)
 {
+    // A copy that does not hold the data folder changes nothing in it. Where the folder takes writes, another copy may
+    // be writing the file, so this one keeps what arrives in memory; where the folder takes none, nobody can change
+    // the file, and it is read as on a read-only disk.
+    if (!paths::mayWrite(path) && QFileInfo(QFileInfo(path).path()).isWritable()) {
+        connectTo(path, SqliteConnection::inMemory);
+        return false;
+    }
     if (connectTo(path))
         return true;
     if (connection->isCorrupt()) {

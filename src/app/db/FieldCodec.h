@@ -83,12 +83,13 @@ bool isReadable(const Json& json)
         return true;
     if constexpr (std::is_same_v<T, bool>) {
         return json.number() || json.text() == u"true" || json.text() == u"false";
+    } else if constexpr (isA<T, std::optional>) {
+        // An optional field is absent only where the value is; a value that the field cannot hold is of another kind.
+        return isReadable<typename T::value_type>(json);
     } else if constexpr (Scalar<T>) {
         return readScalar<T>(json).has_value();
     } else if constexpr (std::is_same_v<T, Json>) {
         return true;
-    } else if constexpr (isA<T, std::optional>) {
-        return isReadable<typename T::value_type>(json);
     } else if constexpr (isA<T, QList>) {
         const QList<Json> items = json.items();
         return json.isArray() && std::ranges::all_of(items, [](const Json& item) {
@@ -111,7 +112,17 @@ bool readInto(const Json& json, T& field)
 {
     if (json.isNull())
         return true;
-    if constexpr (Scalar<T> && !std::is_same_v<T, bool>) {
+    if constexpr (isA<T, std::optional> && Scalar<T>) {
+        if constexpr (std::is_same_v<typename T::value_type, bool>) {
+            if (!isReadable<bool>(json))
+                return false;
+        }
+        auto value = readScalar<typename T::value_type>(json);
+        if (!value)
+            return false;
+        field = std::move(*value);
+        return true;
+    } else if constexpr (Scalar<T> && !std::is_same_v<T, bool>) {
         std::optional<T> value = readScalar<T>(json);
         if (!value)
             return false;

@@ -19,7 +19,8 @@
         return std::tie(__VA_ARGS__);                                                                                  \
     }
 
-/// Names the fields without which an object of a reply cannot stand for the record, as `KW_KEY(examId)`.
+/// Names the fields without which an object of a reply is no item of the record at all, as `KW_KEY(examId)`. A field
+/// that an item may leave out is no key: an object without it is read with the field as a new record has it.
 #define KW_KEY(...) static constexpr const char* keyList = #__VA_ARGS__;
 
 /// Field name to JSON key, for the fields whose key is not their name.

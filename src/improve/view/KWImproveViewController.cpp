@@ -100,7 +100,7 @@ void KWImproveViewController::showGuideAction()
         pin(mainView,
             column({.spacing = 10, .align = Align::Center},
                    {imageView("guide_raise_character"), withSize(guidePicture, width, height)}),
-            {.bottom = theme::screenHeight - improveView->guideLoacationPoint().y() - height / 2});
+            {.bottom = mainView->height() - improveView->guideLoacationPoint().y() - height / 2});
     });
 }
 

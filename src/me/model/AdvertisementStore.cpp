@@ -104,8 +104,8 @@ void AdvertisementStore::saveImageToFile(std::function<void()> saved)
     const auto failed = [](const KWNetWorkError& error) {
         if (error.errorCode != KWReplyCode::noData)
             return;
-        QFile::remove(filePath());
-        QFile::remove(preparedPath());
+        paths::remove(filePath());
+        paths::remove(preparedPath());
     };
     KWRequest::get("/v1/config/boot-page/", {{"roleType", 2}}, whileAlive(this, received), failed);
 }

@@ -22,7 +22,6 @@ struct KWPracticeModel : KWModel<KWPracticeModel> {
 
     KW_FIELDS(practiceId, time, subject, content, weakKnowledgeNumber, submitStatus, correctStatus, totalCount,
               rightCount, phase)
-    KW_KEY(practiceId)
 
     void modelCustomTransformFromDictionary(const Json& entry) { subject = PracticeRun::subjectOf(entry); }
 

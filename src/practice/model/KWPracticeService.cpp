@@ -53,22 +53,21 @@ void getAnalyses(const QString& runPath, bool needAnalysis, KWSuccess<AnalysisLi
                    failure);
 }
 
-/// A list of subjects, each with the list of its weak points. Anything else replaces nothing.
-bool canReadWeakPoints(const Json& groups)
-{
-    const QList<Json> items = groups.items();
-    return !groups.isArray() || std::ranges::all_of(items, [](const Json& group) {
-        return group.isObject() && KWKnowledgePointModel::canReadPartList(group["knowledges"]);
-    });
-}
-
-QList<KWKnowledgePointModel> weakPointsOf(const Json& groups)
+/// The weak points of a list of subjects, each with the list of its points; nothing when a subject is not an object,
+/// names its subject with a value that is no text, or has no list of points (missing and null included), since such a
+/// subject cannot say which of the stored points still hold.
+std::optional<QList<KWKnowledgePointModel>> weakPointsOf(const Json& groups)
 {
     QList<KWKnowledgePointModel> points;
     for (const Json& group : groups.items()) {
-        for (KWKnowledgePointModel& point : KWKnowledgePointModel::listFromJson(group["knowledges"])) {
+        if (!group.isObject() || !field::isReadable<QString>(group["subject"]))
+            return std::nullopt;
+        std::optional<QList<KWKnowledgePointModel>> read = KWKnowledgePointModel::listFromReply(group["knowledges"]);
+        if (!read)
+            return std::nullopt;
+        for (KWKnowledgePointModel& point : *read) {
             point.subject = group["subject"].text();
-            points.append(point);
+            points.append(std::move(point));
         }
     }
     return points;
@@ -104,10 +103,10 @@ Json exampleData(const QString& name)
 void getWeakKnowledgesWithSuccess(KWSuccess<> success, KWFailure failure)
 {
     const auto received = [success, failure](const Json& groups) {
-        if (!canReadWeakPoints(groups))
+        std::optional<QList<KWKnowledgePointModel>> points = weakPointsOf(groups);
+        if (!points)
             return failure(KWNetWorkError::unreadable());
-        QList<KWKnowledgePointModel> points = weakPointsOf(groups);
-        if (!groups.items().isEmpty() && !KWKnowledgePointModel::replaceAll(points))
+        if (!groups.items().isEmpty() && !KWKnowledgePointModel::replaceAll(*points))
             return failure(storageError());
         adoptWeakSubjects(groups);
         success();
@@ -160,7 +159,7 @@ void getPracticeListWithSuccess(KWSuccess<QList<KWPracticeModel>> success, KWFai
 {
     const auto received = [success, failure](const Json& data) {
         if (!data.isArray())
-            return success({});
+            return success(fetchPracticeListFromDB());
         std::optional<QList<KWPracticeModel>> runs = KWPracticeModel::listFromReply(data);
         if (!runs)
             return failure(KWNetWorkError::unreadable());
@@ -171,6 +170,11 @@ void getPracticeListWithSuccess(KWSuccess<QList<KWPracticeModel>> success, KWFai
         success(*runs);
     };
     KWRequest::get("/v1/practices/specifics/list", {}, received, failure);
+}
+
+QList<KWPracticeModel> fetchPracticeListFromDB()
+{
+    return KWPracticeModel::excuteQueryWithCriteria("order by time DESC");
 }
 
 void startPracticeProblemWithSubject(const QString& subject, KWSuccess<KWPracticeModel, ProblemList> success,

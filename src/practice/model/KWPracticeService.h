@@ -27,8 +27,11 @@ void postTutorAnswerWithTutorId(const QString& tutorId, KWSuccess<> success, KWF
 
 // Self practice
 
-/// The runs with their phases. They replace the stored ones.
+/// The runs with their phases. They replace the stored ones; a reply whose "data" is no list replaces none, and the
+/// runs handed over are the stored ones.
 void getPracticeListWithSuccess(KWSuccess<QList<KWPracticeModel>> success, KWFailure failure);
+/// The stored runs, newest first.
+QList<KWPracticeModel> fetchPracticeListFromDB();
 /// Begins a run in the subject of that name, and stores it.
 void startPracticeProblemWithSubject(const QString& subject, KWSuccess<KWPracticeModel, ProblemList> success,
                                      KWFailure failure);

@@ -30,8 +30,7 @@ void KWPracticeListViewController::setUpModel()
     showLoadingView();
     const auto show = whileAlive(this, [this](const QList<KWPracticeModel>& practices) { showRuns(practices); });
     // Whatever the failure, what is stored stays on show.
-    const auto showStored =
-        whileAlive(this, [this] { showRuns(KWPracticeModel::excuteQueryWithCriteria("order by time DESC")); });
+    const auto showStored = whileAlive(this, [this] { showRuns(KWPracticeService::fetchPracticeListFromDB()); });
     const auto failed = [showStored, showError = thenShowError()](const KWNetWorkError& error) {
         if (error.errorCode != KWReplyCode::noData)
             showError(error);

@@ -11,7 +11,6 @@ struct KWQAExamInfoModel : KWModel<KWQAExamInfoModel> {
     QString subject;
 
     KW_FIELDS(examId, time, type, subject)
-    KW_KEY(examId)
     static bool canReadParts(const Json& json) { return KWQASubjectsModel::canReadPartList(json["subjects"]); }
 
     /// In the service's order. No column: `fetchExamInfosFromDB` attaches them.

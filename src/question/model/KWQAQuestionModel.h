@@ -18,7 +18,6 @@ struct KWQAQuestionModel : KWModel<KWQAQuestionModel>, QuestionFacts {
     KW_FIELDS(examId, subject, paperId, questionId, name, score, realScore, isWrong, picture, answer, xbAnswer,
               myAnswer, type, knowledge, classNum, classScore, classManfen, gradeNum, gradeScore, gradeManfen,
               cellHeight)
-    KW_KEY(questionId)
     /// The top students' answers come as a list of addresses or as one text.
     static QByteArrayList readByHand() { return {"xbAnswer"}; }
 

@@ -12,7 +12,6 @@ struct KWQASubjectsModel : KWModel<KWQASubjectsModel> {
     qint64 reportType = 0;
 
     KW_FIELDS(examId, subjectName, paperId, realScore, reportType)
-    KW_KEY(paperId)
 
     static KWKeyMap modelCustomPropertyMapper() { return {{"subjectName", "subject"}, {"reportType", "visible"}}; }
 

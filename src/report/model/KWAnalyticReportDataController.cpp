@@ -21,22 +21,29 @@ void replaceRowsOf(const QString& paperId, QList<Record> records)
     Record::saveModelObjectsInArray(records);
 }
 
-void adoptStatistics(KWQASingleReportViewModel& viewModel, const Json& data)
+/// The question types and questions of a statistics reply, either of whose lists may be missing and then holds none;
+/// nothing when the reply is no object or a list holds an item that cannot be read.
+std::optional<std::pair<QList<KWQASingleReportDetailModel>, QList<KWQASingleReportStatusModel>>>
+statisticsOf(const Json& data)
 {
-    const auto details = KWQASingleReportDetailModel::listFromJson(data["questionDetails"]);
-    const auto questions = KWQASingleReportStatusModel::listFromJson(data["questionStats"]);
+    if (!data.isObject())
+        return std::nullopt;
+    auto details = KWQASingleReportDetailModel::partListFromReply(data["questionDetails"]);
+    auto questions = KWQASingleReportStatusModel::partListFromReply(data["questionStats"]);
+    if (!details || !questions)
+        return std::nullopt;
+    return std::pair(std::move(*details), std::move(*questions));
+}
+
+void adoptStatistics(KWQASingleReportViewModel& viewModel, const QList<KWQASingleReportDetailModel>& details,
+                     const QList<KWQASingleReportStatusModel>& questions)
+{
     viewModel.setUpNetworkContent(details, questions);
     FMDatabaseManager::inTransaction([&] {
         replaceRowsOf(viewModel.paperId, details);
         replaceRowsOf(viewModel.paperId, questions);
         replaceRowsOf(viewModel.paperId, QList{viewModel.model});
     });
-}
-
-bool canReadStatistics(const Json& data)
-{
-    return KWQASingleReportDetailModel::canReadList(data["questionDetails"]) &&
-           KWQASingleReportStatusModel::canReadList(data["questionStats"]);
 }
 
 void adoptStoredStatistics(KWQASingleReportViewModel& viewModel)
@@ -99,8 +106,8 @@ void addModelToSingleViewModel(const KWQASingleReportViewModel& viewModel,
 {
     const auto finish = [viewModel, callBack](const Json& data) {
         KWQASingleReportViewModel completed = viewModel;
-        if (canReadStatistics(data))
-            adoptStatistics(completed, data);
+        if (const auto statistics = statisticsOf(data))
+            adoptStatistics(completed, statistics->first, statistics->second);
         else
             adoptStoredStatistics(completed);
         callBack(completed);

@@ -16,7 +16,6 @@ struct KWKnowledgePointModel : KWModel<KWKnowledgePointModel> {
     std::optional<double> score;
 
     KW_FIELDS(knowledgeId, subject, name, level, chance, score)
-    KW_KEY(knowledgeId)
 
     static KWKeyMap modelCustomPropertyMapper() { return {{"knowledgeId", "id"}}; }
 

@@ -11,5 +11,4 @@ struct KWQASingleReportDetailModel : KWModel<KWQASingleReportDetailModel> {
     std::optional<double> realScore;
 
     KW_FIELDS(paperId, questionType, score, realScore)
-    KW_KEY(questionType)
 };

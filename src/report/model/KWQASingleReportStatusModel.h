@@ -18,5 +18,4 @@ struct KWQASingleReportStatusModel : KWModel<KWQASingleReportStatusModel> {
     std::optional<double> realScore;
 
     KW_FIELDS(paperId, questionId, name, questionType, classNum, classScore, gradeNum, gradeScore, score, realScore)
-    KW_KEY(questionId)
 };

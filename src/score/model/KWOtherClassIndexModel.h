@@ -9,5 +9,4 @@ struct KWOtherClassIndexModel : KWModel<KWOtherClassIndexModel> {
     std::optional<double> rank;
 
     KW_FIELDS(examId, className, rank)
-    KW_KEY(className)
 };

@@ -57,6 +57,7 @@ public:
         }
     }
 
+    bool replaces() const { return replacesTables; }
     ExamList oldestFirst() const { return {exams.crbegin(), exams.crend()}; }
 
     QString examIds() const
@@ -149,7 +150,7 @@ void getExamInfosSyncWithSuccess(KWSuccess<ExamList, bool> success, KWFailure fa
 {
     const auto received = [success, failure](const Json& data) {
         Download download(data, figures::Road::Immediate);
-        ExamList exams = download.oldestFirst();
+        ExamList exams = download.replaces() ? download.oldestFirst() : fetchTotalScoreInfos();
         const bool changed = exams.isEmpty() || differsFromStored(exams.last());
         download.save([&] { success(exams, changed); }, failure);
     };

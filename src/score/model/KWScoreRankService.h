@@ -13,7 +13,8 @@ namespace KWScoreRankService {
 // Downloads. Each replaces the stored exams and their subjects, and stores the school's choice of figures before it
 // calls back.
 
-/// Hands over the exams, oldest first and without subjects, and whether the newest differs from its stored row.
+/// Hands over the exams, oldest first and without subjects, and whether the newest differs from its stored row. A
+/// reply whose "data" is no list replaces nothing, and the exams handed over are the stored ones.
 void getExamInfosSyncWithSuccess(KWSuccess<ExamList, bool> success, KWFailure failure);
 /// Also brings the signatures up to date. When only that fails, `failure` runs although the new exams are stored.
 void getExamInfosAsyncWithSuccess(KWSuccess<> success, KWFailure failure);

@@ -43,7 +43,6 @@ struct KWSubjectScoreModel : KWModel<KWSubjectScoreModel> {
               gradeRankPersent, compareClassAvg, compareGradeAvg, comparePreviousScore, classRankChange, scoreMedal,
               progressMedal, visible, paperId, classMaxScore, gradeMaxScore, classDefeatPercent, gradeDefeatPercent,
               classNum, gradeNum)
-    KW_KEY(subject)
 
     static QByteArrayList indexes()
     {

@@ -9,7 +9,6 @@ struct KWWQExamInfoModel : KWModel<KWWQExamInfoModel> {
     std::optional<int> wrongNum;
 
     KW_FIELDS(subject, semesterName, wrongNum)
-    KW_KEY(semesterName)
 
     static KWKeyMap modelCustomPropertyMapper() { return {{"semesterName", "name"}}; }
 };

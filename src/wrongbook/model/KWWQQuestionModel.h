@@ -22,7 +22,6 @@ struct KWWQQuestionModel : KWModel<KWWQQuestionModel>, QuestionFacts {
     KW_FIELDS(subject, semesterName, questionId, examName, examTime, timestamp, name, shortName, picture, master,
               xbAnswer, answer, myAnswer, type, cellImageHeight, score, realScore, classNum, classScore, classManfen,
               gradeNum, gradeScore, gradeManfen)
-    KW_KEY(questionId)
     /// The top students' answers come as a list of addresses or as one text.
     static QByteArrayList readByHand() { return {"xbAnswer"}; }
 

@@ -11,7 +11,6 @@ struct KWWQSubjectsModel : KWModel<KWWQSubjectsModel> {
     bool showFlag = false;
 
     KW_FIELDS(subject, wrongNum, showFlag)
-    KW_KEY(subject)
     /// A subject's folder counts the wrong questions of its semesters.
     static bool canReadParts(const Json& json) { return KWWQExamInfoModel::canReadPartList(json["semesterList"]); }
 };

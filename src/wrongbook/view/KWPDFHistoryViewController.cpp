@@ -1,5 +1,6 @@
 #include "wrongbook/view/KWPDFHistoryViewController.h"
 
+#include "platform/Paths.h"
 #include "ui/KWTableView.h"
 #include "wrongbook/model/ExportFiles.h"
 #include "wrongbook/view/ExportControls.h"
@@ -39,7 +40,7 @@ void KWPDFHistoryViewController::showFiles()
 
 void KWPDFHistoryViewController::deleteFile(int row)
 {
-    if (!QFile::remove(files[row].filePath()))
+    if (!paths::remove(files[row].filePath()))
         return;
     files.removeAt(row);
     showFiles();
@@ -48,6 +49,6 @@ void KWPDFHistoryViewController::deleteFile(int row)
 void KWPDFHistoryViewController::rightBarButtonPressed()
 {
     for (const QFileInfo& file : std::as_const(files))
-        QFile::remove(file.filePath());
+        paths::remove(file.filePath());
     loadData();
 }

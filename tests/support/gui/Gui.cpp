@@ -270,6 +270,23 @@ void clickText(const QString& text, QWidget* scope, Where where)
     clickMatch(showing(text), "text \"" + text + "\"", scope, where);
 }
 
+void clickSegment(const QString& title, QWidget* strip, Where where)
+{
+    const QWidget* segment = findText(title, strip, where);
+    const auto shown = [&] { return QRect(segment->mapTo(strip, QPoint()), segment->size()); };
+    const auto beyond = [&](const QString& hint) {
+        if (!isShown(hint, strip))
+            return false;
+        const QRect edge = find(hint, strip, where)->geometry();
+        return hint == "moreAfterHint" ? shown().right() >= edge.left() : shown().left() <= edge.right();
+    };
+    for (const QString hint : {"moreAfterHint", "moreBeforeHint"}) {
+        for (int click = 0; click < 64 && beyond(hint); ++click)
+            gui::click(hint, strip, where);
+    }
+    clickText(title, strip, where);
+}
+
 void clickAt(QWidget* view, const QPoint& point, Qt::MouseButton button)
 {
     QTest::mouseClick(window()->windowHandle(), button, {}, view->mapTo(window(), point));

@@ -78,6 +78,9 @@ void click(QWidget* view, Where where = Where::current());
 /// Clicks the view of that objectName, once any progress overlay over it has gone.
 void click(const QString& name, QWidget* scope = nullptr, Where where = Where::current());
 void clickText(const QString& text, QWidget* scope = nullptr, Where where = Where::current());
+/// Clicks a segment of a strip whose hints ("moreBeforeHint", "moreAfterHint") cover its half-hidden ends, as a parent
+/// would: the hints first, until the segment lies clear of them, and then the segment.
+void clickSegment(const QString& title, QWidget* strip, Where where = Where::current());
 /// Clicks a point of the view, whatever lies there.
 void clickAt(QWidget* view, const QPoint& point, Qt::MouseButton button = Qt::LeftButton);
 
