@@ -2,9 +2,9 @@
 //
 //   quillmark-bench prepare            signs the sample parent in and stores the home page's data, in QUILLMARK_HOME
 //   quillmark-bench open|scroll|stall|growth|pdf-view
-//   quillmark-bench store              against a large service of its own: prints store_ratio, an unchanged
-//                                      score history stored again, and store_changed_ratio, one in which every row
-//                                      changed, against plain SQLite writing the same rows
+//   quillmark-bench store              against a large service of its own: prints store_ratio, the storing of a
+//                                      score history in which every row changed, against plain SQLite writing the
+//                                      same rows
 //
 // All but `store` use the service that QUILLMARK_BASE_URL names, which runs in a process of its own so that its work
 // does not count as the application's.
@@ -19,6 +19,7 @@
 #include "app/db/FMDatabaseManager.h"
 #include "demo/DemoService.h"
 #include "demo/SampleAccounts.h"
+#include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
 #include "launch/KWTabBarController.h"
 #include "launch/RecordClasses.h"
@@ -52,6 +53,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -251,8 +253,50 @@ ScrollView* scrollerOf(QWidget* screen)
     return largest;
 }
 
-/// The time of each frame while the view scrolls down by a finger's pace, at most `frames` of them.
-QList<double> scrollFrames(App& app, int frames)
+/// Paints a step of the scroll as the window does in use: the update that the move asked for is delivered as the event
+/// loop delivers it, and moves the pixels on the screen and paints only the strip that comes into view. Neither way
+/// is inlined, so that a profile tells them apart.
+[[gnu::noinline]] void paintAsInUse(QWidget*)
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+/// Paints the whole window for a step of the scroll.
+[[gnu::noinline]] void paintInFull(QWidget* window)
+{
+    QCoreApplication::sendPostedEvents();
+    window->repaint();
+}
+
+/// Counts the paints of a window and of the widgets in it while it lives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* window)
+        : window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    int frames = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == window)
+            ++frames;
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == window || window->isAncestorOf(static_cast<QWidget*>(watched))))
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
+
+/// The time of each frame while the view scrolls down by a finger's pace, at most `frames` of them, painted by `paint`.
+QList<double> scrollFrames(App& app, int frames, void (*paint)(QWidget*))
 {
     ScrollView* view = scrollerOf(app.topScreen());
     QList<double> times;
@@ -264,36 +308,44 @@ QList<double> scrollFrames(App& app, int frames)
         QElapsedTimer clock;
         clock.start();
         view->setContentOffset(std::min(view->maximumOffset(), view->contentOffset() + step));
-        QCoreApplication::sendPostedEvents();
-        window->repaint();
+        paint(window);
         times.append(double(clock.nsecsElapsed()) / 1e6);
     }
     return times;
 }
 
+/// Scrolls the longest screens down, each as painted in use and painted in full, and prints the 99th percentile of the
+/// frame times of each.
 int scroll()
 {
     const std::unique_ptr<App> signedIn = signedInApp();
     if (!signedIn)
         return 1;
     App& app = *signedIn;
-    QList<double> all;
-    for (const mainScreens::Route& route : mainScreens::routes()) {
-        if (!QStringList{"exams", "report", "notices", "wrong_questions"}.contains(route.name))
-            continue;
+    const std::pair<const char*, void (*)(QWidget*)> ways[]{{"scroll_ms", paintAsInUse},
+                                                            {"scroll_full_ms", paintInFull}};
+    for (const auto& [name, paint] : ways) {
+        QList<double> all;
+        for (const mainScreens::Route& route : mainScreens::routes()) {
+            if (!QStringList{"exams", "report", "notices", "wrong_questions"}.contains(route.name))
+                continue;
+            app.home();
+            route.before(app.driver());
+            route.tap(app.driver());
+            app.settle();
+            PaintCount count(app.topScreen()->window());
+            const QList<double> times = scrollFrames(app, 1500, paint);
+            note(QString("  %1 %2: %3 steps, %4 frames, %5 paints, 99th percentile %6 ms")
+                     .arg(name, route.name)
+                     .arg(times.size())
+                     .arg(count.frames)
+                     .arg(count.paints)
+                     .arg(percentile(times, 0.99), 0, 'f', 2));
+            all += times;
+        }
         app.home();
-        route.before(app.driver());
-        route.tap(app.driver());
-        app.settle();
-        const QList<double> times = scrollFrames(app, 1500);
-        note(QString("  scroll %1: %2 frames, 99th percentile %3 ms")
-                 .arg(route.name)
-                 .arg(times.size())
-                 .arg(percentile(times, 0.99), 0, 'f', 2));
-        all += times;
+        print(name, percentile(all, 0.99));
     }
-    app.home();
-    print("scroll_ms", percentile(all, 0.99));
     return 0;
 }
 
@@ -416,10 +468,16 @@ int growth()
     for (int warm = 0; warm < 20; ++warm)
         round();
     const long before = residentKilobytes();
+    const size_t heapBefore = mallinfo2().uordblks;
     for (int measured = 0; measured < 200; ++measured)
         round();
     const long after = residentKilobytes();
-    note(QString("  resident memory %1 kB after warming up, %2 kB after 200 rounds").arg(before).arg(after));
+    note(QString("  resident memory %1 kB after warming up, %2 kB after 200 rounds; the allocator's blocks in use "
+                 "%3 kB, then %4 kB")
+             .arg(before)
+             .arg(after)
+             .arg(heapBefore / 1024)
+             .arg(mallinfo2().uordblks / 1024));
     print("growth_percent", 100.0 * double(after - before) / double(before));
     return 0;
 }
@@ -489,9 +547,8 @@ int pdfView()
 }
 
 constexpr auto fullScorePath = "/mapi/v1/score/full-score";
-constexpr auto schoolConfigPath = "/v1/config/school";
-/// The tables that storing the score history writes.
-const QStringList storedTables{"KWExamModel", "KWSubjectScoreModel", "KWSchoolConfigModel"};
+/// The tables that storing the score history writes, in the order in which the application writes them.
+const QStringList storedTables{"KWSubjectScoreModel", "KWExamModel"};
 
 /// The reply's body, fetched with the session's cookie; empty when it fails.
 QByteArray fetched(const QString& address)
@@ -534,7 +591,7 @@ using StoredRows = QList<QList<sqlite3_value*>>;
 
 /// Storing the score history with plain SQLite, as fast as this schema allows: the application's tables, indexes and
 /// pragmas, a connection opened once, statements prepared once, and the rows that the application wrote, taken from
-/// its database beforehand, written in one transaction. Only the mapping from the replies to the rows is left out.
+/// its database beforehand, written in one transaction.
 class PlainStore {
 public:
     /// Makes the application's tables and their indexes in a database of its own.
@@ -606,25 +663,10 @@ public:
         return count;
     }
 
-    /// Fetches and parses the same replies as the application, then makes the kept set the tables' only rows.
-    bool store(const QString& scoresAddress, const QString& configurationAddress, qsizetype set)
+    /// Makes the kept set the tables' only rows. Not inlined, as the application's side, so that a profile tells them
+    /// apart.
+    [[gnu::noinline]] bool store(qsizetype set)
     {
-        QByteArray scores;
-        QByteArray configuration;
-        int pending = 2;
-        for (auto [address, body] :
-             {std::pair{scoresAddress, &scores}, std::pair{configurationAddress, &configuration}}) {
-            QNetworkReply* reply = VODFireworkHost::sharedHost().transport().get(QNetworkRequest(QUrl(address)));
-            QObject::connect(reply, &QNetworkReply::finished, [&pending, body, reply] {
-                *body = reply->readAll();
-                --pending;
-            });
-        }
-        std::ignore = waitUntil([&] { return pending == 0; }, 60s);
-        const Json parsedScores = Json::parse(scores);
-        const Json parsedConfiguration = Json::parse(configuration);
-        if (parsedScores["data"].items().size() != rowSets[set][0].size() || !parsedConfiguration["data"].isObject())
-            return false;
         bool isWritten = exec("begin");
         for (qsizetype table = 0; table < storedTables.size(); ++table) {
             isWritten &= step(deletes[table]) && step(restarts[table]);
@@ -702,6 +744,27 @@ bool storeAsTheApplication()
     return succeeded;
 }
 
+/// The records of a score history as the service makes them from its reply, ready to be stored.
+struct History {
+    QList<KWSubjectScoreModel> subjects;
+    ExamList exams;
+
+    /// What the service has stored last.
+    static History stored() { return {KWSubjectScoreModel::listAllObjects(), KWExamModel::listAllObjects()}; }
+
+    /// The application's storing step: the tables' rows replaced by the records, in one transaction.
+    [[gnu::noinline]] bool store()
+    {
+        return FMDatabaseManager::inTransaction([this] {
+            KWSubjectScoreModel::replaceAll(subjects);
+            KWExamModel::replaceAll(exams);
+        });
+    }
+};
+
+/// Stores a score history in which every row changed, round after round, once through the application's record layer
+/// and once with plain SQLite, and prints the ratio of their medians. The replies are fetched, parsed and mapped
+/// beforehand: only the storing is timed.
 int store()
 {
     demo::DemoService service({.large = true, .keepsRequests = false});
@@ -713,53 +776,39 @@ int store()
     if (!signIn())
         return 1;
 
-    // Both sides are answered from memory with the same bytes, so that the service's own work does not count.
     const std::array<QByteArray, 2> scores{fetched(service.url(fullScorePath)),
                                            everyRowChanged(fetched(service.url(fullScorePath)))};
-    const QByteArray configuration = fetched(service.url(schoolConfigPath));
     note(QString("  the score history is %1 kB").arg(scores[0].size() / 1024));
-    service.always(QString("GET ") + schoolConfigPath).answerBytes(configuration);
-    const auto answer = [&](qsizetype set) {
-        service.always(QString("GET ") + fullScorePath).answerBytes(scores[set]);
-    };
-
     const QTemporaryDir folder;
     PlainStore plain(FMDatabaseManager::path(), folder.filePath("plain.sqlite"));
+    std::array<History, 2> histories;
     for (qsizetype set : {0, 1}) {
-        answer(set);
+        service.always(QString("GET ") + fullScorePath).answerBytes(scores[set]);
         if (!storeAsTheApplication())
             return 1;
+        histories[set] = History::stored();
         plain.keep();
     }
     note(QString("  each round writes %1 rows").arg(plain.rowCount(0)));
+    // So that the first round of either side replaces the other set.
+    plain.store(1);
 
-    // Unchanged rounds store the same history again; changed ones store the other of the two.
-    const auto measure = [&](bool changes) {
-        QList<double> application;
-        QList<double> floor;
-        qsizetype set = 1;
-        for (int round = 0; round < 9; ++round) {
-            if (changes)
-                set = 1 - set;
-            answer(set);
-            QElapsedTimer clock;
-            clock.start();
-            const bool stored = storeAsTheApplication();
-            application.append(double(clock.nsecsElapsed()) / 1e6);
-            clock.restart();
-            const bool storedPlainly = plain.store(service.url(fullScorePath), service.url(schoolConfigPath), set);
-            floor.append(double(clock.nsecsElapsed()) / 1e6);
-            if (!stored || !storedPlainly)
-                note("  a round was not stored");
-        }
-        note(QString("  %1: application %2 ms, plain %3 ms")
-                 .arg(changes ? "every row changed" : "unchanged")
-                 .arg(median(application))
-                 .arg(median(floor)));
-        return median(application) / median(floor);
-    };
-    print("store_ratio", measure(false));
-    print("store_changed_ratio", measure(true));
+    QList<double> application;
+    QList<double> floor;
+    for (int round = 0; round < 11; ++round) {
+        History history = histories[round % 2];
+        QElapsedTimer clock;
+        clock.start();
+        const bool stored = history.store();
+        application.append(double(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        const bool storedPlainly = plain.store(round % 2);
+        floor.append(double(clock.nsecsElapsed()) / 1e6);
+        if (!stored || !storedPlainly)
+            note("  a round was not stored");
+    }
+    note(QString("  every row changed: application %1 ms, plain %2 ms").arg(median(application)).arg(median(floor)));
+    print("store_ratio", median(application) / median(floor));
     return 0;
 }
 
@@ -767,6 +816,8 @@ int store()
 
 int main(int argc, char** argv)
 {
+    // As the application starts, so that what the process keeps is what the application would keep.
+    allocator::setUp();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setDesktopFileName("quillmark");

@@ -31,13 +31,6 @@ long statusKilobytes(const QByteArray& name)
     return 0;
 }
 
-/// Starts the kernel's count of the peak resident memory again from the present.
-bool resetPeak()
-{
-    QFile clearRefs("/proc/self/clear_refs");
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
 } // namespace
 
 long residentKilobytes()
@@ -54,14 +47,19 @@ FirstFrame::FirstFrame(std::function<bool(QWidget*)> accepts, int settling)
     connect(&sampler, &QTimer::timeout, this, [this] { sampledPeak = std::max(sampledPeak, residentKilobytes()); });
 }
 
+void FirstFrame::end()
+{
+    if (std::exchange(hasEnded, true))
+        return;
+    // The launch is done once the event that ends it has been handled, and a frame's window flushed.
+    QTimer::singleShot(0, this, [this] { report(); });
+}
+
 bool FirstFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && !isPainted && watched->isWidgetType() &&
-        accepts(static_cast<QWidget*>(watched))) {
-        isPainted = true;
-        // The frame is done once the paint has been handled and the window flushed, after this event.
-        QTimer::singleShot(0, this, [this] { report(); });
-    }
+    if (event->type() == QEvent::Paint && !hasEnded && watched->isWidgetType() &&
+        accepts(static_cast<QWidget*>(watched)))
+        end();
     return false;
 }
 
@@ -73,23 +71,12 @@ void FirstFrame::report()
                              ? qEnvironmentVariable("QUILLMARK_BENCH_START").toLongLong()
                              : wallClockNanoseconds();
     launchMilliseconds = double(wallClockNanoseconds() - start) / 1e6;
-    if (RUNNING_ON_VALGRIND) {
-        // QUILLMARK_BENCH_SETTLING_UNDER_VALGRIND gives the seconds that the work after the frame takes under valgrind;
-        // the instructions of that time go to a file of their own.
-        const int settlingUnderValgrind = qEnvironmentVariableIntValue("QUILLMARK_BENCH_SETTLING_UNDER_VALGRIND");
-        if (settlingUnderValgrind <= 0)
-            return finish();
-        return QTimer::singleShot(settlingUnderValgrind * 1000, this, [this] {
-            CALLGRIND_DUMP_STATS_AT("settled");
-            finish();
-        });
-    }
-    // The work that the frame held back runs now: its requests, and the release of what only the frame needed.
-    const long atFrame = residentKilobytes();
-    sampledPeak = atFrame;
-    if (!resetPeak())
-        std::fprintf(stderr, "  the kernel's peak of resident memory cannot be reset; it counts from the start\n");
-    std::fprintf(stderr, "  resident memory at the first frame %ld kB\n", atFrame);
+    if (RUNNING_ON_VALGRIND)
+        return finish();
+    // The work that the end held back runs now: the requests held for the frame, and the release of what only the
+    // frame needed. The kernel's peak counts from the process's start, through all of it.
+    sampledPeak = residentKilobytes();
+    std::fprintf(stderr, "  resident memory at the end of the launch %ld kB\n", sampledPeak);
     sampler.start();
     QTimer::singleShot(settling * 1000, this, [this] { finish(); });
 }
@@ -99,8 +86,10 @@ void FirstFrame::finish()
     sampler.stop();
     const long peak = statusKilobytes("VmHWM");
     if (!RUNNING_ON_VALGRIND)
-        std::fprintf(stderr, "  peak resident memory over %d s after it %ld kB, sampled every 10 ms %ld kB\n", settling,
-                     peak, std::max(sampledPeak, residentKilobytes()));
+        std::fprintf(stderr,
+                     "  peak resident memory from the start to %d s after the end %ld kB; over those %d s, sampled "
+                     "every 10 ms, %ld kB\n",
+                     settling, peak, settling, std::max(sampledPeak, residentKilobytes()));
     std::printf("launch_ms %.1f\nrss_kb %ld\n", launchMilliseconds, peak);
     std::fflush(stdout);
     QCoreApplication::exit(0);

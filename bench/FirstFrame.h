@@ -7,19 +7,22 @@
 
 class QWidget;
 
-/// Waits for the first paint of a widget that the test accepts, then prints how long the process had run by then and
-/// the peak of its resident memory over the `settling` seconds after it, and quits. The process's start is the
-/// wall-clock time in nanoseconds that the environment variable QUILLMARK_BENCH_START gives; the caller reads it just
-/// before starting the process. Under callgrind it dumps the instructions counted up to the frame and quits at once, or
-/// goes on for as many seconds as QUILLMARK_BENCH_SETTLING_UNDER_VALGRIND gives and dumps those of that time too.
+/// Waits for the first paint of a widget that the test accepts, or for `end`, then prints how long the process had run
+/// by then and the peak of its resident memory from its start to the `settling` seconds after that, and quits. The
+/// process's start is the wall-clock time in nanoseconds that the environment variable QUILLMARK_BENCH_START gives;
+/// the caller reads it just before starting the process. Under callgrind it dumps the instructions counted up to the
+/// end and quits at once.
 ///
 ///     launch_ms 212.4
 ///     rss_kb 81234
 ///
-/// The frame's own resident memory, and the peak as sampled every 10 ms beside the kernel's count, go to stderr.
+/// The resident memory at the end, and the peak after it as sampled every 10 ms, go to stderr.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(std::function<bool(QWidget*)> accepts, int settling = 3);
+
+    /// Ends the launch now, unless it has ended already.
+    void end();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +33,7 @@ private:
 
     std::function<bool(QWidget*)> accepts;
     int settling;
-    bool isPainted = false;
+    bool hasEnded = false;
     double launchMilliseconds = 0;
     long sampledPeak = 0;
     QTimer sampler;

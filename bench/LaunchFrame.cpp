@@ -1,13 +1,18 @@
 // quillmark-launch is the application, built from its own main(), with this file added: as soon as the application
-// object is made, it waits for the first frame that shows the home page's latest score, or the launch advertisement
-// over a home page that holds it, reports it and quits. So it loads and runs at launch what the application does, and
-// nothing that the other measurements need.
+// object is made, it waits for the end of the launch, reports it and quits. So it loads and runs at launch what the
+// application does, and nothing that the other measurements need.
+//
+// The launch ends with the first frame that shows the home page's latest score, or the launch advertisement over a
+// home page that holds it. With QUILLMARK_BENCH_UNTIL=request it ends instead when the first request has been sent.
 
 #include "FirstFrame.h"
 
 #include "score/view/KWStudentStatusView.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 
 namespace {
 
@@ -36,11 +41,48 @@ bool endsTheLaunch(QWidget* widget)
     return std::any_of(labels.begin(), labels.end(), [](const QWidget* label) { return isHomeScore(label); });
 }
 
-void reportTheHomeFrame()
+/// Ends the launch once a reply of any network access manager reports its request sent. A reply is made as a child
+/// of its manager, which hears of it before the reply is whole; it is watched from the next turn of the event loop,
+/// long before its request can have reached the network thread and come back sent.
+class FirstRequest : public QObject {
+public:
+    explicit FirstRequest(FirstFrame* frame)
+        : frame(frame)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager*>(watched)) {
+            const QPointer<QObject> child = static_cast<QChildEvent*>(event)->child();
+            QMetaObject::invokeMethod(
+                this,
+                [this, child] {
+                    if (auto* reply = qobject_cast<QNetworkReply*>(child.data()))
+                        connect(reply, &QNetworkReply::requestSent, frame, &FirstFrame::end);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    FirstFrame* frame;
+};
+
+void reportTheLaunch()
 {
-    (new FirstFrame(endsTheLaunch))->setParent(qApp);
+    if (qEnvironmentVariable("QUILLMARK_BENCH_UNTIL") == u"request") {
+        auto* frame = new FirstFrame([](QWidget*) { return false; });
+        frame->setParent(qApp);
+        (new FirstRequest(frame))->setParent(frame);
+    } else {
+        (new FirstFrame(endsTheLaunch))->setParent(qApp);
+    }
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(reportTheHomeFrame)
+Q_COREAPP_STARTUP_FUNCTION(reportTheLaunch)

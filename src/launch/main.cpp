@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/KWDataStorage.h"
+#include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
@@ -13,7 +14,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <malloc.h>
 #include <sys/eventfd.h>
 
 namespace {
@@ -61,9 +61,7 @@ void tellWhyNothingIsSaved(const DataFolderLock& lock)
 
 int main(int argc, char** argv)
 {
-    // The workers decode a picture or wait on a socket now and then; an allocator arena of each one's own would hold
-    // memory apart from the main thread's for the rest of the run.
-    mallopt(M_ARENA_MAX, 1);
+    allocator::setUp();
     // The web engine is loaded with the first page, but needs this before the application is made.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const FittingApplication application(argc, argv);

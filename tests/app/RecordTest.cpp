@@ -51,6 +51,19 @@ struct Paper : KWModel<Paper> {
     static QByteArrayList indexes() { return {"create unique index if not exists paperIdIndex on Paper (paperId)"}; }
 };
 
+/// A unique index over two columns, in a statement that SQLite reads as it does any other.
+struct Seat : KWModel<Seat> {
+    QString room;
+    int row = 0;
+    QString holder;
+
+    KW_FIELDS(room, row, holder)
+    static QByteArrayList indexes()
+    {
+        return {"CREATE UNIQUE INDEX IF NOT EXISTS \"seatIndex\"\n    ON Seat(\"room\" COLLATE binary, `row` DESC)"};
+    }
+};
+
 struct Unregistered : KWModel<Unregistered> {
     QString name;
 
@@ -178,14 +191,12 @@ TEST_F(Records, ManyRowsReplacedAreNumberedInTheirOrder)
     EXPECT_EQ(Paper::listAllObjects().last().Id, 104);
 }
 
-TEST_F(Records, AReplacementLeavesATableThatHoldsExactlyItsRowsUnwritten)
+TEST_F(Records, AReplacementLeavesExactlyItsRowsWhateverTheTableHeld)
 {
     ASSERT_TRUE(FMDatabaseManager::open(path));
-    SqliteConnection observer(path);
-    const auto version = [&] { return observer.query("pragma data_version")->value(0).value(0); };
     const QList<Paper> written{{.paperId = "a", .title = "", .rank = 0.0, .marks = {{.by = "王"}}},
                                {.paperId = "b", .rank = 2, .time = 7}};
-    // Each leaves the table other than a replacement by `written` would: so that one writes.
+    // Each leaves the table other than a replacement by `written` would.
     const std::pair<const char*, std::function<bool()>> changes[]{
         {"nothing", [] { return true; }},
         {"a value", [] { return Paper::excuteUpdateWithSql("update Paper set time = 8 where Id = 2"); }},
@@ -202,16 +213,41 @@ TEST_F(Records, AReplacementLeavesATableThatHoldsExactlyItsRowsUnwritten)
     for (const auto& [name, change] : changes) {
         QList<Paper> papers = written;
         ASSERT_TRUE(Paper::replaceAll(papers) && change()) << name;
-        const SqlValue before = version();
         papers = written;
         ASSERT_TRUE(Paper::replaceAll(papers)) << name;
-        EXPECT_EQ(version() == before, std::string_view(name) == "nothing") << name;
         EXPECT_EQ(Paper::listAllObjects(), papers) << name;
         EXPECT_EQ(papers[1].Id, 2) << name;
         Paper next{.paperId = "next"};
         ASSERT_TRUE(next.insertOrReplace() && Paper::removeWithCriteria("where Id = 3")) << name;
         EXPECT_EQ(next.Id, 3) << name;
     }
+}
+
+TEST_F(Records, ARecordWhoseRowALaterOneReplacedInAUniqueIndexTakesThatRowsId)
+{
+    FMDatabaseManager::registerClasses<Seat>();
+    ASSERT_TRUE(FMDatabaseManager::open(path));
+    const QList<Seat> written{{.room = "A", .row = 1, .holder = "王"},
+                              {.room = "A", .row = 2},
+                              {.room = "B", .row = 1},
+                              {.room = "A", .row = 1, .holder = "李"}};
+    // Every record ends with an id that the database holds: the first, that of the last row, which took its key.
+    const auto expectHeldIds = [](const QList<Seat>& seats) {
+        EXPECT_EQ(Seat::count(), 3);
+        EXPECT_EQ(seats[0].Id, seats[3].Id);
+        for (const Seat& seat : seats) {
+            const std::optional<Seat> stored = Seat::objectWithId(seat.Id);
+            ASSERT_TRUE(stored) << seat.Id;
+            EXPECT_EQ(std::pair(stored->room, stored->row), std::pair(seat.room, seat.row));
+        }
+        EXPECT_EQ(Seat::objectWithId(seats[0].Id)->holder, "李");
+    };
+    QList<Seat> saved = written;
+    ASSERT_TRUE(Seat::saveModelObjectsInArray(saved));
+    expectHeldIds(saved);
+    QList<Seat> replaced = written;
+    ASSERT_TRUE(Seat::replaceAll(replaced));
+    expectHeldIds(replaced);
 }
 
 TEST_F(Records, AreReadFromAReplyOnlyWhereTheyCanBeReadAndThenAsFromJson)

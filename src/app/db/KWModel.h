@@ -83,8 +83,7 @@ struct KWModel : ModelObject, KWRecord<Record> {
         return true;
     }
 
-    /// Makes these records the table's only rows, numbered from 1, in one transaction. A table that holds exactly
-    /// these already is left as it is.
+    /// Makes these records the table's only rows, numbered from 1, in one transaction.
     static bool replaceAll(QList<Record>& records)
     {
         SqlValues rows;
@@ -93,15 +92,8 @@ struct KWModel : ModelObject, KWRecord<Record> {
             record.appendRow(rows);
         std::optional<qint64> lastId;
         bool isWritten = false;
-        const bool isCommitted = FMDatabaseManager::inTransaction([&] {
-            if (table().holdsOnly(rows)) {
-                lastId = records.size();
-                isWritten = true;
-            } else {
-                lastId.reset();
-                isWritten = removeAll() && (records.isEmpty() || (lastId = table().insertNew(rows)));
-            }
-        });
+        const bool isCommitted = FMDatabaseManager::inTransaction(
+            [&] { isWritten = removeAll() && (records.isEmpty() || (lastId = table().insertNew(rows))); });
         if (!isWritten || !isCommitted)
             return false;
         // Each row took the next id; one that replaced another in a unique index took a new one too.

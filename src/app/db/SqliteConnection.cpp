@@ -4,8 +4,6 @@
 #include <QScopeGuard>
 #include <QUrl>
 
-#include <bit>
-
 #include <sqlite3.h>
 
 namespace {
@@ -37,24 +35,6 @@ SqlValue column(sqlite3_stmt* statement, int index)
         const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
         return QString::fromUtf8(utf8, sqlite3_column_bytes(statement, index));
     }
-}
-
-/// Of the same kind and, for a real number, the same bits, so that a row found equal reads back as the value would.
-bool holds(sqlite3_stmt* statement, int index, const SqlValue& value)
-{
-    const int type = sqlite3_column_type(statement, index);
-    if (const auto* integer = std::get_if<qint64>(&value.variant()))
-        return type == SQLITE_INTEGER && sqlite3_column_int64(statement, index) == *integer;
-    if (const auto* real = std::get_if<double>(&value.variant()))
-        return type == SQLITE_FLOAT &&
-               std::bit_cast<quint64>(sqlite3_column_double(statement, index)) == std::bit_cast<quint64>(*real);
-    if (const auto* text = std::get_if<QString>(&value.variant())) {
-        if (type != SQLITE_TEXT)
-            return false;
-        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        return QAnyStringView::equal(QUtf8StringView(utf8, sqlite3_column_bytes(statement, index)), *text);
-    }
-    return type == SQLITE_NULL;
 }
 
 } // namespace
@@ -115,30 +95,6 @@ std::optional<QList<SqlValues>> SqliteConnection::query(const QByteArray& sql, s
         return rows;
     noteFailure(sql);
     return std::nullopt;
-}
-
-bool SqliteConnection::yieldsNumberedRows(const QByteArray& sql, std::span<const SqlValue> rows, qsizetype width)
-{
-    sqlite3_stmt* statement = hasTransactionFailed || width <= 0 ? nullptr : prepared(sql);
-    if (!statement || sqlite3_column_count(statement) != width + 1)
-        return false;
-    const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
-    const auto count = qsizetype(rows.size()) / width;
-    int status = SQLITE_ROW;
-    qsizetype row = 0;
-    for (; row <= count && (status = sqlite3_step(statement)) == SQLITE_ROW; ++row) {
-        if (row == count || sqlite3_column_type(statement, int(width)) != SQLITE_INTEGER ||
-            sqlite3_column_int64(statement, int(width)) != row + 1)
-            return false;
-        for (qsizetype column = 0; column < width; ++column) {
-            if (!holds(statement, int(column), rows[row * width + column]))
-                return false;
-        }
-    }
-    if (status == SQLITE_DONE)
-        return row == count;
-    noteFailure(sql);
-    return false;
 }
 
 QStringList SqliteConnection::resultColumns(const QByteArray& sql)

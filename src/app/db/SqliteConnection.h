@@ -26,9 +26,6 @@ public:
     {
         return query(sql, values).has_value();
     }
-    /// Whether the statement yields exactly as many rows as `rows` holds, each its next `width` values followed by its
-    /// place counted from 1, every column of the same kind and value. Reads no further than the first difference.
-    bool yieldsNumberedRows(const QByteArray& sql, std::span<const SqlValue> rows, qsizetype width);
     QStringList resultColumns(const QByteArray& sql);
     qint64 lastInsertedId() const;
     /// The most values that one statement can take.

@@ -41,19 +41,6 @@ QString indexName(const QByteArray& statement)
     return {};
 }
 
-/// The columns in a "create unique index ... on TABLE (a, b)" statement; none for an index that is not unique.
-QByteArrayList uniqueColumns(const QByteArray& statement)
-{
-    const QByteArray simplified = statement.simplified();
-    if (!simplified.toLower().startsWith("create unique index"))
-        return {};
-    const qsizetype open = simplified.indexOf('('), close = simplified.lastIndexOf(')');
-    QByteArrayList names;
-    for (const QByteArray& part : simplified.mid(open + 1, close - open - 1).split(','))
-        names.append(part.trimmed().replace("`", ""));
-    return open < 0 || close < open ? QByteArrayList() : names;
-}
-
 } // namespace
 
 StoredSchema StoredSchema::of(SqliteConnection& connection)
@@ -77,15 +64,7 @@ Table::Table(const QByteArray& name, const QByteArrayList& columns, const QByteA
     , insertSql("insert or replace into " + name + " (" + joined(columns) + ", Id) values (" +
                 QByteArray("?, ").repeated(columns.size()) + "nullif(?, 0))")
     , updateSql("update " + name + " set " + joined(columns, " = ?") + " where Id = ?")
-    , inOrderSql("select " + joined(columns) + ", Id from " + name + " order by Id")
 {
-    for (const QByteArray& index : indexes) {
-        QList<qsizetype> key;
-        for (const QByteArray& column : uniqueColumns(index))
-            key.append(columns.indexOf(column));
-        if (!key.isEmpty() && !key.contains(-1))
-            uniqueKeys.append(key);
-    }
 }
 
 bool Table::create(SqliteConnection& connection, const StoredSchema& stored) const
@@ -106,7 +85,27 @@ bool Table::create(SqliteConnection& connection, const StoredSchema& stored) con
             if (!stored.indexes.contains(indexName(index)))
                 connection.execute(index);
         }
+        uniqueKeys = uniqueKeysIn(connection);
     });
+}
+
+QList<QList<qsizetype>> Table::uniqueKeysIn(SqliteConnection& connection) const
+{
+    const auto rows = connection.query("select list.name, info.name from pragma_index_list(?) as list "
+                                       "join pragma_index_info(list.name) as info "
+                                       "where list.`unique` order by list.seq, info.seqno",
+                                       SqlValues{QString(name)});
+    QList<QList<qsizetype>> keys;
+    QString index;
+    for (const SqlValues& row : rows.value_or(QList<SqlValues>())) {
+        if (keys.isEmpty() || row.value(0).text() != index)
+            keys.emplaceBack();
+        index = row.value(0).text();
+        keys.last().append(columns.indexOf(row.value(1).text().toUtf8()));
+    }
+    // An index on an expression has no column to compare.
+    keys.removeIf([](const QList<qsizetype>& key) { return key.contains(-1); });
+    return keys;
 }
 
 QList<SqlValues> Table::select(const QByteArray& criteria, const SqlValues& values) const
@@ -207,17 +206,6 @@ QHash<qint64, qint64> Table::idsTakenOver(const QList<qint64>& ids, const SqlVal
         }
     }
     return takenOver;
-}
-
-bool Table::holdsOnly(const SqlValues& rows) const
-{
-    SqliteConnection* const connection = this->connection();
-    if (!connection || rows.size() % columns.size() != 0)
-        return false;
-    const auto next = connection->query("select coalesce((select seq from sqlite_sequence where name = ?), 0)",
-                                        SqlValues{QString(name)});
-    return next && next->value(0).value(0) == SqlValue(rows.size() / columns.size()) &&
-           connection->yieldsNumberedRows(inOrderSql, rows, columns.size());
 }
 
 bool Table::update(qint64 id, SqlValues values) const

@@ -26,7 +26,7 @@ public:
     Table(const QByteArray& name, const QByteArrayList& columns, const QByteArrayList& indexes);
 
     /// Makes the table, or adds the columns that an older one lacks, and makes its missing indexes. What the file
-    /// holds already is not made again.
+    /// holds already is not made again. Then reads the unique indexes that the file holds for it.
     bool create(SqliteConnection& connection, const StoredSchema& stored) const;
 
     /// Rows of `Id` followed by the columns.
@@ -47,9 +47,6 @@ public:
     /// that now holds its key; `rows` are the written rows' values, one row after the other, in the order of `ids`.
     bool hasUniqueKeys() const { return !uniqueKeys.isEmpty(); }
     QHash<qint64, qint64> idsTakenOver(const QList<qint64>& ids, const SqlValues& rows) const;
-    /// Whether the table's only rows are these, given as in `insertNew`, numbered from 1 in their order, and the next
-    /// new row would take the id after the last: what `removeAll` and `insertNew` of them would leave.
-    bool holdsOnly(const SqlValues& rows) const;
     bool update(qint64 id, SqlValues values) const;
     bool updateColumn(qint64 id, const QByteArray& column, const SqlValue& value) const;
     bool remove(const QByteArray& criteria, const SqlValues& values) const;
@@ -68,12 +65,15 @@ private:
     QByteArray name;
     QByteArrayList columns;
     QByteArrayList indexes;
-    /// The positions among the columns of each unique index's columns.
-    QList<QList<qsizetype>> uniqueKeys;
+    /// The unique indexes that the open file holds for the table, as SQLite gives them.
+    QList<QList<qsizetype>> uniqueKeysIn(SqliteConnection& connection) const;
+
+    /// The positions among the columns of each unique index's columns, read from the file that the table was last
+    /// made in.
+    mutable QList<QList<qsizetype>> uniqueKeys;
     QByteArray selectSql;
     QByteArray insertSql;
     QByteArray updateSql;
-    QByteArray inOrderSql;
     /// Made when first needed: most tables never take more than a few rows at once.
     mutable std::array<QByteArray, 7> insertNewSqls;
 };
