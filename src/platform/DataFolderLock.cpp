@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,14 +89,31 @@ DataFolderLock::Found DataFolderLock::examine()
         return Found::Stuck;
     if (!S_ISREG(found.st_mode))
         return Found::NotAFile;
-    // A running copy keeps its lock locked for as long as it runs; the system lets go of it when the copy ends.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (isHeldByAnotherProcess(descriptor))
         return Found::Running;
     // Where the file system keeps no such locks, the process that the lock names tells.
     if (namesARunningCopy())
         return Found::Running;
-    // Removed while it is locked here: a copy that starts meanwhile finds it held, and keeps off.
-    return ::unlink(name.constData()) == 0 ? Found::Removed : Found::Stuck;
+    // Removed while it is locked here, unless another copy has already put a lock of its own in its place.
+    struct stat there {};
+    if (::stat(name.constData(), &there) != 0)
+        return errno == ENOENT ? Found::Removed : Found::Stuck;
+    if (there.st_dev != found.st_dev || there.st_ino != found.st_ino)
+        return Found::Removed;
+    return ::unlink(name.constData()) == 0 || errno == ENOENT ? Found::Removed : Found::Stuck;
+}
+
+/// Whether another process keeps the file locked. A running copy keeps its lock locked for as long as it runs, and
+/// the system lets go of it when the copy ends; a copy that starts at the same time holds it only for the moment it
+/// looks, as this one does.
+bool DataFolderLock::isHeldByAnotherProcess(int descriptor)
+{
+    for (int look = 0; look < 10; ++look) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 bool DataFolderLock::namesARunningCopy()

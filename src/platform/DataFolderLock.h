@@ -40,6 +40,7 @@ private:
     State take();
     enum class Found { Nothing, Removed, Running, NotAFile, Stuck };
     Found examine();
+    static bool isHeldByAnotherProcess(int descriptor);
     bool namesARunningCopy();
 
     QLockFile file;
