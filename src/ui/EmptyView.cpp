@@ -57,8 +57,7 @@ EmptyView::EmptyView(QWidget* notice)
     failureLabel->setTextColor(theme::detail);
     cover(this, content);
     pin(failureView,
-        column({.spacing = 14, .align = Align::Center},
-               {failureImage, failureLabel, withSize(retryButton, 120, 36)}),
+        column({.spacing = 14, .align = Align::Center}, {failureImage, failureLabel, withSize(retryButton, 120, 36)}),
         {.left = 20, .right = 20, .offset = {0, -30}});
     cover(this, failureView);
     failureView->hide();
