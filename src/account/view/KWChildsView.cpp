@@ -102,10 +102,10 @@ TableSection KWChildsView::childrenSection(const QStringList& names)
         // Until a list has come there is no child to show, and a load that failed says so in the row's place.
         const auto unknown = [](int) {
             auto* cell = new KWTableViewCell;
-            fill(cell, withHeight(new EmptyView(EmptyView::Content{}), 150));
+            fill(cell, new EmptyView(EmptyView::Content{}));
             return cell;
         };
-        return titled("我的孩子", {.rowCount = 1, .cell = unknown});
+        return titled("我的孩子", {.rowCount = 1, .cell = unknown, .heightForRow = [](int) { return 150; }});
     }
     return titled(
         offersChoice ? "选择孩子" : "我的孩子",
