@@ -189,14 +189,6 @@ bool KWRequestGate::advanceOneStep()
         send(job);
         return true;
     }
-
-    if (returnsSoon && !isMoving) {
-        returnsSoon = false;
-        if (needsReturn()) {
-            restoreChild(true);
-            return true;
-        }
-    }
     return false;
 }
 
@@ -293,14 +285,22 @@ KWSessionState::Outcome KWRequestGate::outcomeOf(const Job& job) const
     return Outcome::Taken;
 }
 
-// A reply of a former session says nothing of the one in use.
-void KWRequestGate::settle(const Job& job, const std::optional<VODCookieProperties>& formerCookie)
+// A reply says nothing of the session in use when it speaks of another: a reply of a former session, or a session
+// reply that brought a session of its own, which the application put away for the former one.
+bool KWRequestGate::speaksOfSessionInUse(const Job& job) const
 {
     if (!job.isOfCurrentSession)
-        return;
-    if (job.role.change != KWSessionChange::Opens && job.sessionAtReply != currentSession())
-        return;
-    session = session.after(job.role.change, outcomeOf(job), namedChild(job.request, job.response));
+        return false;
+    if (job.sessionAtReply == currentSession())
+        return true;
+    const bool putAway = job.sessionAtReply != job.sessionSentWith && job.sessionSentWith == currentSession();
+    return job.role.change == KWSessionChange::Opens && !putAway;
+}
+
+void KWRequestGate::settle(const Job& job, const std::optional<VODCookieProperties>& formerCookie)
+{
+    if (speaksOfSessionInUse(job))
+        session = session.after(job.role.change, outcomeOf(job), namedChild(job.request, job.response));
     if (!needsReturn())
         return;
 
@@ -310,7 +310,6 @@ void KWRequestGate::settle(const Job& job, const std::optional<VODCookieProperti
         account->cookieProperty = *formerCookie;
     // What overlapped may have been answered for the other child.
     dropIf([](const Job& other) { return isChildsWork(other.role) && other.state != State::Held; });
-    returnsSoon = true;
 }
 
 void KWRequestGate::reLogin(const VODResponse& expiry)
@@ -478,7 +477,6 @@ void KWRequestGate::dropForNewOwner()
 // last one is void.
 void KWRequestGate::startAfresh()
 {
-    returnsSoon = false;
     dropIf([](const Job& job) { return job.repair != Repair::None || job.role.renews; });
     const QString child = center().studentId();
     session = center().account() && !child.isEmpty() ? KWSessionState::known(child) : KWSessionState::unknown();

@@ -30,7 +30,8 @@
 /// - A child's request is sent only while the session is known to serve the child on show, and while no request that
 ///   may move the session is under way; a child's reply that overlaps one waits for its outcome.
 /// - When the session may serve another child, the child's replies that overlapped are dropped, and the session is
-///   first brought back to the child on show by a step of the gate's own; nothing else is sent until it is back.
+///   brought back to the child on show by a step of the gate's own before the next child's request; nothing else is
+///   sent until it is back.
 /// - A request that finds the session expired waits for the one silent re-login, which also brings the new session
 ///   back to the child on show, and is then sent once more.
 /// - The gate's own steps have a deadline of `repairDeadline`. Past it, or when a step fails or is dropped, the
@@ -101,6 +102,7 @@ private:
     void receive(quint64 id, const VODResponse& response);
     void finish(JobIterator position);
     KWSessionState::Outcome outcomeOf(const Job& job) const;
+    bool speaksOfSessionInUse(const Job& job) const;
     void settle(const Job& job, const std::optional<VODCookieProperties>& formerCookie);
 
     void reLogin(const VODResponse& expiry);
@@ -122,7 +124,5 @@ private:
     std::list<Job> dropped;
     quint64 lastId = 0;
     KWSessionState session = KWSessionState::unknown();
-    /// The session is to be brought back to the child on show even if nothing waits to be sent.
-    bool returnsSoon = false;
     QTimer repairTimer;
 };
