@@ -174,7 +174,8 @@ bool KWRequestGate::advanceOneStep()
     for (Job& job : jobs) {
         if (job.state != State::Held)
             continue;
-        const bool isAccountsOwn = job.role.owner == KWRequestOwner::Account && job.role.change == KWSessionChange::None;
+        const bool isAccountsOwn =
+            job.role.owner == KWRequestOwner::Account && job.role.change == KWSessionChange::None;
         if (isAccountsOwn) {
             send(job);
             return true;
@@ -317,8 +318,7 @@ void KWRequestGate::reLogin(const VODResponse& expiry)
     const KWAccountPerferenceSetting* login = center().accountPerferenceSetting();
     if (!login || login->userInputLoginName.isEmpty())
         return failJobs(State::Held, expiry);
-    startRepair(KWSessionRequest::session(login->userInputLoginName, login->userInputPassword, true),
-                Repair::ReLogin);
+    startRepair(KWSessionRequest::session(login->userInputLoginName, login->userInputPassword, true), Repair::ReLogin);
 }
 
 void KWRequestGate::restoreChild(bool mayReLogin)

@@ -47,9 +47,8 @@ TEST_F(ReLoginTest, AFailedReLoginFailsTheRequestWithItsErrorAndLeavesTheSession
 {
     service.expireSessions();
     // Once a re-login has failed, the next child's request first brings the session back to the child.
-    const std::pair<int, QStringList> attempts[]{{10001, {childPath, sessionPath}},
-                                                 {3001, {tokenPath, sessionPath}},
-                                                 {9000, {tokenPath, sessionPath}}};
+    const std::pair<int, QStringList> attempts[]{
+        {10001, {childPath, sessionPath}}, {3001, {tokenPath, sessionPath}}, {9000, {tokenPath, sessionPath}}};
     for (const auto& [code, paths] : attempts) {
         service.clearRequests();
         service.once(sessionPath).failWith(code);

@@ -24,8 +24,7 @@ void failSwitchAfterTheMove(demo::DemoService& service, const QString& child, bo
 // The transport would wait a minute; the requests that wait for the gate's own step fail long before.
 TEST_F(SessionRepairTest, AHangingRepairFailsTheHeldRequestsAndTheNextRequestRepairsAnew)
 {
-    const std::pair<const char*, QString> hangs[]{{"a return to the child", tokenPath},
-                                                  {"a re-login", sessionPath}};
+    const std::pair<const char*, QString> hangs[]{{"a return to the child", tokenPath}, {"a re-login", sessionPath}};
     for (const auto& [name, hanging] : hangs) {
         SCOPED_TRACE(name);
         signIn();
@@ -97,8 +96,9 @@ TEST_F(ActivationTest, TheChainSendsExactlyItsTwoRequestsWhateverItsRepliesSay)
         {"as the service answers", [] {}},
         {"a session reply that keeps the cookie",
          [&] {
-             service.once(sessionPath).answerData(QJsonObject{
-                 {"userId", account().userId}, {"studentId", child()}, {"studentName", "名"}, {"roleType", 2}});
+             service.once(sessionPath)
+                 .answerData(QJsonObject{
+                     {"userId", account().userId}, {"studentId", child()}, {"studentName", "名"}, {"roleType", 2}});
          }},
         {"an activation reply without data",
          [&] { service.once("PUT /v1/user/phone").transformData([](const QJsonValue&) { return QJsonValue(); }); }},
