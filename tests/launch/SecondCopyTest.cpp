@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QThread>
 #include <QTcpServer>
+#include <QThread>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -174,8 +174,9 @@ TEST_F(SecondCopy, OfTwoCopiesCaughtBetweenMakingTheLockAndLockingItOnlyOneHolds
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLMARK_BASE_URL", service.url());
     delayed->setProcessEnvironment(environment);
-    delayed->start("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e",
-                              "inject=flock:delay_enter=300000", QCoreApplication::applicationDirPath() + "/quillmark"});
+    delayed->start("strace",
+                   {"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:delay_enter=300000",
+                    QCoreApplication::applicationDirPath() + "/quillmark"});
     ASSERT_TRUE(delayed->waitForStarted());
     copies.append(delayed);
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(home + "/quillmark.lock"); }, 5s));
