@@ -41,6 +41,16 @@ protected:
     {
         return {app->controller.tabBarController(), [this] { settle(); }};
     }
+
+    /// Signs in, opens the route's screen and gives the layer in front.
+    QWidget* openScreen()
+    {
+        launchSignedIn();
+        GetParam().before(driver());
+        GetParam().tap(driver());
+        settle();
+        return app->window.frontView();
+    }
 };
 
 TEST_P(KeysOfEveryPage, ScrollItsListAsOnADesktop)
@@ -86,11 +96,7 @@ QList<KWTableViewCell*> openingRows(QWidget* layer)
 
 TEST_P(KeysOfEveryPage, ReachEveryListsRowsWithTabAndTheArrowsAndOpenThemWithEnter)
 {
-    launchSignedIn();
-    GetParam().before(driver());
-    GetParam().tap(driver());
-    settle();
-    QWidget* layer = app->window.frontView();
+    QWidget* layer = openScreen();
     const QList<KWTableViewCell*> rows = openingRows(layer);
     if (rows.isEmpty())
         GTEST_SKIP() << "no row here opens anything";
@@ -141,11 +147,7 @@ std::pair<Button*, Button*> arrowsOf(QWidget* layer)
 
 TEST_P(KeysOfEveryPage, TurnEveryPageViewWithArrowButtonsOnLeftAndRight)
 {
-    launchSignedIn();
-    GetParam().before(driver());
-    GetParam().tap(driver());
-    settle();
-    QWidget* layer = app->window.frontView();
+    QWidget* layer = openScreen();
     // A page view further down the screen comes into sight as the page scrolls.
     auto [left, right] = arrowsOf(layer);
     for (int step = 0; step < 40 && !(left && right); ++step) {
