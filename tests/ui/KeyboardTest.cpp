@@ -6,6 +6,7 @@
 #include "launch/KWTabBarController.h"
 #include "launch/KWTutorialView.h"
 #include "score/view/KWScoreQueryDetailCell.h"
+#include "ui/Ancestors.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWEditableAlertView.h"
 #include "ui/KWTableViewCell.h"
@@ -251,6 +252,54 @@ TEST_P(KeysOfEveryPage, TabVisitsOnlyThePageThatAPagerShows)
             }
         }
     }
+}
+
+/// The views in sight that a tap opens, explains or chooses something with, other than a backdrop as large as the
+/// layer and the parts of a control that takes the focus as a whole.
+QWidgetList tapTargets(QWidget* layer)
+{
+    QWidgetList targets = layer->findChildren<QWidget*>();
+    targets.removeIf([layer](const QWidget* view) {
+        const auto* tap = view->findChild<TapRecognizer*>(QString(), Qt::FindDirectChildrenOnly);
+        return !tap || !tap->action || !view->isVisible() || !view->isEnabled() || view->visibleRegion().isEmpty() ||
+               view->size() == layer->size() || qobject_cast<const TextField*>(view) ||
+               enclosing<SegmentedControl>(view) || enclosing<TextField>(view);
+    });
+    return targets;
+}
+
+TEST_P(KeysOfEveryPage, ReachEveryTapTargetWithTabAndPressItWithEnter)
+{
+    QWidget* layer = openScreen();
+    const QWidgetList targets = tapTargets(layer);
+    if (targets.isEmpty())
+        GTEST_SKIP() << "nothing to tap";
+    QSet<const QWidget*> reached;
+    for (int stop = 0; stop < 120 && reached.size() < targets.size(); ++stop) {
+        gui::pressKey(Qt::Key_Tab);
+        if (targets.contains(QApplication::focusWidget()))
+            reached.insert(QApplication::focusWidget());
+    }
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(QString("%1 \"%2\"").arg(target->metaObject()->className(), gui::textOf(target)).toStdString());
+        EXPECT_TRUE(reached.contains(target)) << "Tab never reaches it";
+    }
+    // The first one reached shows its ring, and Enter taps it.
+    const auto first = std::ranges::find_if(targets, [&reached](QWidget* target) { return reached.contains(target); });
+    if (first == targets.end())
+        return;
+    QWidget* target = *first;
+    target->setFocus(Qt::TabFocusReason);
+    settle();
+    const QImage focused = target->grab().toImage();
+    target->clearFocus();
+    settle();
+    EXPECT_NE(focused, target->grab().toImage()) << "the focus shows as a ring";
+    target->setFocus(Qt::TabFocusReason);
+    bool tapped = false;
+    QObject::connect(TapRecognizer::of(target), &TapRecognizer::tapped, [&tapped] { tapped = true; });
+    gui::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(tapped);
 }
 
 /// The main screens, and the practice's analyses, which a report opens.
