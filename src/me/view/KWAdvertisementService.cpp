@@ -16,9 +16,8 @@
 
 using namespace std::chrono_literals;
 
-/// The picture, which grows to twice its size while it fades. One still being loaded is waited for when the window
-/// first draws, so that it overlaps all of the launch's work up to its first frame, and the home page never shows
-/// without it.
+/// The picture, which grows to twice its size while it fades. It shows once its loading has ended, which the GUI thread
+/// never waits for: a launch whose picture is not ready draws its first frame without it.
 ///
 /// A picture without a transparent pixel hides all that lies beneath it, so until it fades the window draws nothing
 /// of what it covers: a launch shows its first frame without painting the home page that no one sees yet.
@@ -29,19 +28,17 @@ public:
         , loading(std::move(loading))
     {
         setObjectName("advertisementView");
+        polling->setInterval(10ms);
+        connect(polling, &QTimer::timeout, this, [this] { resolve(); });
     }
 
-    /// Whether there is a picture, once its loading has ended.
-    bool resolve()
+    /// Shows the picture once it is loaded, and leaves when it proves to be none.
+    void showWhenLoaded()
     {
-        if (loading.valid()) {
-            const AdvertisementStore::Prepared prepared = loading.get();
-            if (!prepared.picture.isNull()) {
-                setImage(Image(prepared.picture, prepared.sourceSize));
-                isOpaque = !prepared.picture.hasAlphaChannel();
-            }
+        if (!resolve()) {
+            hide();
+            polling->start();
         }
-        return !image().isNull();
     }
 
     /// Settles, as the window is about to draw its first frame, whether the picture hides what lies beneath it.
@@ -64,24 +61,44 @@ protected:
         // The window draws whatever is due when it handles this event, after the layouts have settled.
         if (event->type() == QEvent::UpdateRequest) {
             watched->removeEventFilter(this);
-            setCovering(resolve() && isOpaque && scale == 1 && covers());
+            setCovering(isVisible() && isOpaque && scale == 1 && covers());
         }
         return false;
     }
 
 private:
+    /// Whether the loading has ended, taking its picture if so.
+    bool resolve()
+    {
+        if (loading.valid() && loading.wait_for(0s) != std::future_status::ready)
+            return false;
+        polling->stop();
+        if (loading.valid()) {
+            const AdvertisementStore::Prepared prepared = loading.get();
+            if (prepared.picture.isNull()) {
+                removeView(this);
+                return true;
+            }
+            setImage(Image(prepared.picture, prepared.sourceSize));
+            isOpaque = !prepared.picture.hasAlphaChannel();
+            setCovering(isOpaque && scale == 1 && covers());
+            show();
+        }
+        return true;
+    }
+
     bool covers() const { return imageRect(image().size(), size(), ContentMode::AspectFill).contains(QRectF(rect())); }
     void setCovering(bool covering) { setAttribute(Qt::WA_OpaquePaintEvent, covering); }
 
     void paintContent(QPainter& painter) override
     {
-        resolve();
         painter.translate(QRectF(rect()).center() * (1 - scale));
         painter.scale(scale, scale);
         ImageView::paintContent(painter);
     }
 
     std::future<AdvertisementStore::Prepared> loading;
+    QTimer* const polling = new QTimer(this);
     bool isOpaque = false;
     qreal scale = 1;
 };
@@ -110,10 +127,16 @@ ForScreen forScreen()
             }};
 }
 
-/// Loads the stored picture as the screen draws it.
-std::function<AdvertisementStore::Prepared()> loadingForScreen()
+/// Loads the stored picture as the screen draws it, on a worker. Unlike one of `std::async`, the loading's end is not
+/// waited for when it is dropped.
+std::future<AdvertisementStore::Prepared> loadingForScreen()
 {
-    return [screen = forScreen()] { return AdvertisementStore::preparedImage(screen.purpose, screen.prepare); };
+    auto promise = std::make_shared<std::promise<AdvertisementStore::Prepared>>();
+    std::future<AdvertisementStore::Prepared> loading = promise->get_future();
+    QThreadPool::globalInstance()->start([promise, screen = forScreen()] {
+        promise->set_value(AdvertisementStore::preparedImage(screen.purpose, screen.prepare));
+    });
+    return loading;
 }
 
 /// A loading started before the window, with the purpose that it prepares the picture for.
@@ -128,13 +151,6 @@ EarlyLoading& earlyLoading()
     return early;
 }
 
-std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepared& prepared)
-{
-    std::promise<AdvertisementStore::Prepared> promise;
-    promise.set_value(prepared);
-    return promise.get_future();
-}
-
 } // namespace
 
 // Loading the full-screen picture is the slowest step of a launch, so it runs on a worker while the screens are built.
@@ -145,13 +161,13 @@ KWAdvertisementService::KWAdvertisementService()
     if (EarlyLoading& early = earlyLoading(); early.loading.valid() && early.purpose == forScreen().purpose)
         loading = std::move(early.loading);
     else if (isShownAtThisLaunch())
-        loading = std::async(std::launch::async, loadingForScreen());
+        loading = loadingForScreen();
 }
 
 void KWAdvertisementService::startLoading()
 {
     if (isShownAtThisLaunch())
-        earlyLoading() = {forScreen().purpose, std::async(std::launch::async, loadingForScreen())};
+        earlyLoading() = {forScreen().purpose, loadingForScreen()};
 }
 
 KWAdvertisementService::~KWAdvertisementService()
@@ -170,20 +186,10 @@ void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAc
     if (!isShownAtThisLaunch())
         return;
     std::future<AdvertisementStore::Prepared> picture = std::exchange(loading, {});
-    if (!picture.valid() || picture.wait_for(0s) == std::future_status::ready) {
-        const AdvertisementStore::Prepared prepared = picture.valid() ? picture.get() : loadingForScreen()();
-        if (prepared.picture.isNull())
-            return;
-        picture = loaded(prepared);
-    }
-    imageView = new PictureView(std::move(picture));
-    // A picture that proves to be none leaves, at the latest by the end of this turn of the event loop.
-    QTimer::singleShot(0, imageView, [this] {
-        if (!imageView->resolve())
-            removeView(imageView);
-    });
+    imageView = new PictureView(picture.valid() ? std::move(picture) : loadingForScreen());
     onTap(imageView, [this, tapAction = std::move(tapAction)] { didTap(tapAction); });
     PhoneWindow::keyWindow()->present(imageView, PhoneWindow::Layer::Alert);
+    imageView->showWhenLoaded();
     imageView->coverOnceDrawn();
     showing.start(2500ms, [this] {
         if (!isTapped)

@@ -13,6 +13,7 @@
 #include "ui/KWAlertView.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 AppTest::AppTest(demo::Options options)
     : ServiceTest(options)
@@ -36,6 +37,12 @@ void AppTest::launch(const Json& notification)
     app = std::make_unique<AppDelegate>(notification);
     app->window.activateWindow();
     ASSERT_TRUE(waitUntil([this] { return app->window.isActiveWindow(); }));
+    // The advertisement shows once its picture is loaded, which the launch does not wait for; until then it polls.
+    ASSERT_TRUE(waitUntil([this] {
+        const auto* advertisement = app->window.findChild<QWidget*>("advertisementView");
+        const auto* polling = advertisement ? advertisement->findChild<QTimer*>() : nullptr;
+        return !polling || !polling->isActive();
+    }));
     settle();
 }
 
