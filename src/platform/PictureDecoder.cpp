@@ -125,8 +125,11 @@ public:
     {
         const QMutexLocker locked(&state);
         isShutDown = true;
-        if (process > 0)
+        if (process > 0) {
             ::kill(process, SIGKILL);
+            ::waitpid(process, nullptr, 0);
+            process = -1;
+        }
         // Wakes a decode that waits for the process; it then closes the socket.
         if (socket >= 0)
             ::shutdown(socket, SHUT_RDWR);
