@@ -16,9 +16,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QThreadPool>
-#include <QTimer>
 
 using namespace testing;
 
@@ -245,8 +245,7 @@ TEST_F(Advertisement, ALaunchDrawsWithoutAPictureStillLoadingAndNeverWaitsForIt)
     app->window.activateWindow();
     const auto isLoading = [this] {
         const auto* view = app->window.findChild<QWidget*>("advertisementView");
-        const auto* polling = view ? view->findChild<QTimer*>() : nullptr;
-        return polling && polling->isActive();
+        return view && view->findChild<QFutureWatcherBase*>();
     };
     EXPECT_TRUE(waitUntil([&] { return paints.count > 0; }));
     EXPECT_TRUE(isLoading());

@@ -11,6 +11,8 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -23,22 +25,22 @@ using namespace std::chrono_literals;
 /// of what it covers: a launch shows its first frame without painting the home page that no one sees yet.
 class KWAdvertisementService::PictureView : public ImageView {
 public:
-    explicit PictureView(std::future<AdvertisementStore::Prepared> loading)
+    explicit PictureView(QFuture<AdvertisementStore::Prepared> loading)
         : ImageView({}, ContentMode::AspectFill)
         , loading(std::move(loading))
     {
         setObjectName("advertisementView");
-        polling->setInterval(10ms);
-        connect(polling, &QTimer::timeout, this, [this] { resolve(); });
     }
 
     /// Shows the picture once it is loaded, and leaves when it proves to be none.
     void showWhenLoaded()
     {
-        if (!resolve()) {
-            hide();
-            polling->start();
-        }
+        if (resolve())
+            return;
+        hide();
+        waiting = new QFutureWatcher<AdvertisementStore::Prepared>(this);
+        connect(waiting, &QFutureWatcherBase::finished, this, [this] { resolve(); });
+        waiting->setFuture(loading);
     }
 
     /// Settles, as the window is about to draw its first frame, whether the picture hides what lies beneath it.
@@ -61,7 +63,7 @@ protected:
         // The window draws whatever is due when it handles this event, after the layouts have settled.
         if (event->type() == QEvent::UpdateRequest) {
             watched->removeEventFilter(this);
-            setCovering(isVisible() && isOpaque && scale == 1 && covers());
+            resolve();
         }
         return false;
     }
@@ -70,20 +72,24 @@ private:
     /// Whether the loading has ended, taking its picture if so.
     bool resolve()
     {
-        if (loading.valid() && loading.wait_for(0s) != std::future_status::ready)
-            return false;
-        polling->stop();
-        if (loading.valid()) {
-            const AdvertisementStore::Prepared prepared = loading.get();
-            if (prepared.picture.isNull()) {
-                removeView(this);
-                return true;
-            }
-            setImage(Image(prepared.picture, prepared.sourceSize));
-            isOpaque = !prepared.picture.hasAlphaChannel();
-            setCovering(isOpaque && scale == 1 && covers());
-            show();
+        if (isResolved || !loading.isFinished())
+            return isResolved;
+        isResolved = true;
+        // It may be the one telling of the end, so it leaves once it has told.
+        if (QObject* told = std::exchange(waiting, nullptr)) {
+            told->setParent(nullptr);
+            told->deleteLater();
         }
+        const AdvertisementStore::Prepared prepared = loading.result();
+        loading = {};
+        if (prepared.picture.isNull()) {
+            removeView(this);
+            return true;
+        }
+        setImage(Image(prepared.picture, prepared.sourceSize));
+        isOpaque = !prepared.picture.hasAlphaChannel();
+        setCovering(isOpaque && scale == 1 && covers());
+        show();
         return true;
     }
 
@@ -97,8 +103,10 @@ private:
         ImageView::paintContent(painter);
     }
 
-    std::future<AdvertisementStore::Prepared> loading;
-    QTimer* const polling = new QTimer(this);
+    QFuture<AdvertisementStore::Prepared> loading;
+    /// Tells of the loading's end while the picture is not yet shown.
+    QFutureWatcher<AdvertisementStore::Prepared>* waiting = nullptr;
+    bool isResolved = false;
     bool isOpaque = false;
     qreal scale = 1;
 };
@@ -127,14 +135,16 @@ ForScreen forScreen()
             }};
 }
 
-/// Loads the stored picture as the screen draws it, on a worker. Unlike one of `std::async`, the loading's end is not
-/// waited for when it is dropped.
-std::future<AdvertisementStore::Prepared> loadingForScreen()
+/// Loads the stored picture as the screen draws it, on a worker. The loading's end is not waited for when it is
+/// dropped.
+QFuture<AdvertisementStore::Prepared> loadingForScreen()
 {
-    auto promise = std::make_shared<std::promise<AdvertisementStore::Prepared>>();
-    std::future<AdvertisementStore::Prepared> loading = promise->get_future();
+    auto promise = std::make_shared<QPromise<AdvertisementStore::Prepared>>();
+    QFuture<AdvertisementStore::Prepared> loading = promise->future();
+    promise->start();
     QThreadPool::globalInstance()->start([promise, screen = forScreen()] {
-        promise->set_value(AdvertisementStore::preparedImage(screen.purpose, screen.prepare));
+        promise->addResult(AdvertisementStore::preparedImage(screen.purpose, screen.prepare));
+        promise->finish();
     });
     return loading;
 }
@@ -142,7 +152,7 @@ std::future<AdvertisementStore::Prepared> loadingForScreen()
 /// A loading started before the window, with the purpose that it prepares the picture for.
 struct EarlyLoading {
     QString purpose;
-    std::future<AdvertisementStore::Prepared> loading;
+    QFuture<AdvertisementStore::Prepared> loading;
 };
 
 EarlyLoading& earlyLoading()
@@ -158,8 +168,8 @@ KWAdvertisementService::KWAdvertisementService()
 {
     // The window's scale is the screen's, but where the window lies on another screen; a loading for another scale
     // is left to end by itself.
-    if (EarlyLoading& early = earlyLoading(); early.loading.valid() && early.purpose == forScreen().purpose)
-        loading = std::move(early.loading);
+    if (EarlyLoading& early = earlyLoading(); early.loading.isValid() && early.purpose == forScreen().purpose)
+        loading = std::exchange(early.loading, {});
     else if (isShownAtThisLaunch())
         loading = loadingForScreen();
 }
@@ -185,8 +195,8 @@ void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAc
 {
     if (!isShownAtThisLaunch())
         return;
-    std::future<AdvertisementStore::Prepared> picture = std::exchange(loading, {});
-    imageView = new PictureView(picture.valid() ? std::move(picture) : loadingForScreen());
+    QFuture<AdvertisementStore::Prepared> picture = std::exchange(loading, {});
+    imageView = new PictureView(picture.isValid() ? picture : loadingForScreen());
     onTap(imageView, [this, tapAction = std::move(tapAction)] { didTap(tapAction); });
     PhoneWindow::keyWindow()->present(imageView, PhoneWindow::Layer::Alert);
     imageView->showWhenLoaded();

@@ -12,8 +12,8 @@
 #include "platform/Preferences.h"
 #include "ui/KWAlertView.h"
 
+#include <QFutureWatcher>
 #include <QThreadPool>
-#include <QTimer>
 
 AppTest::AppTest(demo::Options options)
     : ServiceTest(options)
@@ -37,11 +37,11 @@ void AppTest::launch(const Json& notification)
     app = std::make_unique<AppDelegate>(notification);
     app->window.activateWindow();
     ASSERT_TRUE(waitUntil([this] { return app->window.isActiveWindow(); }));
-    // The advertisement shows once its picture is loaded, which the launch does not wait for; until then it polls.
+    // The advertisement shows once its picture is loaded, which the launch does not wait for; until then it waits for
+    // its end.
     ASSERT_TRUE(waitUntil([this] {
         const auto* advertisement = app->window.findChild<QWidget*>("advertisementView");
-        const auto* polling = advertisement ? advertisement->findChild<QTimer*>() : nullptr;
-        return !polling || !polling->isActive();
+        return !advertisement || !advertisement->findChild<QFutureWatcherBase*>();
     }));
     settle();
 }
