@@ -32,11 +32,10 @@ public:
         setObjectName("advertisementView");
     }
 
-    /// Shows the picture once it is loaded, and leaves when it proves to be none.
+    /// Shows the picture once it is loaded, and leaves when it proves to be none: as the window is about to draw, or as
+    /// the loading ends, whichever comes first, both after the window has laid it out.
     void showWhenLoaded()
     {
-        if (resolve())
-            return;
         hide();
         waiting = new QFutureWatcher<AdvertisementStore::Prepared>(this);
         connect(waiting, &QFutureWatcherBase::finished, this, [this] { resolve(); });
