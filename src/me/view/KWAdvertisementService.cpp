@@ -32,10 +32,13 @@ public:
         setObjectName("advertisementView");
     }
 
-    /// Shows the picture once it is loaded, and leaves when it proves to be none: as the window is about to draw, or as
-    /// the loading ends, whichever comes first, both after the window has laid it out.
+    /// Shows the picture once it is loaded, and leaves when it proves to be none: at once when the loading has ended,
+    /// and otherwise as the window is about to draw or as the loading ends, whichever comes first. One shown before the
+    /// first frame hides what it covers in that frame.
     void showWhenLoaded()
     {
+        if (resolve())
+            return;
         hide();
         waiting = new QFutureWatcher<AdvertisementStore::Prepared>(this);
         connect(waiting, &QFutureWatcherBase::finished, this, [this] { resolve(); });
