@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -195,17 +196,43 @@ private:
     bool isShutDown = false;
 };
 
-/// Holds a decode to its budget: the CPU time from now on, and the memory of the whole process.
-void limitTheNextDecode()
-{
-    rusage used{};
-    ::getrusage(RUSAGE_SELF, &used);
-    const rlim_t seconds = rlim_t(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 1);
-    rlimit cpu{};
-    ::getrlimit(RLIMIT_CPU, &cpu);
-    cpu.rlim_cur = std::min(seconds + cpuSeconds, cpu.rlim_max);
-    ::setrlimit(RLIMIT_CPU, &cpu);
-}
+/// Holds each decode to its budget of CPU time: a timer on the process's CPU clock ends it with SIGXCPU, as the
+/// limit on the whole process's CPU time, a second later, does where the timer cannot be had.
+class CpuBudget {
+public:
+    CpuBudget()
+    {
+        sigevent expiry{};
+        expiry.sigev_notify = SIGEV_SIGNAL;
+        expiry.sigev_signo = SIGXCPU;
+        hasTimer = ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &expiry, &timer) == 0;
+    }
+
+    void start()
+    {
+        rusage used{};
+        ::getrusage(RUSAGE_SELF, &used);
+        rlimit cpu{};
+        ::getrlimit(RLIMIT_CPU, &cpu);
+        const auto seconds = rlim_t(used.ru_utime.tv_sec + used.ru_stime.tv_sec + 1);
+        cpu.rlim_cur = std::min(seconds + cpuSeconds + 1, cpu.rlim_max);
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        set(cpuSeconds);
+    }
+
+    void stop() { set(0); }
+
+private:
+    void set(int seconds)
+    {
+        const itimerspec budget{.it_interval = {}, .it_value = {.tv_sec = seconds, .tv_nsec = 0}};
+        if (hasTimer)
+            ::timer_settime(timer, 0, &budget, nullptr);
+    }
+
+    timer_t timer{};
+    bool hasTimer = false;
+};
 
 } // namespace
 
@@ -228,6 +255,7 @@ int serve(int socket)
     // A picture of the largest size at 16 bits a channel, which the reader allocates before it converts it.
     QImageReader::setAllocationLimit(int(imageCodec::maxPixels * 8 / (1024 * 1024)) + 16);
 
+    CpuBudget budget;
     for (;;) {
         Request request;
         if (!receiveAll(socket, &request, sizeof request, QDeadlineTimer::Forever) ||
@@ -236,9 +264,10 @@ int serve(int socket)
         QByteArray bytes(qsizetype(request.size), Qt::Uninitialized);
         if (!receiveAll(socket, bytes.data(), size_t(bytes.size()), QDeadlineTimer::Forever))
             return 0;
-        limitTheNextDecode();
+        budget.start();
         const QImage picture =
             imageCodec::readDownloaded(bytes, QByteArray(request.format, qsizetype(strnlen(request.format, 8))));
+        budget.stop();
         const Reply reply{picture.width(), picture.height(), qint32(picture.format()), picture.bytesPerLine(),
                           picture.devicePixelRatio()};
         if (!sendAll(socket, &reply, sizeof reply) ||

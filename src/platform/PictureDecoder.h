@@ -11,8 +11,8 @@
 /// only this bound holds for every format. Safe on any thread; one picture is decoded at a time.
 namespace pictureDecoder {
 
-/// What one picture may cost the decoding process. The CPU time is counted in whole seconds, so a decode may run up to
-/// a second longer. The memory holds a picture of `imageCodec::maxPixels` at 16 bits a channel and its conversion.
+/// What one picture may cost the decoding process, in CPU time and in memory. The memory holds a picture of
+/// `imageCodec::maxPixels` at 16 bits a channel and its conversion.
 inline constexpr int cpuSeconds = 1;
 inline constexpr qint64 memoryBytes = 768LL * 1024 * 1024;
 /// How long a picture is waited for, in time on the clock, when the machine is too busy to give the process its CPU.

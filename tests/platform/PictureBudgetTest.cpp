@@ -107,8 +107,8 @@ TEST_F(PictureBudget, EveryPictureOfTheCorpusDecodesWithinTheBudgetOrIsDropped)
         EXPECT_LT(cost.longestGapMs, 500) << picture.name;
         EXPECT_LT(cost.guiCpuMs, 500) << picture.name;
         EXPECT_LT(cost.peakGrowthMb, 200) << picture.name;
-        // The last sample before the process ends; the CPU time is counted in whole seconds.
-        EXPECT_LE(cost.decoderCpuMs, (pictureDecoder::cpuSeconds + 1) * 1000 + 500) << picture.name;
+        // The last sample before the process ends, taken every few milliseconds, is within a tick of the clock.
+        EXPECT_LE(cost.decoderCpuMs, pictureDecoder::cpuSeconds * 1000 + 100) << picture.name;
     }
 }
 
