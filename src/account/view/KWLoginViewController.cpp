@@ -159,13 +159,8 @@ void KWLoginViewController::connectControls()
     onTap(forgetPasswordButton, [this] { forgetPasswordButtonAction(); });
     onTap(helpButton, [this] { helpButtonAction(); });
     onTap(autoFillForTestButton, [this] { autoFillForTestAction(); });
-
-    connect(loginNameTextField, &TextField::returnPressed, this, [this] { passwordTextField->setFocus(); });
-    connect(passwordTextField, &TextField::returnPressed, this, [this] {
-        endEditing();
-        if (loginButton->isEnabled())
-            loginAction();
-    });
+    // Enter in the login name goes on to the password, and in the password signs in.
+    loginButton->setKeys(enterKeys);
 }
 
 void KWLoginViewController::registerButtonAction()
