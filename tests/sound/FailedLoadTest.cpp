@@ -58,14 +58,8 @@ protected:
 
 } // namespace
 
-/// Screens whose loads do not yet report their failures, and still show their empty texts.
-const QStringList notYetReporting = {"exams",       "report",         "notices",   "x_archive",
-                                     "exam_report", "subject_report", "questions", "tutoring"};
-
 TEST_P(EveryScreen, WithNothingStoredAndTheServiceDownSaysWhyAndTriesAgain)
 {
-    if (notYetReporting.contains(GetParam().name))
-        GTEST_SKIP() << "its load does not yet report a failure";
     launchSignedIn();
     GetParam().before(driver());
     settle();

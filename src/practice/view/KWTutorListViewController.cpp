@@ -28,11 +28,13 @@ void KWTutorListViewController::setUpModel()
         showRuns(tutorings);
     };
     const auto failed = [this](const KWNetWorkError& error) {
-        hideLoadingView();
         if (error.errorCode != KWReplyCode::noData) {
+            failLoadingView(error.localizedDescription(), whileAlive(this, [this] { setUpModel(); }));
             KWToast::showInfo(error.localizedDescription());
-            tutorView->showFailure(error.localizedDescription());
-        } else if (const auto stored = KWTutorModel::excuteQueryWithCriteria("order by time DESC"); !stored.isEmpty())
+            return;
+        }
+        hideLoadingView();
+        if (const auto stored = KWTutorModel::excuteQueryWithCriteria("order by time DESC"); !stored.isEmpty())
             showRuns(stored);
     };
     KWPracticeService::getTutorListWithSuccess(whileAlive(this, received), whileAlive(this, failed));
