@@ -28,8 +28,12 @@ void KWTutorListViewController::setUpModel()
         showRuns(tutorings);
     };
     const auto failed = [this](const KWNetWorkError& error) {
+        // Once a list has come, it is the one that stays; until then the list says why none came.
         if (error.errorCode != KWReplyCode::noData) {
-            failLoadingView(error.localizedDescription(), whileAlive(this, [this] { setUpModel(); }));
+            if (hasList)
+                hideLoadingView();
+            else
+                failLoadingView(error.localizedDescription(), whileAlive(this, [this] { setUpModel(); }));
             KWToast::showInfo(error.localizedDescription());
             return;
         }
@@ -42,6 +46,7 @@ void KWTutorListViewController::setUpModel()
 
 void KWTutorListViewController::showRuns(const QList<KWTutorModel>& tutorings)
 {
+    hasList = true;
     viewModel = KWTutorListViewModel(tutorings);
     tutorView->renderWithViewModel(viewModel);
 }

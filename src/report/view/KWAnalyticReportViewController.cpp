@@ -73,7 +73,7 @@ void KWAnalyticReportViewController::loadExam(const QString& examId)
     };
     // The exams may have been stored, and only their signatures not.
     const auto failed = [this, examId, loaded](const KWNetWorkError& error) {
-        if (error.errorCode == KWReplyCode::noData || KWScoreRankService::fetchExamInfoWithExamId(examId))
+        if (error.errorCode == KWReplyCode::noData || !KWScoreRankService::fetchAllExamInfo().isEmpty())
             return loaded();
         failLoadingView(error.localizedDescription(), whileAlive(this, [this, examId] { loadExam(examId); }));
     };
@@ -83,7 +83,10 @@ void KWAnalyticReportViewController::loadExam(const QString& examId)
 
 bool KWAnalyticReportViewController::showStoredExam(const QString& examId)
 {
-    const auto stored = KWScoreRankService::fetchExamInfoWithExamId(examId);
+    // A jump made while no exam was stored opens the newest that the load has brought.
+    const QString shownId =
+        examId.isEmpty() ? KWScoreRankService::fetchNewestExam().value_or(KWExamModel()).examId : examId;
+    const auto stored = KWScoreRankService::fetchExamInfoWithExamId(shownId);
     examModel = stored.value_or(KWExamModel());
     setUpModel();
     if (!stored) {
