@@ -18,6 +18,9 @@ const QStringList emptyTexts = {
     "还没有标记过错题哦！",
     "还没有参加过考试，无错题信息",
     "有考试或练习记录才能查看题分知识点",
+    "您还没有任何练习记录",
+    "暂无",
+    "薄弱知识点暂无",
 };
 
 template<class... Records>
@@ -79,6 +82,7 @@ TEST_P(EveryScreen, WithNothingStoredAndTheServiceDownSaysWhyAndTriesAgain)
         EXPECT_TRUE(gui::isShown("failureView", view));
         EXPECT_FALSE(gui::textOf(gui::find("failureLabel", view)).trimmed().isEmpty()) << "it says why";
     }
+    app->window.grab().save("/tmp/failures-shot-" + GetParam().name + ".png");
     if (failed.isEmpty())
         GTEST_SKIP() << "no empty view in sight";
 
