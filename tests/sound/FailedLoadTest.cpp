@@ -1,5 +1,7 @@
+#include "app/KWNotifications.h"
 #include "launch/KWTabBarController.h"
 #include "launch/RecordClasses.h"
+#include "platform/NotificationCenter.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/MainScreens.h"
 #include "ui/EmptyView.h"
@@ -21,6 +23,7 @@ const QStringList emptyTexts = {
     "您还没有任何练习记录",
     "暂无",
     "薄弱知识点暂无",
+    "请耐心等待学校发布成绩",
 };
 
 template<class... Records>
@@ -29,10 +32,13 @@ void removeAllRows(RecordList<Records...>)
     (Records::removeAll(), ...);
 }
 
-/// Every main screen, and the ones behind them. The wrong-question book's folder is chosen before the records go.
+/// Every main screen, and the ones behind them. The wrong-question book's folder is chosen before the records go. The
+/// home page, in front from the start, loads again when the application comes back to the front.
 QList<mainScreens::Route> everyRoute()
 {
     QList<mainScreens::Route> routes = mainScreens::routes() + mainScreens::deeperRoutes();
+    routes.prepend({"home", [](const mainScreens::Driver&) {},
+                    [](const mainScreens::Driver&) { NotificationCenter::post(KWNotification::willEnterForeground); }});
     for (mainScreens::Route& route : routes) {
         if (route.name != "wrong_questions")
             continue;
@@ -82,7 +88,6 @@ TEST_P(EveryScreen, WithNothingStoredAndTheServiceDownSaysWhyAndTriesAgain)
         EXPECT_TRUE(gui::isShown("failureView", view));
         EXPECT_FALSE(gui::textOf(gui::find("failureLabel", view)).trimmed().isEmpty()) << "it says why";
     }
-    app->window.grab().save("/tmp/failures-shot-" + GetParam().name + ".png");
     if (failed.isEmpty())
         GTEST_SKIP() << "no empty view in sight";
 

@@ -40,10 +40,10 @@ LayoutItem figureColumn(const Image& icon, const QString& title, const QColor& t
         column({.align = Align::Center}, {imageView(icon), gap(15), label(titleColor, 12, title), gap(10), value}));
 }
 
-void restyle(Label* label, const QString& text, int size)
+void restyle(Label* label, const QString& text, int size, bool saysNoData = false)
 {
     label->setFont(theme::font(size));
-    label->setText(text);
+    label->setText(text, saysNoData);
 }
 
 } // namespace
@@ -118,10 +118,11 @@ void KWStudentStatusView::renderViewWithModel(const std::optional<KWExamModel>& 
     examButton->setEnabled(exam.has_value());
     scoreLabel->setTextColor(exam ? theme::accent : theme::body);
     if (!exam) {
-        restyle(titleLabel, "暂无数据", 18);
-        restyle(scoreLabel, "请耐心等待学校发布成绩", 13);
+        // After a load that failed nothing is known, not even that there is no exam.
+        restyle(titleLabel, "暂无数据", 18, true);
+        restyle(scoreLabel, "请耐心等待学校发布成绩", 13, true);
         for (Label* value : {leftContentLabel, centerContentLabel, rightContentLabel})
-            value->setText("暂无");
+            value->setText("暂无", true);
         hiddenFigures::explainOnTap(rightContentLabel, false);
         return;
     }
