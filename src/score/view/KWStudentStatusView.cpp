@@ -56,11 +56,12 @@ KWStudentStatusView::KWStudentStatusView()
     , leftContentLabel(boldLabel(theme::heading, 15))
     , centerContentLabel(boldLabel(theme::heading, 15))
     , rightContentLabel(boldLabel(theme::heading, 15))
+    , noExamView(new EmptyView(EmptyView::Content{}))
     , examButton(new KWYellowButton("更多考试动态"))
     , tableView(new KWTableView)
 {
     KW_NAME_VIEWS(footerImageView, titleLabel, scoreLabel, leftContentLabel, centerContentLabel, rightContentLabel,
-                  examButton, tableView);
+                  noExamView, examButton, tableView);
     examButton->setTitleFont(theme::font(14));
     examButton->setBackgroundColor(theme::fieldBorder, Button::Disabled);
     examButton->setTitleColor(theme::placeholder, Button::Disabled);
@@ -82,7 +83,8 @@ KWStudentStatusView::KWStudentStatusView()
 View* KWStudentStatusView::makeHeaderView()
 {
     View* headerView = box(column({
-        withHeight(column({.spacing = 10, .justify = Align::Center}, {titleLabel, scoreLabel}), 128),
+        withHeight(overlay({column({.spacing = 10, .justify = Align::Center}, {titleLabel, scoreLabel}), noExamView}),
+                   128),
         row({figureColumn("studentStatus_icon_strong", "优势学科", theme::body, leftContentLabel),
              verticalHairline(theme::border),
              figureColumn("studentStatus_icon_low", "劣势学科", theme::heading, centerContentLabel),
@@ -117,6 +119,7 @@ void KWStudentStatusView::renderViewWithModel(const std::optional<KWExamModel>& 
 {
     examButton->setEnabled(exam.has_value());
     scoreLabel->setTextColor(exam ? theme::accent : theme::body);
+    noExamView->setVisible(!exam);
     if (!exam) {
         // After a load that failed nothing is known, not even that there is no exam.
         restyle(titleLabel, "暂无数据", 18, true);
