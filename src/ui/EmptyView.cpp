@@ -50,15 +50,19 @@ EmptyView::EmptyView(QWidget* notice)
     , failureImage(imageView("illustration_network_none_default"))
     , failureLabel(centeredParagraph(" ", 15))
     , retryButton(filledButton("重新加载", 15, theme::primary, theme::primaryPressed))
+    , failureLift(new View)
 {
     KW_NAME_VIEWS(failureView, failureLabel, retryButton);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
     failureLabel->setTextColor(theme::detail);
     cover(this, content);
+    // Below the button, room that lifts the whole a little above the middle.
+    failureLift->setFixedHeight(46);
     pin(failureView,
-        column({.spacing = 14, .align = Align::Center}, {failureImage, failureLabel, withSize(retryButton, 120, 36)}),
-        {.left = 20, .right = 20, .offset = {0, -30}});
+        column({.spacing = 14, .align = Align::Center},
+               {failureImage, failureLabel, withSize(retryButton, 120, 36), failureLift}),
+        {.left = 20, .right = 20});
     cover(this, failureView);
     failureView->hide();
     onTap(retryButton, [this] {
@@ -83,9 +87,10 @@ bool EmptyView::event(QEvent* event)
 
 void EmptyView::resizeEvent(QResizeEvent* event)
 {
-    // A short view has room for the words and the button alone.
+    // A short view has room for the words and the button alone, in its middle.
     constexpr int roomForPicture = 280;
     failureImage->setVisible(height() >= roomForPicture);
+    failureLift->setVisible(height() >= roomForPicture);
     View::resizeEvent(event);
 }
 

@@ -45,4 +45,5 @@ private:
     QWidget* const failureImage;
     Label* const failureLabel;
     Button* const retryButton;
+    QWidget* const failureLift;
 };

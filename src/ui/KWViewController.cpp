@@ -95,6 +95,16 @@ void KWViewController::hideLoadingView()
     KWToast::hideHUDForView(contentView);
 }
 
+void KWViewController::beginLoading()
+{
+    loading::begin(contentView);
+}
+
+void KWViewController::endLoading()
+{
+    loading::end(contentView);
+}
+
 void KWViewController::failLoadingView(const QString& reason, std::function<void()> retry)
 {
     loading::fail(contentView, reason, std::move(retry));

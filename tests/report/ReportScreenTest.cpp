@@ -201,19 +201,29 @@ TEST_F(ReportScreen, WhileItsReplyIsHeldTheReportKeepsItsShapeAndSaysNothingIsMi
 TEST_F(ReportScreen, OpensTheNewestExamForAJumpAndNothingWithoutOne)
 {
     const auto jump = [] { return routes().screenForJump(Routes::JumpSource::Advertisement, 2, {}); };
+    // Each screen is made once no exam is stored.
+    const std::function<KWViewController*()> screens[] = {
+        jump, [this] { return new KWAnalyticReportViewController(exams[0], 1); }};
     open(jump());
     EXPECT_THAT(gui::texts(), Contains("高二上学期期中考试成绩分析"));
     openSegment(10);
     EXPECT_EQ(selected(), "全科目");
 
-    KWScoreRankService::removeStoredExams();
-    service.clearRequests();
-    for (KWViewController* screen :
-         {jump(), static_cast<KWViewController*>(new KWAnalyticReportViewController(exams[0], 1))}) {
-        EXPECT_THAT(gui::texts(open(screen)), ElementsAre("分析报告", "全科目", "暂无数据"));
+    // Without a stored exam the screen asks for the exams, and opens its own once they have come.
+    for (const auto& screen : screens) {
+        KWScoreRankService::removeStoredExams();
+        const QStringList shown = gui::texts(open(screen()));
+        EXPECT_FALSE(shown.filter("高二上学期期中考试").isEmpty()) << "the report of the newest exam";
+        EXPECT_THAT(shown, Not(Contains("暂无数据")));
+    }
+
+    // A service that has no exam is the one that makes it say there is no report.
+    service.always("/mapi/v1/score/full-score").failWith(KWReplyCode::noData);
+    for (const auto& screen : screens) {
+        KWScoreRankService::removeStoredExams();
+        EXPECT_THAT(gui::texts(open(screen())), ElementsAre("分析报告", "全科目", "暂无数据"));
         EXPECT_FALSE(gui::isLoading());
     }
-    EXPECT_THAT(requestedPaths(), IsEmpty());
 }
 
 TEST_F(ReportScreen, SharesTheWholePageWithoutItsButtons)

@@ -168,7 +168,8 @@ TEST_F(HomePageOfTwoChildren, NeverShowsOneChildsExamUnderTheOthersName)
     waitUntilHeld(fullScore);
     stack()->popToRootViewController();
     EXPECT_EQ(gui::textOf(gui::find("studentNameLabel")), "林晓晴");
-    EXPECT_EQ(shownScore(), waitingText);
+    // While the child's exams are on their way, nothing is known of them.
+    EXPECT_EQ(shownScore(), "");
 
     service.release();
     settle();

@@ -1,5 +1,7 @@
+#include "app/KWNotifications.h"
 #include "launch/KWTabBarController.h"
 #include "launch/RecordClasses.h"
+#include "platform/NotificationCenter.h"
 #include "support/gui/AppTest.h"
 #include "support/gui/MainScreens.h"
 #include "ui/EmptyView.h"
@@ -18,6 +20,10 @@ const QStringList emptyTexts = {
     "还没有标记过错题哦！",
     "还没有参加过考试，无错题信息",
     "有考试或练习记录才能查看题分知识点",
+    "您还没有任何练习记录",
+    "暂无",
+    "薄弱知识点暂无",
+    "请耐心等待学校发布成绩",
 };
 
 template<class... Records>
@@ -26,10 +32,13 @@ void removeAllRows(RecordList<Records...>)
     (Records::removeAll(), ...);
 }
 
-/// Every main screen, and the ones behind them. The wrong-question book's folder is chosen before the records go.
+/// Every main screen, and the ones behind them. The wrong-question book's folder is chosen before the records go. The
+/// home page, in front from the start, loads again when the application comes back to the front.
 QList<mainScreens::Route> everyRoute()
 {
     QList<mainScreens::Route> routes = mainScreens::routes() + mainScreens::deeperRoutes();
+    routes.prepend({"home", [](const mainScreens::Driver&) {},
+                    [](const mainScreens::Driver&) { NotificationCenter::post(KWNotification::willEnterForeground); }});
     for (mainScreens::Route& route : routes) {
         if (route.name != "wrong_questions")
             continue;
@@ -58,14 +67,8 @@ protected:
 
 } // namespace
 
-/// Screens whose loads do not yet report their failures, and still show their empty texts.
-const QStringList notYetReporting = {"exams",       "report",         "notices",   "x_archive",
-                                     "exam_report", "subject_report", "questions", "tutoring"};
-
 TEST_P(EveryScreen, WithNothingStoredAndTheServiceDownSaysWhyAndTriesAgain)
 {
-    if (notYetReporting.contains(GetParam().name))
-        GTEST_SKIP() << "its load does not yet report a failure";
     launchSignedIn();
     GetParam().before(driver());
     settle();

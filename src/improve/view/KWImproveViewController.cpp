@@ -57,10 +57,12 @@ void KWImproveViewController::getRemoteData()
         hideLoadingView();
         getLocalData();
     };
+    // After a failure the figures that nothing stored gives stay blank, instead of saying that there are none.
     const auto failed = [this](const KWNetWorkError& error) {
-        hideLoadingView();
-        if (error.errorCode != KWReplyCode::noData)
-            KWToast::showInfo(error.localizedDescription());
+        if (error.errorCode == KWReplyCode::noData)
+            return hideLoadingView();
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
+        KWToast::showInfo(error.localizedDescription());
     };
     KWPracticeService::getWeakKnowledgesWithSuccess(whileAlive(this, received), whileAlive(this, failed));
 }

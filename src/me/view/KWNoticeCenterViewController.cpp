@@ -6,6 +6,7 @@
 #include "app/Routes.h"
 #include "me/view/KWNoticeCenterTableViewCell.h"
 #include "me/view/KWNoticeWebViewController.h"
+#include "net/KWNetWorkError.h"
 #include "platform/Lifetime.h"
 #include "platform/NotificationCenter.h"
 #include "ui/KWAlertView.h"
@@ -36,12 +37,28 @@ KWNoticeCenterViewController::KWNoticeCenterViewController()
 
 void KWNoticeCenterViewController::viewDidLoad()
 {
+    pullNotices();
+}
+
+void KWNoticeCenterViewController::pullNotices()
+{
     showLoadingView();
     const auto finished = [showList = whileAlive(this, [this] { pullFinished(); })] {
         showList();
         NotificationCenter::post(KWNotification::refreshBadges);
     };
-    KWIMService::pullHistoryMessageWithSuccessBlock(finished, finished);
+    // The messaging client gives no reason, so the list says what any failed request to the service says.
+    const auto failed = [showFailure = whileAlive(this, [this] { pullFailed(); })] {
+        showFailure();
+        NotificationCenter::post(KWNotification::refreshBadges);
+    };
+    KWIMService::pullHistoryMessageWithSuccessBlock(finished, failed);
+}
+
+void KWNoticeCenterViewController::pullFailed()
+{
+    failLoadingView(KWNetWorkError{}.localizedDescription(), whileAlive(this, [this] { pullNotices(); }));
+    showStoredNotices();
 }
 
 void KWNoticeCenterViewController::pullFinished()

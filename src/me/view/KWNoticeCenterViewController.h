@@ -15,7 +15,9 @@ public:
 private:
     void viewDidLoad() override;
     void rightBarButtonPressed() override;
+    void pullNotices();
     void pullFinished();
+    void pullFailed();
     void showStoredNotices();
     void openNotice(int row);
     void clearAll();

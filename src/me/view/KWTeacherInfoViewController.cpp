@@ -25,9 +25,10 @@ public:
     }
 };
 
-RichText counted(const Image& icon, qint64 count)
+/// Blank until the teacher's figures have come: none is known to be 0 before then.
+RichText counted(const Image& icon, std::optional<qint64> count)
 {
-    return RichText().picture(icon, 8).text(QString::number(count));
+    return count ? RichText().picture(icon, 8).text(QString::number(*count)) : RichText();
 }
 
 } // namespace
@@ -43,7 +44,7 @@ KWTeacherInfoViewController::KWTeacherInfoViewController(const QString& teacherI
     tableView->setSeparatorInsets(0);
     tableView->setTableHeaderView(headerView);
     fill(contentView, tableView);
-    showRows({});
+    showRows(std::nullopt);
 }
 
 void KWTeacherInfoViewController::viewDidLoad()
@@ -58,12 +59,15 @@ void KWTeacherInfoViewController::viewDidLoad()
     KWTeacherService::getTeacherInfoWithTeacherId(teacherId, whileAlive(this, arrived), whileAlive(this, failed));
 }
 
-void KWTeacherInfoViewController::showRows(const KWTeacherInfo& teacherInfo)
+void KWTeacherInfoViewController::showRows(const std::optional<KWTeacherInfo>& teacherInfo)
 {
+    const auto count = [&](qint64 KWTeacherInfo::*figure) {
+        return teacherInfo ? std::optional((*teacherInfo).*figure) : std::nullopt;
+    };
     const QList<Fact> facts{
-        {"联系电话", RichText().text(teacherInfo.phone)},
-        {"获得感谢", counted("score_query_detail_thank_icon", teacherInfo.thankCount)},
-        {"获得鲜花", counted("score_query_detail_flower_icon", teacherInfo.flowerCount)},
+        {"联系电话", RichText().text(teacherInfo ? teacherInfo->phone : QString())},
+        {"获得感谢", counted("score_query_detail_thank_icon", count(&KWTeacherInfo::thankCount))},
+        {"获得鲜花", counted("score_query_detail_flower_icon", count(&KWTeacherInfo::flowerCount))},
     };
     tableView->setSections({rowsOf(facts, [](const Fact& fact) { return new KWTeacherInfoCell(fact); })});
 }

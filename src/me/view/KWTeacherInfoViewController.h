@@ -2,6 +2,8 @@
 
 #include "ui/KWViewController.h"
 
+#include <optional>
+
 class KWTableView;
 class KWTeacherHeaderView;
 struct KWTeacherInfo;
@@ -15,7 +17,7 @@ public:
 
 private:
     void viewDidLoad() override;
-    void showRows(const KWTeacherInfo& teacherInfo);
+    void showRows(const std::optional<KWTeacherInfo>& teacherInfo);
 
     const QString teacherId;
     KWTeacherHeaderView* const headerView;

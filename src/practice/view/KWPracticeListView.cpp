@@ -2,6 +2,7 @@
 
 #include "practice/view/KWPracticeListHeaderView.h"
 #include "practice/view/KWRunCell.h"
+#include "ui/EmptyView.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void KWPracticeListView::renderWithViewModel(const KWPracticeListViewModel& view
 {
     headerView->renderWithViewModel(viewModel);
     renderRuns(viewModel);
-    tableView->setTableFooterView(viewModel.tableviewItemArr.isEmpty() ? makeEmptyDataLabel() : nullptr);
+    tableView->setTableFooterView(viewModel.tableviewItemArr.isEmpty() ? makeEmptyView() : nullptr);
 }
 
 KWRunCell* KWPracticeListView::makeCell(const KWTableItem& item) const
@@ -46,11 +47,12 @@ KWRunCell* KWPracticeListView::makeCell(const KWTableItem& item) const
 }
 
 /// It takes the room under the header. Where many subjects leave none, it follows them and is scrolled to.
-Label* KWPracticeListView::makeEmptyDataLabel() const
+EmptyView* KWPracticeListView::makeEmptyView() const
 {
     constexpr int leastHeight = 80;
     Label* emptyDataLabel = centeredLabel(theme::hint, 17, "您还没有任何练习记录");
-    KW_NAME_VIEWS(emptyDataLabel);
-    emptyDataLabel->setFixedHeight(std::max(leastHeight, height() - naturalHeight(headerView, width())));
-    return emptyDataLabel;
+    auto* emptyView = new EmptyView(emptyDataLabel);
+    KW_NAME_VIEWS(emptyDataLabel, emptyView);
+    emptyView->setFixedHeight(std::max(leastHeight, height() - naturalHeight(headerView, width())));
+    return emptyView;
 }

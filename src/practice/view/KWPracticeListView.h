@@ -3,6 +3,7 @@
 #include "practice/model/KWPracticeListViewModel.h"
 #include "practice/view/KWRunListView.h"
 
+class EmptyView;
 class KWPracticeListHeaderView;
 
 /// The self-practice runs under their header of subjects.
@@ -22,7 +23,7 @@ protected:
     KWRunCell* makeCell(const KWTableItem& item) const override;
 
 private:
-    Label* makeEmptyDataLabel() const;
+    EmptyView* makeEmptyView() const;
 
     KWPracticeListHeaderView* const headerView;
 };

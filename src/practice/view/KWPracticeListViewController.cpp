@@ -31,9 +31,15 @@ void KWPracticeListViewController::setUpModel()
     const auto show = whileAlive(this, [this](const QList<KWPracticeModel>& practices) { showRuns(practices); });
     // Whatever the failure, what is stored stays on show.
     const auto showStored = whileAlive(this, [this] { showRuns(KWPracticeService::fetchPracticeListFromDB()); });
-    const auto failed = [showStored, showError = thenShowError()](const KWNetWorkError& error) {
-        if (error.errorCode != KWReplyCode::noData)
+    // Without a stored practice the list then says why it has none, and offers to try again.
+    const auto reportFailure = whileAlive(this, [this](const KWNetWorkError& error) {
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { setUpModel(); }));
+    });
+    const auto failed = [showStored, reportFailure, showError = thenShowError()](const KWNetWorkError& error) {
+        if (error.errorCode != KWReplyCode::noData) {
             showError(error);
+            reportFailure(error);
+        }
         showStored();
     };
     KWPracticeService::getPracticeListWithSuccess(show, failed);

@@ -28,11 +28,17 @@ void KWTutorListViewController::setUpModel()
         showRuns(tutorings);
     };
     const auto failed = [this](const KWNetWorkError& error) {
-        hideLoadingView();
+        // Once a list has come, it is the one that stays; until then the list says why none came.
         if (error.errorCode != KWReplyCode::noData) {
+            if (hasList)
+                hideLoadingView();
+            else
+                failLoadingView(error.localizedDescription(), whileAlive(this, [this] { setUpModel(); }));
             KWToast::showInfo(error.localizedDescription());
-            tutorView->showFailure(error.localizedDescription());
-        } else if (const auto stored = KWTutorModel::excuteQueryWithCriteria("order by time DESC"); !stored.isEmpty())
+            return;
+        }
+        hideLoadingView();
+        if (const auto stored = KWTutorModel::excuteQueryWithCriteria("order by time DESC"); !stored.isEmpty())
             showRuns(stored);
     };
     KWPracticeService::getTutorListWithSuccess(whileAlive(this, received), whileAlive(this, failed));
@@ -40,6 +46,7 @@ void KWTutorListViewController::setUpModel()
 
 void KWTutorListViewController::showRuns(const QList<KWTutorModel>& tutorings)
 {
+    hasList = true;
     viewModel = KWTutorListViewModel(tutorings);
     tutorView->renderWithViewModel(viewModel);
 }

@@ -25,4 +25,5 @@ private:
 
     KWTutorView* const tutorView;
     KWTutorListViewModel viewModel;
+    bool hasList = false;
 };

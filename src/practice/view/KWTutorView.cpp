@@ -39,16 +39,8 @@ KWTutorView::KWTutorView()
 
 void KWTutorView::renderWithViewModel(const KWTutorListViewModel& viewModel)
 {
-    if (!std::exchange(hasList, true))
-        showEmptyListText();
     bannerView->setVisible(viewModel.isShowBanner);
     renderRuns(viewModel);
-}
-
-void KWTutorView::showFailure(const QString& text)
-{
-    if (!hasList && !text.isEmpty())
-        tableView->setEmptyView(new EmptyView({.title = text, .titleSize = 14}));
 }
 
 void KWTutorView::showEmptyListText()

@@ -13,8 +13,6 @@ public:
     KWTutorView();
 
     void renderWithViewModel(const KWTutorListViewModel& viewModel);
-    /// Until a list has come, the place of the runs says why none came instead of calling the list empty.
-    void showFailure(const QString& text);
 
 protected:
     KWRunCell* makeCell(const KWTableItem& item) const override;
@@ -23,5 +21,4 @@ private:
     void showEmptyListText();
 
     KWSampleBannerView* const bannerView;
-    bool hasList = false;
 };

@@ -85,7 +85,7 @@ void KWQuestionListViewController::getRemoteData()
         getLocalData();
     };
     const auto failed = [this](const KWNetWorkError& error) {
-        hideLoadingView();
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
         showFailure(error);
     };
     KWQuestionAnalysisService::getQuestionListWithSubject(subjectName, examId, whileAlive(this, listed),

@@ -1,6 +1,8 @@
 #include "report/view/KWAnalyticReportListViewController.h"
 
+#include "net/KWNetWorkError.h"
 #include "platform/Format.h"
+#include "platform/Lifetime.h"
 #include "report/view/KWAnalyticReportViewController.h"
 #include "report/view/KWQAReportListView.h"
 #include "score/model/KWScoreRankService.h"
@@ -25,8 +27,33 @@ void KWAnalyticReportListViewController::viewDidLoad()
 
 void KWAnalyticReportListViewController::viewWillAppear()
 {
+    showStoredExams();
+    // Without a stored exam the list asks for them, so that it says there is none only once the service has said so.
+    if (examArr.isEmpty())
+        loadExams();
+}
+
+void KWAnalyticReportListViewController::showStoredExams()
+{
     examArr = KWScoreRankService::fetchAllExamInfo();
     reportListView->rendenrView(examArr, KWExamModel::count(), KWSubjectScoreModel::count());
+}
+
+void KWAnalyticReportListViewController::loadExams()
+{
+    const auto loaded = [this] {
+        endLoading();
+        showStoredExams();
+    };
+    const auto failed = [this](const KWNetWorkError& error) {
+        if (error.errorCode == KWReplyCode::noData)
+            endLoading();
+        else
+            failLoadingView(error.localizedDescription(), whileAlive(this, [this] { loadExams(); }));
+        showStoredExams();
+    };
+    beginLoading();
+    KWScoreRankService::getExamInfosAsyncWithSuccess(whileAlive(this, loaded), whileAlive(this, failed));
 }
 
 void KWAnalyticReportListViewController::didPressStackButtonWithIndex(int exam, int report)

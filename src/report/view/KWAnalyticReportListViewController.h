@@ -17,6 +17,8 @@ protected:
     void viewWillAppear() override;
 
 private:
+    void showStoredExams();
+    void loadExams();
     void didPressStackButtonWithIndex(int exam, int report);
 
     KWQAReportListView* reportListView;

@@ -60,16 +60,46 @@ KWAnalyticReportViewController::KWAnalyticReportViewController(ForJump)
 
 void KWAnalyticReportViewController::viewDidLoad()
 {
-    const auto stored = KWScoreRankService::fetchExamInfoWithExamId(examModel.examId);
+    // An exam that is not stored is asked for, so that the screen says it has no report only once the service has.
+    if (const QString examId = examModel.examId; !showStoredExam(examId))
+        loadExam(examId);
+}
+
+void KWAnalyticReportViewController::loadExam(const QString& examId)
+{
+    const auto loaded = [this, examId] {
+        endLoading();
+        showStoredExam(examId);
+    };
+    // The exams may have been stored, and only their signatures not.
+    const auto failed = [this, examId, loaded](const KWNetWorkError& error) {
+        if (error.errorCode == KWReplyCode::noData || !KWScoreRankService::fetchAllExamInfo().isEmpty())
+            return loaded();
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this, examId] { loadExam(examId); }));
+    };
+    beginLoading();
+    KWScoreRankService::getExamInfosAsyncWithSuccess(whileAlive(this, loaded), whileAlive(this, failed));
+}
+
+bool KWAnalyticReportViewController::showStoredExam(const QString& examId)
+{
+    // A jump made while no exam was stored opens the newest that the load has brought.
+    const QString shownId =
+        examId.isEmpty() ? KWScoreRankService::fetchNewestExam().value_or(KWExamModel()).examId : examId;
+    const auto stored = KWScoreRankService::fetchExamInfoWithExamId(shownId);
     examModel = stored.value_or(KWExamModel());
     setUpModel();
-    if (!stored)
-        return showNodataWith("暂无数据");
+    if (!stored) {
+        showNodataWith("暂无数据");
+        return false;
+    }
 
+    hideNodata();
     scoreLook::setBarIcon(rightBarButton(), "share");
     const int first = parentIndex > 0 && parentIndex < selectionModelArr.size() ? parentIndex : wholeExam;
     segmentedControl->setSelectedIndex(first);
     segementedControlClickWithIndex(first);
+    return true;
 }
 
 void KWAnalyticReportViewController::setUpModel()

@@ -23,6 +23,9 @@ protected:
     void rightBarButtonPressed() override;
 
 private:
+    void loadExam(const QString& examId);
+    /// False when the exam is not stored, and the screen says that there is no report.
+    bool showStoredExam(const QString& examId);
     void setUpModel();
     void connectSingleReportView();
     KWReportSelectionModel& selection();

@@ -86,8 +86,9 @@ void KWQAReportListView::rendenrView(const QList<KWExamModel>& examArr, qint64 e
     for (const KWExamModel& exam : examArr)
         sections.push_back(sectionOf(exam, int(sections.size())));
     tableView->setSections(std::move(sections));
-    allReportLabel->setText(format::number(examCount));
-    singleReportLabel->setText(format::number(subjectCount));
+    // No count is known while the exams are on their way, or after they failed to come.
+    allReportLabel->setText(format::number(examCount), examCount == 0);
+    singleReportLabel->setText(format::number(subjectCount), subjectCount == 0);
 }
 
 View* KWQAReportListView::makeHeader()

@@ -151,8 +151,7 @@ void KWRankOtherViewController::getRemoteData()
             setModel(exams.last());
         getRankOther();
     };
-    KWScoreRankService::getExamInfosSyncWithSuccess(whileAlive(this, downloaded),
-                                                    whileAlive(this, [this] { hideLoadingView(); }));
+    KWScoreRankService::getExamInfosSyncWithSuccess(whileAlive(this, downloaded), loadFailed());
 }
 
 void KWRankOtherViewController::getRankOther()
@@ -164,7 +163,14 @@ void KWRankOtherViewController::getRankOther()
         hideLoadingView();
     };
     KWScoreRankService::getRankOtherClassWithExamId(model.examId, *model.realScore, whileAlive(this, stored),
-                                                    whileAlive(this, [this] { hideLoadingView(); }));
+                                                    loadFailed());
+}
+
+KWFailure KWRankOtherViewController::loadFailed()
+{
+    return whileAlive(this, [this](const KWNetWorkError& error) {
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
+    });
 }
 
 void KWRankOtherViewController::simulateButtonPressed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/KWCallback.h"
 #include "score/model/KWExamModel.h"
 #include "ui/KWViewController.h"
 
@@ -35,6 +36,8 @@ private:
     void getLocalData();
     void getRemoteData();
     void getRankOther();
+    /// Shows why the ranks did not come, and tries the whole load again.
+    KWFailure loadFailed();
     void simulateButtonPressed();
     void confirmedWithInputText(const QString& text);
 

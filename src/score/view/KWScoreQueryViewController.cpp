@@ -77,16 +77,22 @@ void KWScoreQueryViewController::getLocalData()
 void KWScoreQueryViewController::getRemoteData()
 {
     const auto downloaded = [this] {
+        endLoading();
         getLocalData();
         NotificationCenter::post(KWNotification::scoresRefreshed);
     };
+    beginLoading();
     KWScoreRankService::getExamInfosAsyncWithSuccess(
         whileAlive(this, downloaded), whileAlive(this, [this](const KWNetWorkError& error) { downloadFailed(error); }));
 }
 
 void KWScoreQueryViewController::downloadFailed(const KWNetWorkError& error)
 {
-    // The exams may have arrived, and only their signatures not.
+    // The exams may have arrived, and only their signatures not. Without them the list says why it is empty.
+    if (error.errorCode == KWReplyCode::noData)
+        endLoading();
+    else
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
     getLocalData();
     KWToast::showInfo(error.localizedDescription());
     if (error.errorCode == KWReplyCode::noChildBound)

@@ -40,10 +40,10 @@ LayoutItem figureColumn(const Image& icon, const QString& title, const QColor& t
         column({.align = Align::Center}, {imageView(icon), gap(15), label(titleColor, 12, title), gap(10), value}));
 }
 
-void restyle(Label* label, const QString& text, int size)
+void restyle(Label* label, const QString& text, int size, bool saysNoData = false)
 {
     label->setFont(theme::font(size));
-    label->setText(text);
+    label->setText(text, saysNoData);
 }
 
 } // namespace
@@ -56,11 +56,12 @@ KWStudentStatusView::KWStudentStatusView()
     , leftContentLabel(boldLabel(theme::heading, 15))
     , centerContentLabel(boldLabel(theme::heading, 15))
     , rightContentLabel(boldLabel(theme::heading, 15))
+    , noExamView(new EmptyView(EmptyView::Content{}))
     , examButton(new KWYellowButton("更多考试动态"))
     , tableView(new KWTableView)
 {
     KW_NAME_VIEWS(footerImageView, titleLabel, scoreLabel, leftContentLabel, centerContentLabel, rightContentLabel,
-                  examButton, tableView);
+                  noExamView, examButton, tableView);
     examButton->setTitleFont(theme::font(14));
     examButton->setBackgroundColor(theme::fieldBorder, Button::Disabled);
     examButton->setTitleColor(theme::placeholder, Button::Disabled);
@@ -82,7 +83,8 @@ KWStudentStatusView::KWStudentStatusView()
 View* KWStudentStatusView::makeHeaderView()
 {
     View* headerView = box(column({
-        withHeight(column({.spacing = 10, .justify = Align::Center}, {titleLabel, scoreLabel}), 128),
+        withHeight(overlay({column({.spacing = 10, .justify = Align::Center}, {titleLabel, scoreLabel}), noExamView}),
+                   128),
         row({figureColumn("studentStatus_icon_strong", "优势学科", theme::body, leftContentLabel),
              verticalHairline(theme::border),
              figureColumn("studentStatus_icon_low", "劣势学科", theme::heading, centerContentLabel),
@@ -117,11 +119,13 @@ void KWStudentStatusView::renderViewWithModel(const std::optional<KWExamModel>& 
 {
     examButton->setEnabled(exam.has_value());
     scoreLabel->setTextColor(exam ? theme::accent : theme::body);
+    noExamView->setVisible(!exam);
     if (!exam) {
-        restyle(titleLabel, "暂无数据", 18);
-        restyle(scoreLabel, "请耐心等待学校发布成绩", 13);
+        // After a load that failed nothing is known, not even that there is no exam.
+        restyle(titleLabel, "暂无数据", 18, true);
+        restyle(scoreLabel, "请耐心等待学校发布成绩", 13, true);
         for (Label* value : {leftContentLabel, centerContentLabel, rightContentLabel})
-            value->setText("暂无");
+            value->setText("暂无", true);
         hiddenFigures::explainOnTap(rightContentLabel, false);
         return;
     }

@@ -37,6 +37,8 @@ private:
     Label* leftContentLabel;
     Label* centerContentLabel;
     Label* rightContentLabel;
+    /// Over the title and the score while there is no exam: after a load that failed, it says why and tries again.
+    EmptyView* noExamView;
     KWYellowButton* examButton;
     KWTableView* tableView;
 };

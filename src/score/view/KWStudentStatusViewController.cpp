@@ -83,6 +83,7 @@ void KWStudentStatusViewController::getLocalData()
 void KWStudentStatusViewController::getRemoteData()
 {
     studentNameLabel->setText(scoreSheet::childName());
+    beginLoading();
     KWScoreRankService::getExamInfosSyncWithSuccess(
         whileAlive(this, [this](const ExamList& exams, bool changed) { examsArrived(exams, changed); }),
         whileAlive(this, [this](const KWNetWorkError& error) { downloadFailed(error); }));
@@ -90,6 +91,7 @@ void KWStudentStatusViewController::getRemoteData()
 
 void KWStudentStatusViewController::examsArrived(const ExamList& exams, bool changed)
 {
+    endLoading();
     if (exams.isEmpty())
         return updateEmptyViews();
     const bool isShown = examModel && examModel->examId == exams.last().examId;
@@ -102,10 +104,14 @@ void KWStudentStatusViewController::downloadFailed(const KWNetWorkError& error)
     using namespace KWReplyCode;
     if (error.errorCode == noData)
         KWScoreRankService::removeStoredExams();
-    if (error.errorCode == noData || error.errorCode == noChildBound || error.errorCode == noPhoneBound)
+    if (error.errorCode == noData || error.errorCode == noChildBound || error.errorCode == noPhoneBound) {
+        endLoading();
         updateEmptyViews();
-    else
+    } else {
+        // Without a stored exam the page then says nothing of one, until a load succeeds.
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
         getLocalData();
+    }
 }
 
 void KWStudentStatusViewController::updateContentViews(std::optional<KWExamModel> exam)
