@@ -4,6 +4,7 @@
 #include "launch/AppDelegate.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
+#include "platform/Secrets.h"
 #include "ui/FittingApplication.h"
 #include "ui/QtTranslation.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv)
         tellAlreadyRunning(termination);
         return EXIT_FAILURE;
     }
+    // The keychain's answer, which the bus takes a while to give, comes in while the first frame is drawn.
+    secrets::startAsking();
     // The advertisement's picture is the slowest part of a launch that shows it.
     KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);

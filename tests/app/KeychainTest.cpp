@@ -194,6 +194,16 @@ INSTANTIATE_TEST_SUITE_P(, KeychainTrouble,
                                              step signInOverTheSpoiledItem
                                              step restore
                                          )"},
+                                         // Asked as the application starts, before anybody listens.
+                                         Scenario{"AKeychainAskedAtTheStart", R"(
+                                             start
+                                             step store
+                                             step askedAtTheStart
+                                             lock
+                                             step lockedAtTheStart
+                                             unlock
+                                             step restore
+                                         )"},
                                          // Asked before the file, it is given the file's key when it holds none.
                                          Scenario{"AKeychainThatComesAfterAKeyFile", R"(
                                              step store
@@ -245,6 +255,23 @@ TEST_F(Keychain, TheStoredAccountIsCurrentBeforeTheKeychainAnswersAndGetsItsSecr
 void Keychain::runStep()
 {
     const QString step = qEnvironmentVariable(stepVariable);
+    if (step == "lockedAtTheStart") {
+        // The locked keychain's answer comes before anybody listens, and is told to the first listener.
+        secrets::startAsking();
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        const QObject context;
+        bool isReady = false;
+        center().prepareToUnseal(&context, [&] { isReady = true; });
+        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        EXPECT_FALSE(center().unsealRestoredAccount());
+        QList<secrets::Trouble> told;
+        const QObject listening;
+        secrets::onTrouble(&listening, [&](secrets::Trouble trouble) { told.append(trouble); });
+        drainEvents();
+        EXPECT_EQ(told, QList{secrets::Trouble::Locked});
+        EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
+        return;
+    }
     // What the keychain told of in this run, each at most once.
     const QObject listening;
     QList<secrets::Trouble> told;
@@ -307,6 +334,19 @@ void Keychain::runStep()
         ASSERT_TRUE(center().unsealRestoredAccount());
         EXPECT_EQ(*center().account(), parent());
         EXPECT_EQ(storedFile(), stored);
+    } else if (step == "askedAtTheStart") {
+        // Asked before the stored account is even read, the keychain answers on its own thread, and the parent's
+        // secrets are unsealed under its key.
+        secrets::startAsking();
+        EXPECT_TRUE(waitUntil([] { return runsAThreadNamed("keychain"); }));
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        const QObject context;
+        bool isReady = false;
+        center().prepareToUnseal(&context, [&] { isReady = true; });
+        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        ASSERT_TRUE(center().unsealRestoredAccount());
+        EXPECT_EQ(*center().account(), parent());
+        EXPECT_EQ(finallyTold(), QList<secrets::Trouble>());
     } else if (step == "failingLaunch") {
         // The locked keychain leaves nobody current once it has answered, and nothing written.
         const QByteArray stored = storedFile();
