@@ -2,6 +2,7 @@
 #include "app/KWDataStorage.h"
 #include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
+#include "launch/RunningCopy.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Secrets.h"
@@ -31,8 +32,8 @@ QSocketNotifier* quitOnSignals()
     return termination;
 }
 
-/// Said where it can be read: on the terminal, and in a window where there is a screen for one, which a signal
-/// closes as it would end the application.
+/// Said when the copy that holds the folder does not answer, being stopped or stuck: on the terminal, and in a window
+/// where there is a screen for one, which a signal closes as it would end the application.
 void tellAlreadyRunning(QSocketNotifier* termination)
 {
     constexpr auto text = "Quillmark 已在运行";
@@ -56,6 +57,17 @@ void tellWhyNothingIsSaved(const DataFolderLock& lock)
                      qPrintable(DataFolderLock::path()));
     if (lock.state() != DataFolderLock::State::Held)
         KWDataStorage::announceRefusal();
+}
+
+/// Brings the window to the front as another start asked, out of the taskbar if it was minimised.
+void raiseWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace
@@ -88,9 +100,16 @@ int main(int argc, char** argv)
     QSocketNotifier* termination = quitOnSignals();
     const DataFolderLock lock;
     if (lock.isTakenByAnotherCopy()) {
+        if (RunningCopy::askToRaise())
+            return EXIT_SUCCESS;
         tellAlreadyRunning(termination);
         return EXIT_FAILURE;
     }
+    // Listening before the window is built, so that a start meanwhile waits for the answer rather than failing.
+    std::optional<RunningCopy> answering;
+    const auto raise = [] { raiseWindow(PhoneWindow::keyWindow()); };
+    if (lock.state() == DataFolderLock::State::Held)
+        answering.emplace(raise);
     // The keychain's answer, which the bus takes a while to give, comes in while the first frame is drawn.
     secrets::startAsking();
     // The advertisement's picture is the slowest part of a launch that shows it.
