@@ -17,8 +17,8 @@ class QWidget;
 ///     rss_kb 81234
 ///
 /// The resident memory at the end, and the peak after it as sampled every 10 ms, go to stderr. Where the environment
-/// variable QUILLMARK_BENCH_MAPS names a file, the files that the process has mapped by then are written to it, a path a
-/// line, so that they can be evicted from the page cache before a launch from disk.
+/// variable QUILLMARK_BENCH_MAPS names a file, the files that the process has mapped by then are written to it, a path
+/// a line, so that they can be evicted from the page cache before a launch from disk.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(std::function<bool(QWidget*)> accepts, int settling = 3);

@@ -1,11 +1,11 @@
 #include "app/AppConfig.h"
+#include "app/AuthorizationCenter.h"
 #include "app/KWDataStorage.h"
 #include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
 #include "launch/RunningCopy.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
-#include "platform/Secrets.h"
 #include "ui/FittingApplication.h"
 #include "ui/QtTranslation.h"
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     if (lock.state() == DataFolderLock::State::Held)
         answering.emplace(raise);
     // The keychain's answer, which the bus takes a while to give, comes in while the first frame is drawn.
-    secrets::startAsking();
+    AuthorizationCenter::defaultCenter().startAskingForTheSealingKey();
     // The advertisement's picture is the slowest part of a launch that shows it.
     KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);

@@ -197,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(, KeychainTrouble,
                                          // Asked as the application starts, before anybody listens.
                                          Scenario{"AKeychainAskedAtTheStart", R"(
                                              start
+                                             step nobodyToUnseal
                                              step store
                                              step askedAtTheStart
                                              lock
@@ -257,7 +258,7 @@ void Keychain::runStep()
     const QString step = qEnvironmentVariable(stepVariable);
     if (step == "lockedAtTheStart") {
         // The locked keychain's answer comes before anybody listens, and is told to the first listener.
-        secrets::startAsking();
+        center().startAskingForTheSealingKey();
         ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
         const QObject context;
         bool isReady = false;
@@ -334,10 +335,15 @@ void Keychain::runStep()
         ASSERT_TRUE(center().unsealRestoredAccount());
         EXPECT_EQ(*center().account(), parent());
         EXPECT_EQ(storedFile(), stored);
+    } else if (step == "nobodyToUnseal") {
+        // With no account stored there is nothing to unseal, and the keychain is not asked.
+        center().startAskingForTheSealingKey();
+        std::ignore = waitUntil([] { return false; }, 200ms);
+        EXPECT_FALSE(runsAThreadNamed("keychain"));
     } else if (step == "askedAtTheStart") {
         // Asked before the stored account is even read, the keychain answers on its own thread, and the parent's
         // secrets are unsealed under its key.
-        secrets::startAsking();
+        center().startAskingForTheSealingKey();
         EXPECT_TRUE(waitUntil([] { return runsAThreadNamed("keychain"); }));
         ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
         const QObject context;
