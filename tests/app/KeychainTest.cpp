@@ -127,6 +127,17 @@ service.UnlockWithMasterPassword(
         return testing::AssertionSuccess();
     }
 
+    /// Makes the stored account current without its secrets, and waits until the keychain has answered or has been
+    /// waited for long enough.
+    static void restoreAndAwaitTheKey()
+    {
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        const QObject context;
+        bool isReady = false;
+        center().prepareToUnseal(&context, [&] { isReady = true; });
+        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+    }
+
     /// Whether a thread of this process bears the name.
     static bool runsAThreadNamed(const QByteArray& name)
     {
@@ -259,11 +270,7 @@ void Keychain::runStep()
     if (step == "lockedAtTheStart") {
         // The locked keychain's answer comes before anybody listens, and is told to the first listener.
         center().startAskingForTheSealingKey();
-        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
-        const QObject context;
-        bool isReady = false;
-        center().prepareToUnseal(&context, [&] { isReady = true; });
-        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        ASSERT_NO_FATAL_FAILURE(restoreAndAwaitTheKey());
         EXPECT_FALSE(center().unsealRestoredAccount());
         QList<secrets::Trouble> told;
         const QObject listening;
@@ -345,11 +352,7 @@ void Keychain::runStep()
         // secrets are unsealed under its key.
         center().startAskingForTheSealingKey();
         EXPECT_TRUE(waitUntil([] { return runsAThreadNamed("keychain"); }));
-        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
-        const QObject context;
-        bool isReady = false;
-        center().prepareToUnseal(&context, [&] { isReady = true; });
-        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        ASSERT_NO_FATAL_FAILURE(restoreAndAwaitTheKey());
         ASSERT_TRUE(center().unsealRestoredAccount());
         EXPECT_EQ(*center().account(), parent());
         EXPECT_EQ(finallyTold(), QList<secrets::Trouble>());
@@ -375,11 +378,7 @@ void Keychain::runStep()
     } else if (step == "stopped") {
         // The launch waits a while for a keychain that does not answer, then goes on without it, once told.
         const QByteArray stored = storedFile();
-        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
-        const QObject context;
-        bool isReady = false;
-        center().prepareToUnseal(&context, [&] { isReady = true; });
-        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        ASSERT_NO_FATAL_FAILURE(restoreAndAwaitTheKey());
         EXPECT_FALSE(center().unsealRestoredAccount());
         signIn(parent());
         EXPECT_FALSE(center().updateAccountLocalStore());
