@@ -51,6 +51,7 @@
 
 #include <VODFireWorks/VODFireworkHost.h>
 #include <sqlite3.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <malloc.h>
@@ -175,8 +176,11 @@ public:
         watch.before = topScreen();
         qApp->installEventFilter(&watch);
         watch.clock.start();
+        // Under callgrind, only what comes between the tap and the first paint is counted.
+        CALLGRIND_TOGGLE_COLLECT;
         tap();
         std::ignore = waitUntil([&] { return watch.elapsed >= 0; }, 20s);
+        CALLGRIND_TOGGLE_COLLECT;
         qApp->removeEventFilter(&watch);
         return watch.elapsed;
     }
@@ -200,20 +204,32 @@ std::unique_ptr<App> signedInApp()
     return app;
 }
 
-/// Opens the screen once, so that it has stored its data, then as often as asked. The median, in milliseconds.
-double openTime(App& app, const mainScreens::Route& route, int times)
+/// How long a screen takes to come up, in milliseconds; negative when it does not.
+struct OpenTimes {
+    /// The first open in the run, which loads what the screen needs for the first time and stores its data.
+    double first = -1;
+    /// The median of the opens after it.
+    double again = -1;
+};
+
+/// Opens the screen once, then as often as asked.
+OpenTimes openTimes(App& app, const mainScreens::Route& route, int times)
 {
+    OpenTimes measured;
     QList<double> times_ms;
     for (int round = 0; round <= times; ++round) {
         app.home();
         route.before(app.driver());
         const double elapsed = app.timeToFirstFrame([&] { route.tap(app.driver()); });
         app.settle();
-        if (round > 0 && elapsed >= 0)
+        if (round == 0)
+            measured.first = elapsed;
+        else if (elapsed >= 0)
             times_ms.append(elapsed);
     }
     app.home();
-    return times_ms.isEmpty() ? -1 : median(times_ms);
+    measured.again = times_ms.isEmpty() ? -1 : median(times_ms);
+    return measured;
 }
 
 int prepare()
@@ -227,18 +243,26 @@ int open()
     if (!signedIn)
         return 1;
     App& app = *signedIn;
-    double slowest = 0;
+    OpenTimes slowest{0, 0};
+    // QUILLMARK_BENCH_ROUTES names the routes to take, for a profile of a few screens; by default every one.
+    const QStringList only = qEnvironmentVariable("QUILLMARK_BENCH_ROUTES").split(',', Qt::SkipEmptyParts);
     for (const mainScreens::Route& route : mainScreens::routes()) {
+        if (!only.isEmpty() && !only.contains(route.name))
+            continue;
         try {
-            const double elapsed = openTime(app, route, 5);
-            note(QString("  open %1 %2 ms").arg(route.name).arg(elapsed, 0, 'f', 1));
-            slowest = std::max(slowest, elapsed);
+            const OpenTimes elapsed = openTimes(app, route, 5);
+            note(QString("  open %1 %2 ms, first %3 ms")
+                     .arg(route.name)
+                     .arg(elapsed.again, 0, 'f', 1)
+                     .arg(elapsed.first, 0, 'f', 1));
+            slowest = {std::max(slowest.first, elapsed.first), std::max(slowest.again, elapsed.again)};
         } catch (const gui::Failure& failure) {
             note("  open " + route.name + " failed: " + failure.what());
             app.home();
         }
     }
-    print("open_ms", slowest);
+    print("open_ms", slowest.again);
+    print("open_first_ms", slowest.first);
     return 0;
 }
 
@@ -445,6 +469,7 @@ int stall()
     return 0;
 }
 
+/// Goes every route 220 times and prints how much the heap in use grew over the last 200, in percent.
 int growth()
 {
     const std::unique_ptr<App> signedIn = signedInApp();
@@ -472,13 +497,16 @@ int growth()
     for (int measured = 0; measured < 200; ++measured)
         round();
     const long after = residentKilobytes();
+    const size_t heapAfter = mallinfo2().uordblks;
     note(QString("  resident memory %1 kB after warming up, %2 kB after 200 rounds; the allocator's blocks in use "
                  "%3 kB, then %4 kB")
              .arg(before)
              .arg(after)
              .arg(heapBefore / 1024)
-             .arg(mallinfo2().uordblks / 1024));
-    print("growth_percent", 100.0 * double(after - before) / double(before));
+             .arg(heapAfter / 1024));
+    // What the application holds on to shows in the heap's blocks in use; resident memory hides it among the pages
+    // that the allocator keeps either way.
+    print("growth_percent", 100.0 * (double(heapAfter) - double(heapBefore)) / double(heapBefore));
     return 0;
 }
 
@@ -510,7 +538,8 @@ int pdfView()
     app.settle();
     drainEvents();
     const long exported = residentKilobytes();
-    long peak = exported;
+    // The kernel's peak from here on catches every moment of the paging, and not only those between screens.
+    resetPeakResident();
     app.stack()->pushViewController(new KWExportFinishViewController(filePath));
     app.settle();
     ScrollView* pages = scrollerOf(app.topScreen());
@@ -529,10 +558,10 @@ int pdfView()
                     });
                 },
                 20s);
-            peak = std::max(peak, residentKilobytes());
             pageCount += moved;
         }
     }
+    const long peak = std::max(exported, peakResidentKilobytes());
     note(QString("  %1 questions, %2 kB of PDF, %3 screens paged; resident memory %4 kB before the export, %5 kB after "
                  "it, at most %6 kB while paging")
              .arg(largest.size())

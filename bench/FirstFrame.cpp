@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QWidget>
 
 #include <valgrind/callgrind.h>
@@ -31,11 +32,45 @@ long statusKilobytes(const QByteArray& name)
     return 0;
 }
 
+/// Writes the paths of the files that the process maps, each once, to the file that QUILLMARK_BENCH_MAPS names.
+void writeMappedFiles()
+{
+    const QString target = qEnvironmentVariable("QUILLMARK_BENCH_MAPS");
+    QFile maps("/proc/self/maps");
+    QFile out(target);
+    if (target.isEmpty() || !maps.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QSet<QByteArray> written;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        // address perms offset device inode path
+        const qsizetype slash = line.indexOf(" /");
+        if (slash < 0)
+            continue;
+        const QByteArray path = line.mid(slash + 1).trimmed();
+        if (!path.endsWith("(deleted)") && !written.contains(path)) {
+            written.insert(path);
+            out.write(path + '\n');
+        }
+    }
+}
+
 } // namespace
 
 long residentKilobytes()
 {
     return statusKilobytes("VmRSS");
+}
+
+long peakResidentKilobytes()
+{
+    return statusKilobytes("VmHWM");
+}
+
+void resetPeakResident()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        std::fprintf(stderr, "  the peak of resident memory cannot be reset\n");
 }
 
 FirstFrame::FirstFrame(std::function<bool(QWidget*)> accepts, int settling)
@@ -84,7 +119,8 @@ void FirstFrame::report()
 void FirstFrame::finish()
 {
     sampler.stop();
-    const long peak = statusKilobytes("VmHWM");
+    const long peak = peakResidentKilobytes();
+    writeMappedFiles();
     if (!RUNNING_ON_VALGRIND)
         std::fprintf(stderr,
                      "  peak resident memory from the start to %d s after the end %ld kB; over those %d s, sampled "

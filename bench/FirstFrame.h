@@ -16,7 +16,9 @@ class QWidget;
 ///     launch_ms 212.4
 ///     rss_kb 81234
 ///
-/// The resident memory at the end, and the peak after it as sampled every 10 ms, go to stderr.
+/// The resident memory at the end, and the peak after it as sampled every 10 ms, go to stderr. Where the environment
+/// variable QUILLMARK_BENCH_MAPS names a file, the files that the process has mapped by then are written to it, a path
+/// a line, so that they can be evicted from the page cache before a launch from disk.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(std::function<bool(QWidget*)> accepts, int settling = 3);
@@ -41,3 +43,7 @@ private:
 
 /// The process's resident memory in kilobytes.
 long residentKilobytes();
+/// The kernel's peak of the process's resident memory in kilobytes, since its start or the last `resetPeakResident`.
+long peakResidentKilobytes();
+/// Starts the kernel's peak of the process's resident memory again from what it holds now.
+void resetPeakResident();

@@ -3,10 +3,13 @@
 // application does, and nothing that the other measurements need.
 //
 // The launch ends with the first frame that shows the home page's latest score, or the launch advertisement over a
-// home page that holds it. With QUILLMARK_BENCH_UNTIL=request it ends instead when the first request has been sent.
+// home page that holds it. With QUILLMARK_BENCH_UNTIL=request it ends instead when the sign-in request has been sent:
+// the launch of a parent who has signed in before sends nothing of the account's before the secrets are unsealed, and
+// signs in again first.
 
 #include "FirstFrame.h"
 
+#include "net/KWSessionRequest.h"
 #include "score/view/KWStudentStatusView.h"
 
 #include <QCoreApplication>
@@ -41,12 +44,12 @@ bool endsTheLaunch(QWidget* widget)
     return std::any_of(labels.begin(), labels.end(), [](const QWidget* label) { return isHomeScore(label); });
 }
 
-/// Ends the launch once a reply of any network access manager reports its request sent. A reply is made as a child
-/// of its manager, which hears of it before the reply is whole; it is watched from the next turn of the event loop,
-/// long before its request can have reached the network thread and come back sent.
-class FirstRequest : public QObject {
+/// Ends the launch once a reply of any network access manager reports the sign-in request sent. A reply is made as a
+/// child of its manager, which hears of it before the reply is whole; it is watched from the next turn of the event
+/// loop, long before its request can have reached the network thread and come back sent.
+class SignInRequest : public QObject {
 public:
-    explicit FirstRequest(FirstFrame* frame)
+    explicit SignInRequest(FirstFrame* frame)
         : frame(frame)
     {
         qApp->installEventFilter(this);
@@ -60,7 +63,8 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this, child] {
-                    if (auto* reply = qobject_cast<QNetworkReply*>(child.data()))
+                    auto* reply = qobject_cast<QNetworkReply*>(child.data());
+                    if (reply && reply->request().url().path().endsWith(KWSessionRequest::sessionPath))
                         connect(reply, &QNetworkReply::requestSent, frame, &FirstFrame::end);
                 },
                 Qt::QueuedConnection);
@@ -77,7 +81,7 @@ void reportTheLaunch()
     if (qEnvironmentVariable("QUILLMARK_BENCH_UNTIL") == u"request") {
         auto* frame = new FirstFrame([](QWidget*) { return false; });
         frame->setParent(qApp);
-        (new FirstRequest(frame))->setParent(frame);
+        (new SignInRequest(frame))->setParent(frame);
     } else {
         (new FirstFrame(endsTheLaunch))->setParent(qApp);
     }

@@ -228,6 +228,13 @@ void AuthorizationCenter::prepareToUnseal(const QObject* context, std::function<
         ready();
 }
 
+void AuthorizationCenter::startAskingForTheSealingKey() const
+{
+    const QStringList stack = accountStack();
+    if (!stack.isEmpty() && stack.last() != signedOutMarker)
+        secrets::startAsking();
+}
+
 bool AuthorizationCenter::unsealRestoredAccount()
 {
     if (!secretsAwaitedBy)

@@ -55,6 +55,9 @@ public:
     /// the main thread once `unsealRestoredAccount` waits for nothing; at once when there is nothing to ask. It is
     /// dropped when `context` is destroyed first.
     void prepareToUnseal(const QObject* context, std::function<void()> ready);
+    /// Starts asking the keychain for the sealing key where the most recent account has not signed out, so that the
+    /// answer that its secrets wait for comes while the launch goes on. Nothing waits for it here.
+    void startAskingForTheSealingKey() const;
     /// Gives the account restored without its secrets its password and session, after the keychain's answer. When they
     /// cannot be unsealed, nobody is current and nothing is stored, as when `restoreRecentUsedAccount` fails, and it is
     /// false. True when no account waits for its secrets.

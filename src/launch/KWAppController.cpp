@@ -115,10 +115,9 @@ void KWAppController::setupTabBarController()
 
 void KWAppController::setupLocalAccountWithTabBarController()
 {
-    // The home page is drawn from the stored account at once. The keychain is asked for its secrets' key once that
-    // frame is on the screen: loading its libraries and talking on the bus beside the launch's drawing would slow the
-    // drawing. The secrets are unsealed before any other work that the launch held for the frame, which stays held
-    // meanwhile, while the main thread goes on.
+    // The home page is drawn from the stored account at once, while the keychain, asked as the application started,
+    // finds its secrets' key on a thread of its own. Once that frame is on the screen, the secrets are unsealed before
+    // any other work that the launch held for the frame, which stays held until then, while the main thread goes on.
     launchHold::whenReleased(this, [this] {
         if (!center().account())
             return;

@@ -1,4 +1,5 @@
 #include "app/AppConfig.h"
+#include "app/AuthorizationCenter.h"
 #include "app/KWDataStorage.h"
 #include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
     const auto raise = [] { raiseWindow(PhoneWindow::keyWindow()); };
     if (lock.state() == DataFolderLock::State::Held)
         answering.emplace(raise);
+    // The keychain's answer, which the bus takes a while to give, comes in while the first frame is drawn.
+    AuthorizationCenter::defaultCenter().startAskingForTheSealingKey();
     // The advertisement's picture is the slowest part of a launch that shows it.
     KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);

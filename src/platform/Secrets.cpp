@@ -184,8 +184,7 @@ public:
         if (!hasKeychain()) {
             settle(path, loadKey(path));
         } else {
-            if (!asking.contains(path))
-                asking.insert(path, startAsking(path));
+            ask(path);
             if (unanswered.contains(path))
                 return std::nullopt;
             const std::shared_future<Lookup> lookup = asking.value(path);
@@ -204,8 +203,7 @@ public:
         if (!hasKeychain() || found.contains(path) || unanswered.contains(path))
             return ready();
         waiting[path].append(std::move(ready));
-        if (!asking.contains(path))
-            asking.insert(path, startAsking(path));
+        ask(path);
         if (waiting.contains(path) && QCoreApplication::instance())
             QTimer::singleShot(patience, QCoreApplication::instance(), [this, path] {
                 if (asking.contains(path) && waiting.contains(path))
@@ -213,17 +211,32 @@ public:
             });
     }
 
+    /// Asks the keychain on its thread, unless it is being asked already.
+    void ask(const QString& path)
+    {
+        if (!asking.contains(path))
+            asking.insert(path,
+                          KeychainThread::ask(path, [this, path](const Lookup& lookup) { settle(path, lookup); }));
+    }
+
+    /// Starts asking where the session has a keychain and its answer is yet to come.
+    void askEarly(const QString& path)
+    {
+        if (hasKeychain() && !found.contains(path) && !unanswered.contains(path))
+            ask(path);
+    }
+
+    /// A trouble that came before anybody listened is told to the first listener.
     void addListener(const QObject* context, std::function<void(Trouble)> tell)
     {
         listeners.append({QPointer(context), std::move(tell)});
+        for (int trouble = 0; trouble < int(unheard.size()); ++trouble) {
+            if (std::exchange(unheard[trouble], false))
+                this->tell(Trouble(trouble));
+        }
     }
 
 private:
-    std::shared_future<Lookup> startAsking(const QString& path)
-    {
-        return KeychainThread::ask(path, [this, path](const Lookup& lookup) { settle(path, lookup); });
-    }
-
     /// Takes in an answer, which may come twice: once to the thread that waited for it, and once queued.
     void settle(const QString& path, const Lookup& lookup)
     {
@@ -258,9 +271,13 @@ private:
 
     void tell(Trouble trouble)
     {
+        listeners.removeIf([](const auto& listener) { return !listener.first; });
+        if (listeners.isEmpty()) {
+            unheard[static_cast<int>(trouble)] = !told[static_cast<int>(trouble)];
+            return;
+        }
         if (std::exchange(told[static_cast<int>(trouble)], true))
             return;
-        listeners.removeIf([](const auto& listener) { return !listener.first; });
         for (const auto& [context, tellListener] : std::as_const(listeners))
             tellListener(trouble);
     }
@@ -272,17 +289,29 @@ private:
     QHash<QString, QList<std::function<void()>>> waiting;
     QList<std::pair<QPointer<const QObject>, std::function<void(Trouble)>>> listeners;
     std::array<bool, 3> told{};
+    std::array<bool, 3> unheard{};
     bool isFailing = false;
 };
 
-std::optional<Lookup> key()
+void initialiseSodium()
 {
     if (sodium_init() < 0)
         qFatal("libsodium cannot be initialised");
+}
+
+std::optional<Lookup> key()
+{
+    initialiseSodium();
     return Keys::shared().key(keyPath());
 }
 
 } // namespace
+
+void startAsking()
+{
+    initialiseSodium();
+    Keys::shared().askEarly(keyPath());
+}
 
 void onTrouble(const QObject* context, std::function<void(Trouble)> tell)
 {
@@ -291,8 +320,7 @@ void onTrouble(const QObject* context, std::function<void(Trouble)> tell)
 
 void prepare(const QObject* context, std::function<void()> ready)
 {
-    if (sodium_init() < 0)
-        qFatal("libsodium cannot be initialised");
+    initialiseSodium();
     Keys::shared().prepare(keyPath(), [context = QPointer(context), ready = std::move(ready)] {
         if (context)
             ready();

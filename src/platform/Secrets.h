@@ -26,8 +26,14 @@ enum class Trouble {
 };
 
 /// Runs `tell` on the main thread the first time in a run that the keychain gives each kind of trouble, for as long
-/// as `context` lives.
+/// as `context` lives. A trouble that came while nobody listened is told to the first listener that comes.
 void onTrouble(const QObject* context, std::function<void(Trouble)> tell);
+
+/// Starts asking the keychain for the key on a thread of its own, where the session has one and its answer is yet to
+/// come, so that the answer may be in by the time a secret is first sealed or unsealed. Nothing waits for it here, and
+/// nothing is sealed or unsealed before it is in, or before the keychain has been waited for long enough. Needs the
+/// application object.
+void startAsking();
 
 /// Starts asking the keychain for the key on a thread of its own, where waiting on the session bus holds nothing up,
 /// and runs `ready` on the main thread once the answer is in, or once the keychain has been waited for long enough:

@@ -127,6 +127,17 @@ service.UnlockWithMasterPassword(
         return testing::AssertionSuccess();
     }
 
+    /// Makes the stored account current without its secrets, and waits until the keychain has answered or has been
+    /// waited for long enough.
+    static void restoreAndAwaitTheKey()
+    {
+        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
+        const QObject context;
+        bool isReady = false;
+        center().prepareToUnseal(&context, [&] { isReady = true; });
+        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+    }
+
     /// Whether a thread of this process bears the name.
     static bool runsAThreadNamed(const QByteArray& name)
     {
@@ -194,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(, KeychainTrouble,
                                              step signInOverTheSpoiledItem
                                              step restore
                                          )"},
+                                         // Asked as the application starts, before anybody listens.
+                                         Scenario{"AKeychainAskedAtTheStart", R"(
+                                             start
+                                             step nobodyToUnseal
+                                             step store
+                                             step askedAtTheStart
+                                             lock
+                                             step lockedAtTheStart
+                                             unlock
+                                             step restore
+                                         )"},
                                          // Asked before the file, it is given the file's key when it holds none.
                                          Scenario{"AKeychainThatComesAfterAKeyFile", R"(
                                              step store
@@ -245,6 +267,19 @@ TEST_F(Keychain, TheStoredAccountIsCurrentBeforeTheKeychainAnswersAndGetsItsSecr
 void Keychain::runStep()
 {
     const QString step = qEnvironmentVariable(stepVariable);
+    if (step == "lockedAtTheStart") {
+        // The locked keychain's answer comes before anybody listens, and is told to the first listener.
+        center().startAskingForTheSealingKey();
+        ASSERT_NO_FATAL_FAILURE(restoreAndAwaitTheKey());
+        EXPECT_FALSE(center().unsealRestoredAccount());
+        QList<secrets::Trouble> told;
+        const QObject listening;
+        secrets::onTrouble(&listening, [&](secrets::Trouble trouble) { told.append(trouble); });
+        drainEvents();
+        EXPECT_EQ(told, QList{secrets::Trouble::Locked});
+        EXPECT_FALSE(QFile::exists(paths::preferences() + "/sealing.key"));
+        return;
+    }
     // What the keychain told of in this run, each at most once.
     const QObject listening;
     QList<secrets::Trouble> told;
@@ -307,6 +342,20 @@ void Keychain::runStep()
         ASSERT_TRUE(center().unsealRestoredAccount());
         EXPECT_EQ(*center().account(), parent());
         EXPECT_EQ(storedFile(), stored);
+    } else if (step == "nobodyToUnseal") {
+        // With no account stored there is nothing to unseal, and the keychain is not asked.
+        center().startAskingForTheSealingKey();
+        std::ignore = waitUntil([] { return false; }, 200ms);
+        EXPECT_FALSE(runsAThreadNamed("keychain"));
+    } else if (step == "askedAtTheStart") {
+        // Asked before the stored account is even read, the keychain answers on its own thread, and the parent's
+        // secrets are unsealed under its key.
+        center().startAskingForTheSealingKey();
+        EXPECT_TRUE(waitUntil([] { return runsAThreadNamed("keychain"); }));
+        ASSERT_NO_FATAL_FAILURE(restoreAndAwaitTheKey());
+        ASSERT_TRUE(center().unsealRestoredAccount());
+        EXPECT_EQ(*center().account(), parent());
+        EXPECT_EQ(finallyTold(), QList<secrets::Trouble>());
     } else if (step == "failingLaunch") {
         // The locked keychain leaves nobody current once it has answered, and nothing written.
         const QByteArray stored = storedFile();
@@ -329,11 +378,7 @@ void Keychain::runStep()
     } else if (step == "stopped") {
         // The launch waits a while for a keychain that does not answer, then goes on without it, once told.
         const QByteArray stored = storedFile();
-        ASSERT_TRUE(center().restoreRecentUsedAccountWithoutSecrets());
-        const QObject context;
-        bool isReady = false;
-        center().prepareToUnseal(&context, [&] { isReady = true; });
-        ASSERT_TRUE(waitUntil([&] { return isReady; }));
+        ASSERT_NO_FATAL_FAILURE(restoreAndAwaitTheKey());
         EXPECT_FALSE(center().unsealRestoredAccount());
         signIn(parent());
         EXPECT_FALSE(center().updateAccountLocalStore());

@@ -2,6 +2,8 @@
 
 #include "question/model/StoringRequest.h"
 
+#include <QHash>
+
 namespace KWQuestionAnalysisService {
 namespace {
 
@@ -71,9 +73,13 @@ void getAnalysisListSuccess(KWSuccess<> success, KWFailure failure)
 
 QList<KWQAExamInfoModel> fetchExamInfosFromDB()
 {
+    // The subjects of every exam in one read, in the order they were stored, in place of a read for each exam.
+    QHash<QString, QList<KWQASubjectsModel>> subjectsOfExams;
+    for (KWQASubjectsModel& subject : KWQASubjectsModel::listAllObjects())
+        subjectsOfExams[subject.examId].append(std::move(subject));
     QList<KWQAExamInfoModel> exams = KWQAExamInfoModel::listAllObjectsDescOrderby("Id");
     for (KWQAExamInfoModel& exam : exams)
-        exam.subjectsArray = KWQASubjectsModel::findObjectsByProperty("examId", exam.examId);
+        exam.subjectsArray = subjectsOfExams.value(exam.examId);
     return exams;
 }
 

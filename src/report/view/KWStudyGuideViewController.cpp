@@ -40,7 +40,8 @@ KWStudyGuideViewController::KWStudyGuideViewController()
 
 void KWStudyGuideViewController::viewDidLoad()
 {
-    getLocalData();
+    // The folders are shown as the screen appears, which follows at once.
+    showStoredExams();
     getRemoteData();
 }
 
@@ -75,7 +76,7 @@ void KWStudyGuideViewController::showStoredFolders()
     wqCollectionView->setupContent();
 }
 
-void KWStudyGuideViewController::getLocalData()
+void KWStudyGuideViewController::showStoredExams()
 {
     const QList<KWQAExamInfoModel> exams = KWQuestionAnalysisService::fetchExamInfosFromDB();
     if (exams.isEmpty() && !AuthorizationCenter::defaultCenter().hasNetwork())
@@ -83,6 +84,11 @@ void KWStudyGuideViewController::getLocalData()
     else
         hideNodata();
     qaExamTableView->setExams(exams);
+}
+
+void KWStudyGuideViewController::getLocalData()
+{
+    showStoredExams();
     showStoredFolders();
 }
 

@@ -24,6 +24,7 @@ private:
     void segmentTapped(int page);
     void followPage(int page);
     void showStoredFolders();
+    void showStoredExams();
     void getLocalData();
     void getRemoteData();
     void offerBinding(const KWNetWorkError& error);
