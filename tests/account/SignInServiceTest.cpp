@@ -443,7 +443,7 @@ TEST_F(SignInServiceTest, ASecondSignInTakesTheSessionsOwnFieldsAsANewRecordDoes
         {3, 3, 0, false},
         {"2", "1", 2, true},
         {2, 2, 2, false},
-        {QJsonValue::Null, true, 0, false},
+        {QJsonValue::Null, "yes", 0, false},
     };
     for (const bool wasAllowed : {true, false}) {
         for (const Case& sent : cases) {
