@@ -2,9 +2,10 @@
 
 #include "platform/URLEncode.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
-
-#include <memory>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -21,16 +22,18 @@ std::optional<VODResponse> refusalOfRedirect(const QUrl& first, const QUrl& next
     if (!staysPrivate)
         return VODResponse{.transportError = "A redirect to an address that is not private was refused",
                            .refusedInClear = true};
-    if (!isSendable(next) || next.host().compare(first.host(), Qt::CaseInsensitive) != 0)
-        return VODResponse{.transportError = "A redirect to another host was refused"};
+    if (!isSendable(next) || !URLEncode::isSameOrigin(first, next))
+        return VODResponse{.transportError = "A redirect to another scheme, host or port was refused"};
     return std::nullopt;
 }
 
+/// All but the JSON, which is parsed from the body.
 VODResponse responseOf(QNetworkReply& reply)
 {
-    VODResponse response{.json = Json::parse(reply.isOpen() ? reply.readAll() : QByteArray()),
-                         .cookies = reply.header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>()};
-    if (reply.error() != QNetworkReply::NoError)
+    VODResponse response{.cookies = reply.header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>()};
+    if (const QString overrun = VODReplyBudget::overrunOf(reply); !overrun.isEmpty())
+        response.transportError = overrun;
+    else if (reply.error() != QNetworkReply::NoError)
         response.transportError = reply.errorString();
     for (QNetworkCookie& cookie : response.cookies)
         cookie.normalize(reply.url());
@@ -42,7 +45,6 @@ VODResponse responseOf(QNetworkReply& reply)
 VODTransport::VODTransport(QObject* parent)
     : QNetworkAccessManager(parent)
 {
-    setTransferTimeout(int(stallTimeout.count()));
     setAutoDeleteReplies(true);
 }
 
@@ -62,11 +64,13 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
     request.setRawHeader("Accept", "application/json");
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    m_budget.prepare(request);
 
     // Sent as a custom request, a HEAD would wait for the body that its reply announces.
     QNetworkReply* reply = method == "GET"    ? get(request)
                            : method == "HEAD" ? head(request)
                                               : sendCustomRequest(request, method, body);
+    m_budget.watch(reply);
     // Each hop is judged against the first address, so that a chain of redirects cannot walk away step by step.
     const auto refusal = std::make_shared<std::optional<VODResponse>>();
     connect(reply, &QNetworkReply::redirected, reply, [reply, url, refusal](const QUrl& target) {
@@ -76,8 +80,44 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
         else
             emit reply->redirectAllowed();
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [reply, refusal, finished = std::move(finished)] { finished(refusal->value_or(responseOf(*reply))); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, refusal, finished = std::move(finished)] {
+        finish(*reply, refusal, finished);
+    });
+}
+
+void VODTransport::finish(QNetworkReply& reply, std::shared_ptr<std::optional<VODResponse>> refusal,
+                          Finished finished)
+{
+    const auto delivery = std::make_shared<Delivery>(Delivery{.finished = std::move(finished)});
+    deliveries.push_back(delivery);
+    const QByteArray body = !*refusal && reply.isOpen() ? reply.readAll() : QByteArray();
+    delivery->response = refusal->value_or(responseOf(reply));
+    if (body.size() <= parsedInPlaceBytes) {
+        delivery->response.json = Json::parse(body);
+        delivery->isReady = true;
+        return deliverReady();
+    }
+    QThreadPool::globalInstance()->start([delivery, body, transport = QPointer(this)] {
+        Json json = Json::parse(body);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [delivery, transport, json = std::move(json)] {
+                delivery->response.json = json;
+                delivery->isReady = true;
+                if (transport)
+                    transport->deliverReady();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void VODTransport::deliverReady()
+{
+    while (!deliveries.empty() && deliveries.front()->isReady) {
+        const std::shared_ptr<Delivery> delivery = deliveries.front();
+        deliveries.pop_front();
+        delivery->finished(delivery->response);
+    }
 }
 
 QString VODTransport::addressWithQuery(const QString& address, const QByteArray& query)
