@@ -25,5 +25,8 @@ inline constexpr auto bannerConfigured = "从服务器端获得下发的首页�
 inline constexpr auto refreshBadges = "刷新tabbar和通知中心的badge";
 /// The disk has refused to keep the child's database or the account store: it is read-only or full.
 inline constexpr auto storageUnavailable = "存储空间不可用";
+/// The service refused the stored login of a silent sign-in, for its account or its password. Its user information
+/// holds the reply's "code" and "msg".
+inline constexpr auto storedLoginRefused = "保存的登录被拒绝";
 
 } // namespace KWNotification

@@ -100,6 +100,7 @@ void KWAppController::setupLoginWindow()
 {
     NotificationCenter::observe(KWNotification::showLoginPage, this, &KWAppController::showLoginWindow);
     NotificationCenter::observe(KWNotification::hideLoginPage, this, &KWAppController::hideLoginWindow);
+    NotificationCenter::observe(KWNotification::storedLoginRefused, this, &KWAppController::storedLoginRefused);
 }
 
 void KWAppController::setupTabBarController()
@@ -159,6 +160,17 @@ void KWAppController::silentLoginFailed(const KWNetWorkError& error)
         return;
     showLoginWindow();
     m_loginWindow->find<KWLoginViewController>()->leadToBinding(error);
+}
+
+// The stored account and its data stay current behind the login window, which offers its login name, until a parent
+// signs in. A login window that is up already tells of its own failures.
+void KWAppController::storedLoginRefused(const Json& refusal)
+{
+    if (m_loginWindow)
+        return;
+    showLoginWindow();
+    m_loginWindow->find<KWLoginViewController>()->showRefusedLogin(
+        {.errorCode = refusal["code"].integer(), .msg = refusal["msg"].text()});
 }
 
 void KWAppController::showTutorialPages()

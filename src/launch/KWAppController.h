@@ -44,6 +44,7 @@ private:
     void unsealLocalAccount();
     void silentLoginSucceeded();
     void silentLoginFailed(const KWNetWorkError& error);
+    void storedLoginRefused(const Json& refusal);
     void accountDidSignedIn(const KWAccount& account);
     void accountDidSignedOut(const KWAccount& account);
     bool onSyncMessageRecv(const QList<QueryMsgData>& messages) override;

@@ -2,6 +2,7 @@
 #include "app/KWDataStorage.h"
 #include "launch/Allocator.h"
 #include "launch/AppDelegate.h"
+#include "launch/RunningCopy.h"
 #include "me/view/KWAdvertisementService.h"
 #include "platform/DataFolderLock.h"
 #include "ui/FittingApplication.h"
@@ -30,8 +31,8 @@ QSocketNotifier* quitOnSignals()
     return termination;
 }
 
-/// Said where it can be read: on the terminal, and in a window where there is a screen for one, which a signal
-/// closes as it would end the application.
+/// Said when the copy that holds the folder does not answer, being stopped or stuck: on the terminal, and in a window
+/// where there is a screen for one, which a signal closes as it would end the application.
 void tellAlreadyRunning(QSocketNotifier* termination)
 {
     constexpr auto text = "Quillmark 已在运行";
@@ -55,6 +56,17 @@ void tellWhyNothingIsSaved(const DataFolderLock& lock)
                      qPrintable(DataFolderLock::path()));
     if (lock.state() != DataFolderLock::State::Held)
         KWDataStorage::announceRefusal();
+}
+
+/// Brings the window to the front as another start asked, out of the taskbar if it was minimised.
+void raiseWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace
@@ -87,9 +99,16 @@ int main(int argc, char** argv)
     QSocketNotifier* termination = quitOnSignals();
     const DataFolderLock lock;
     if (lock.isTakenByAnotherCopy()) {
+        if (RunningCopy::askToRaise())
+            return EXIT_SUCCESS;
         tellAlreadyRunning(termination);
         return EXIT_FAILURE;
     }
+    // Listening before the window is built, so that a start meanwhile waits for the answer rather than failing.
+    std::optional<RunningCopy> answering;
+    const auto raise = [] { raiseWindow(PhoneWindow::keyWindow()); };
+    if (lock.state() == DataFolderLock::State::Held)
+        answering.emplace(raise);
     // The advertisement's picture is the slowest part of a launch that shows it.
     KWAdvertisementService::startLoading();
     const AppDelegate delegate(payload);

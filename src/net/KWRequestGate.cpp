@@ -2,15 +2,19 @@
 
 #include "VODFireWorks/VODFireworkHost.h"
 #include "app/AuthorizationCenter.h"
+#include "app/KWNotifications.h"
 #include "app/db/FMDatabaseManager.h"
 #include "net/KWNetworkUtil.h"
 #include "net/KWSessionRequest.h"
 #include "platform/LaunchHold.h"
 #include "platform/Lifetime.h"
+#include "platform/NotificationCenter.h"
 
 #include <QCoreApplication>
 
 namespace {
+
+using Outcome = KWSessionState::Outcome;
 
 bool isChildsWork(const KWRequestRole& role)
 {
@@ -27,6 +31,22 @@ QString currentSession()
     return KWNetworkUtil::sessionCookie().value("Value");
 }
 
+/// The child whom a request that may move the session names: the one a session reply opens on, or the one a switch
+/// moves to.
+QString namedChild(const VODRequest& request, const VODResponse& response)
+{
+    switch (KWRequestRole::of(request).change) {
+    case KWSessionChange::Opens:
+        return response.json["data"]["studentId"].text();
+    case KWSessionChange::MovesToChild:
+        return request.parameters.value("studentId").toString();
+    case KWSessionChange::Binds:
+    case KWSessionChange::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 KWRequestGate& KWRequestGate::shared()
@@ -38,6 +58,9 @@ KWRequestGate& KWRequestGate::shared()
 KWRequestGate::KWRequestGate(QObject* parent)
     : QObject(parent)
 {
+    repairTimer.setSingleShot(true);
+    repairTimer.setInterval(repairDeadline);
+    connect(&repairTimer, &QTimer::timeout, this, &KWRequestGate::repairTimedOut);
     connect(&center(), &AuthorizationCenter::userOrStudentChanged, this, &KWRequestGate::dropForNewOwner);
     connect(&center(), &AuthorizationCenter::accountDidSignedIn, this, &KWRequestGate::startAfresh);
     connect(&center(), &AuthorizationCenter::logoutFinished, this, [this] {
@@ -92,20 +115,38 @@ void KWRequestGate::advance()
     }
 }
 
+// A sign-in opens a session of its own: what is sent meanwhile goes with the session that it carries.
+bool KWRequestGate::isSessionMoving()
+{
+    return firstJob([](const Job& job) {
+               const bool moves =
+                   job.role.change == KWSessionChange::Binds || job.role.change == KWSessionChange::MovesToChild;
+               return job.state == State::Sent && (moves || job.repair != Repair::None);
+           }) != jobs.end();
+}
+
+bool KWRequestGate::needsReturn() const
+{
+    const QString shown = center().studentId();
+    return !shown.isEmpty() && !session.serves(shown);
+}
+
+// The order of what goes next. What the session serves is `session`'s alone; these rules only read it.
 bool KWRequestGate::advanceOneStep()
 {
     const auto none = jobs.end();
-    // A request that overlaps a switch may be answered for either child, so even its reply waits for the outcome.
-    const bool isSwitching = firstJob([](const Job& job) {
-                                 return job.role.change == KWSessionChange::MovesToChild && job.state == State::Sent;
-                             }) != none;
-    const bool isRepairing = firstJob(&Job::isRepair) != none;
+    const bool isMoving = isSessionMoving();
+    const bool isRepairing = firstJob([](const Job& job) { return job.repair != Repair::None; }) != none;
 
-    // The switch's own reply goes first: its callback decides which of the others still count.
+    // The reply of a request that may move the session goes first: its outcome decides which of the others still
+    // count. A child's reply that overlaps such a request may be of either child, so it waits for that outcome.
     auto answered = firstJob(
         [](const Job& job) { return job.state == State::Answered && job.role.change != KWSessionChange::None; });
-    if (answered == none && !isSwitching)
-        answered = firstJob([](const Job& job) { return job.state == State::Answered; });
+    if (answered == none) {
+        answered = firstJob([isMoving](const Job& job) {
+            return job.state == State::Answered && !(isMoving && isChildsWork(job.role));
+        });
+    }
     if (answered != none) {
         finish(answered);
         return true;
@@ -117,24 +158,39 @@ bool KWRequestGate::advanceOneStep()
         send(*signIn);
         return true;
     }
-
-    const auto next = firstJob([](const Job& job) { return job.state == State::Held; });
-    if (isSwitching || isRepairing || (next == none && !restoresSoon))
+    if (isRepairing)
         return false;
-    restoresSoon = false;
 
     // A request that was refused with a cookie since replaced only needs sending again.
-    const auto expired =
-        firstJob([](const Job& job) { return job.awaitsReLogin && job.sessionSentWith == currentSession(); });
-    if (expired != none)
+    if (const auto expired =
+            firstJob([](const Job& job) { return job.awaitsReLogin && job.sessionSentWith == currentSession(); });
+        expired != none) {
+        if (isMoving)
+            return false;
         reLogin(expired->response);
-    else if (isChildInDoubt() && (next == none || next->role.change != KWSessionChange::MovesToChild))
-        restoreChild(true);
-    else if (next != none)
-        send(*next);
-    else
-        return false;
-    return true;
+        return true;
+    }
+
+    for (Job& job : jobs) {
+        if (job.state != State::Held)
+            continue;
+        const bool isAccountsOwn =
+            job.role.owner == KWRequestOwner::Account && job.role.change == KWSessionChange::None;
+        if (isAccountsOwn) {
+            send(job);
+            return true;
+        }
+        if (isMoving)
+            continue;
+        // A switch brings the session to a child itself; a child's request waits until it serves the one on show.
+        if (isChildsWork(job.role) && needsReturn()) {
+            restoreChild(true);
+            return true;
+        }
+        send(job);
+        return true;
+    }
+    return false;
 }
 
 void KWRequestGate::send(Job& job)
@@ -142,7 +198,6 @@ void KWRequestGate::send(Job& job)
     job.state = State::Sent;
     job.awaitsReLogin = false;
     job.sessionSentWith = currentSession();
-    job.servedWhenSent = servedChild.value_or(center().studentId());
     VODFireworkHost::sharedHost().send(job.request, [this, id = job.id](const VODResponse& response) {
         receive(id, response);
         advance();
@@ -151,9 +206,12 @@ void KWRequestGate::send(Job& job)
 
 void KWRequestGate::receive(quint64 id, const VODResponse& response)
 {
+    // A repair that ran past its deadline is gone, and its late reply with it.
     const auto job = firstJob([id](const Job& job) { return job.id == id && job.state == State::Sent; });
     if (job == jobs.end())
         return;
+    if (job->repair != Repair::None)
+        repairTimer.stop();
 
     // A late reply from a former session must not bring that session's cookie back.
     const bool isFromCurrentSession = job->sessionSentWith == currentSession();
@@ -180,63 +238,71 @@ void KWRequestGate::finish(JobIterator position)
 {
     const Job job = std::move(*position);
     jobs.erase(position);
+    announceRefusedLogin(job);
+    if (job.repair != Repair::None)
+        return finishRepair(job);
 
     const bool succeeded = KWNetworkUtil::isSuccess(job.response);
     // Whether the application takes what such a request did to the session, only its callback can tell.
-    const bool isSettledHere = job.role.change != KWSessionChange::None && !job.isRepair;
+    const bool movesSession = job.role.change != KWSessionChange::None;
     std::optional<VODCookieProperties> formerCookie;
-    if (const KWAccount* account = center().account(); account && isSettledHere)
+    if (const KWAccount* account = center().account(); account && movesSession)
         formerCookie = account->cookieProperty;
     // A session that may be on another child is not one to come back to after a restart.
-    if (succeeded && !job.isRepair && !isChildInDoubt())
+    if (succeeded && !needsReturn())
         KWNetworkUtil::saveSessionCookie();
-    if (!job.isRepair)
-        emit requestFinished(job.request, false);
+    emit requestFinished(job.request, false);
     {
         const FMDatabaseManager::StartedUnder owner(job.database);
         job.completion(succeeded, job.response);
     }
-    if (isSettledHere)
+    if (movesSession)
         settle(job, formerCookie);
 }
 
-// What the reply tells of the child whom the session serves counts only when the session it speaks of is still the
-// one in use: a refused sign-in puts the former session back.
+// Codes 10 and 11 refuse a sign-in for want of a phone number or a child, yet open a session, which the application
+// takes. A sign-in is taken when the session in use is still the one its reply speaks of: a refused one puts the
+// former session back. A switch is taken when its child is the one on show.
+KWSessionState::Outcome KWRequestGate::outcomeOf(const Job& job) const
+{
+    const auto code = KWNetworkUtil::replyCode(job.response);
+    if (!code)
+        return Outcome::TransportFailure;
+    const bool opens = job.role.change == KWSessionChange::Opens;
+    const bool opensAnyway = opens && (code == KWReplyCode::noPhoneBound || code == KWReplyCode::noChildBound);
+    if (!KWNetworkUtil::isSuccess(job.response) && !opensAnyway)
+        return Outcome::FailureCode;
+    switch (job.role.change) {
+    case KWSessionChange::Opens:
+        return job.sessionAtReply == currentSession() ? Outcome::Taken : Outcome::Refused;
+    case KWSessionChange::MovesToChild:
+        return job.repair != Repair::None || center().studentId() == namedChild(job.request, job.response)
+                   ? Outcome::Taken
+                   : Outcome::Refused;
+    case KWSessionChange::Binds:
+    case KWSessionChange::None:
+        break;
+    }
+    return Outcome::Taken;
+}
+
+// A reply says nothing of the session in use when it speaks of another: a reply of a former session, or a session
+// reply that brought a session of its own, which the application put away for the former one.
+bool KWRequestGate::speaksOfSessionInUse(const Job& job) const
+{
+    if (!job.isOfCurrentSession)
+        return false;
+    if (job.sessionAtReply == currentSession())
+        return true;
+    const bool putAway = job.sessionAtReply != job.sessionSentWith && job.sessionSentWith == currentSession();
+    return job.role.change == KWSessionChange::Opens && !putAway;
+}
+
 void KWRequestGate::settle(const Job& job, const std::optional<VODCookieProperties>& formerCookie)
 {
-    if (job.isOfCurrentSession && job.sessionAtReply == currentSession()) {
-        const bool succeeded = KWNetworkUtil::isSuccess(job.response);
-        const bool isAnswered = KWNetworkUtil::replyCode(job.response).has_value();
-        const QString asked = job.request.parameters.value("studentId").toString();
-        switch (job.role.change) {
-        case KWSessionChange::Opens:
-            // Even a refusal for want of a phone number opens a session, on the default child like any other.
-            if (job.sessionAtReply != job.sessionSentWith) {
-                const QString child = job.response.json["data"]["studentId"].text();
-                servedChild = child.isEmpty() ? std::nullopt : std::optional(child);
-                isServedChildLost = false;
-            }
-            break;
-        case KWSessionChange::Binds:
-            if (!isAnswered && job.servedWhenSent.isEmpty() && !asked.isEmpty())
-                isServedChildLost = true;
-            else
-                servedChild = succeeded && job.servedWhenSent.isEmpty() ? asked : job.servedWhenSent;
-            break;
-        case KWSessionChange::MovesToChild:
-            // Only the reply may have been lost, and then the service may have switched while the device has not.
-            if (!isAnswered)
-                isServedChildLost = true;
-            else
-                servedChild = succeeded ? asked : job.servedWhenSent;
-            if (succeeded)
-                isServedChildLost = false;
-            break;
-        case KWSessionChange::None:
-            break;
-        }
-    }
-    if (!isChildInDoubt())
+    if (speaksOfSessionInUse(job))
+        session = session.after(job.role.change, outcomeOf(job), namedChild(job.request, job.response));
+    if (!needsReturn())
         return;
 
     // The session's cookie stays as it was before the outcome that the application did not take.
@@ -245,13 +311,6 @@ void KWRequestGate::settle(const Job& job, const std::optional<VODCookieProperti
         account->cookieProperty = *formerCookie;
     // What overlapped may have been answered for the other child.
     dropIf([](const Job& other) { return isChildsWork(other.role) && other.state != State::Held; });
-    restoresSoon = true;
-}
-
-bool KWRequestGate::isChildInDoubt() const
-{
-    const QString shown = center().studentId();
-    return !shown.isEmpty() && (isServedChildLost || (servedChild && *servedChild != shown));
 }
 
 void KWRequestGate::reLogin(const VODResponse& expiry)
@@ -259,63 +318,81 @@ void KWRequestGate::reLogin(const VODResponse& expiry)
     const KWAccountPerferenceSetting* login = center().accountPerferenceSetting();
     if (!login || login->userInputLoginName.isEmpty())
         return failJobs(State::Held, expiry);
-
-    startRepair(KWSessionRequest::session(login->userInputLoginName, login->userInputPassword),
-                std::bind_front(&KWRequestGate::reLoginFinished, this));
+    startRepair(KWSessionRequest::session(login->userInputLoginName, login->userInputPassword, true), Repair::ReLogin);
 }
 
-void KWRequestGate::reLoginFinished(bool succeeded, const VODResponse& response)
+void KWRequestGate::restoreChild(bool mayReLogin)
 {
-    for (Job& job : jobs)
-        job.awaitsReLogin = false;
+    startRepair(KWSessionRequest::studentToken(center().studentId()), Repair::Return, mayReLogin);
+}
+
+void KWRequestGate::startRepair(VODRequest request, Repair repair, bool mayReLogin)
+{
+    Job& job = add(request, [](bool, const VODResponse&) {});
+    job.repair = repair;
+    job.mayReLogin = mayReLogin;
+    job.mayBeRepeated = false;
+    session = KWSessionState::restoring(center().studentId());
+    repairTimer.start();
+    send(job);
+}
+
+void KWRequestGate::finishRepair(const Job& job)
+{
+    if (job.repair == Repair::ReLogin)
+        finishReLogin(job);
+    else
+        finishReturn(job);
+}
+
+void KWRequestGate::finishReLogin(const Job& job)
+{
+    for (Job& other : jobs)
+        other.awaitsReLogin = false;
 
     // A session of another user is no renewal of this one's: its cookie goes, and the held requests fail.
-    const Json data = response.json["data"];
+    const Json data = job.response.json["data"];
     if (const QString named = data["userId"].text(); !named.isEmpty() && named != center().userId()) {
         KWNetworkUtil::setCookieForLocallyLogin();
+        session = session.after(KWSessionChange::Opens, Outcome::Refused, {});
         return failJobs(State::Held, {.transportError = "The session reply names another user"});
     }
 
-    // Even a refusal for want of a phone number opens a session, on the default child like any other.
-    const QString sessionChild = data["studentId"].text();
-    if (succeeded || !sessionChild.isEmpty()) {
-        servedChild = sessionChild.isEmpty() ? std::nullopt : std::optional(sessionChild);
-        isServedChildLost = false;
-    }
-    if (!succeeded)
-        return failJobs(State::Held, response);
+    session = session.after(KWSessionChange::Opens, outcomeOf(job), namedChild(job.request, job.response));
+    if (!KWNetworkUtil::isSuccess(job.response))
+        return failJobs(State::Held, job.response);
 
     if (KWAccount* account = center().account())
         account->applyShowRank(data["showRank"]);
-    if (isChildInDoubt())
+    if (needsReturn())
         restoreChild(false);
     else
         KWNetworkUtil::saveSessionCookie();
 }
 
-void KWRequestGate::restoreChild(bool mayReLogin)
+void KWRequestGate::finishReturn(const Job& job)
 {
-    const QString child = center().studentId();
-    startRepair(KWSessionRequest::studentToken(child),
-                [this, child, mayReLogin](bool succeeded, const VODResponse& response) {
-                    if (succeeded) {
-                        servedChild = child;
-                        isServedChildLost = false;
-                        KWNetworkUtil::saveSessionCookie();
-                    } else if (mayReLogin && KWNetworkUtil::isSessionExpired(response)) {
-                        reLogin(response);
-                    } else {
-                        failJobs(State::Held, response);
-                    }
-                });
+    session = session.after(KWSessionChange::MovesToChild, outcomeOf(job), namedChild(job.request, job.response));
+    if (KWNetworkUtil::isSuccess(job.response))
+        KWNetworkUtil::saveSessionCookie();
+    else if (job.mayReLogin && KWNetworkUtil::isSessionExpired(job.response))
+        reLogin(job.response);
+    else
+        failJobs(State::Held, job.response);
 }
 
-void KWRequestGate::startRepair(const VODRequest& request, Completion completion)
+// The late reply is not waited for: the requests that waited fail, and the next one starts a new repair.
+void KWRequestGate::repairTimedOut()
 {
-    Job& job = add(request, std::move(completion));
-    job.isRepair = true;
-    job.mayBeRepeated = false;
-    send(job);
+    const auto repair = firstJob([](const Job& job) { return job.repair != Repair::None && job.state == State::Sent; });
+    if (repair == jobs.end())
+        return;
+    session = session.after(repair->role.change, Outcome::TimedOut, {});
+    jobs.erase(repair);
+    for (Job& job : jobs)
+        job.awaitsReLogin = false;
+    failJobs(State::Held, {.transportError = "The session was not brought back in time"});
+    advanceSoon();
 }
 
 // The response is copied because it may belong to one of the jobs.
@@ -330,12 +407,30 @@ void KWRequestGate::failJobs(State state, VODResponse response)
     }
 }
 
+// A silent sign-in with the stored login is made for whoever is signed in; when the service no longer knows that
+// login or its password, only the parent can mend it.
+void KWRequestGate::announceRefusedLogin(const Job& job) const
+{
+    const auto code = KWNetworkUtil::replyCode(job.response);
+    const bool isStoredLogin = job.role.change == KWSessionChange::Opens && job.role.renews;
+    if (!isStoredLogin || (code != KWReplyCode::unknownAccount && code != KWReplyCode::wrongPassword))
+        return;
+    NotificationCenter::post(KWNotification::storedLoginRefused,
+                             QJsonObject{{"code", *code}, {"msg", job.response.json["msg"].text()}});
+}
+
 void KWRequestGate::dropIf(const std::function<bool(const Job&)>& isOutdated)
 {
     for (auto job = jobs.begin(); job != jobs.end();) {
         const auto next = std::next(job);
-        if (isOutdated(*job))
+        if (isOutdated(*job)) {
+            // What a dropped request that was under way did to the session is never known.
+            if (job->state != State::Held && job->role.change != KWSessionChange::None)
+                session = session.after(job->role.change, Outcome::Dropped, {});
+            if (job->repair != Repair::None)
+                repairTimer.stop();
             dropped.splice(dropped.end(), jobs, job);
+        }
         job = next;
     }
     QMetaObject::invokeMethod(this, &KWRequestGate::failDropped, Qt::QueuedConnection);
@@ -349,7 +444,7 @@ void KWRequestGate::failDropped()
     abandon([&] {
         for (const Job& job : failing) {
             const FMDatabaseManager::StartedUnder owner(job.database);
-            if (job.isRepair)
+            if (job.repair != Repair::None)
                 continue;
             emit requestFinished(job.request, true);
             job.completion(false, {.isDropped = true});
@@ -361,7 +456,7 @@ void KWRequestGate::failDropped()
 void KWRequestGate::dropForNewOwner()
 {
     dropIf([user = center().userId()](const Job& job) {
-        if (job.isRepair)
+        if (job.repair != Repair::None)
             return true;
         const bool isOtherUsers = job.userId != user;
         switch (job.role.change) {
@@ -378,11 +473,11 @@ void KWRequestGate::dropForNewOwner()
     });
 }
 
-// A sign-in brings its own session and a sign-out needs none, so whatever was renewing the last one is void.
+// A sign-in brings its own session, on the account's child, and a sign-out leaves none; whatever was renewing the
+// last one is void.
 void KWRequestGate::startAfresh()
 {
-    servedChild.reset();
-    isServedChildLost = false;
-    restoresSoon = false;
-    dropIf([](const Job& job) { return job.isRepair || job.role.renews; });
+    dropIf([](const Job& job) { return job.repair != Repair::None || job.role.renews; });
+    const QString child = center().studentId();
+    session = center().account() && !child.isEmpty() ? KWSessionState::known(child) : KWSessionState::unknown();
 }

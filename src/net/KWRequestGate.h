@@ -3,9 +3,12 @@
 #include "VODFireWorks/VODCookieProperties.h"
 #include "VODFireWorks/VODRequestAdapter.h"
 #include "net/KWRequestRole.h"
+#include "net/KWSessionState.h"
 
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <list>
 #include <optional>
 
@@ -20,13 +23,21 @@
 ///   request asked for by a callback whose database is closed is dropped at once.
 /// - The requests that themselves change who is current say so in their role. Those that bind or move the session
 ///   outlive a change of child once they are sent; those that open a session outlive everything.
-/// - While a student-token request runs, no other request is sent and no reply is handed out.
-/// - Once the application has taken or refused the outcome of a request that changes who is current, the gate knows
-///   which child the service's session serves. When that is not the child on show, or a lost reply leaves it unknown,
-///   the session is first taken back to the child on show, and the child's replies that overlapped are dropped;
-///   nothing else is sent until it is back.
-/// - A request that finds the session expired waits for the one silent re-login, which also takes the new session
-///   back to the current child, and is then sent once more.
+///
+/// What the gate knows of the child whom the service's session serves is one `KWSessionState`, which the outcome of
+/// each request that may move the session changes once the application has taken or refused it. The rules of what
+/// goes next read it:
+/// - A child's request is sent only while the session is known to serve the child on show, and while no request that
+///   may move the session is under way; a child's reply that overlaps one waits for its outcome.
+/// - When the session may serve another child, the child's replies that overlapped are dropped, and the session is
+///   brought back to the child on show by a step of the gate's own before the next child's request; nothing else is
+///   sent until it is back.
+/// - A request that finds the session expired waits for the one silent re-login, which also brings the new session
+///   back to the child on show, and is then sent once more.
+/// - The gate's own steps have a deadline of `repairDeadline`. Past it, or when a step fails or is dropped, the
+///   session is unknown, the requests that waited fail, and the next request starts again.
+/// - A silent sign-in with the stored login that the service refuses for the account or its password posts
+///   `KWNotification::storedLoginRefused`.
 ///
 /// Requests leave on the next turn of the event loop, so they carry the cookies as their sender left them; those
 /// asked for while the launch holds its work (`launchHold`) leave when it ends.
@@ -34,6 +45,8 @@ class KWRequestGate : public QObject, public VODRequestAdapter {
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::milliseconds repairDeadline{4000};
+
     static KWRequestGate& shared();
 
     void perform(const VODRequest& request, Completion completion) override;
@@ -42,6 +55,7 @@ public:
     bool isIdle() const { return jobs.empty() && dropped.empty(); }
     /// How many requests are waiting, under way, or have yet to fail as dropped.
     std::size_t requestCount() const { return jobs.size() + dropped.size(); }
+    const KWSessionState& sessionState() const { return session; }
 
 signals:
     /// A request's callbacks are about to run: with its reply, or as dropped.
@@ -49,6 +63,8 @@ signals:
 
 private:
     enum class State { Held, Sent, Answered };
+    /// The gate's own steps.
+    enum class Repair { None, ReLogin, Return };
 
     struct Job {
         quint64 id;
@@ -59,14 +75,13 @@ private:
         /// The generation of the database that a child's request's callbacks may read and write.
         std::optional<quint64> database;
         State state = State::Held;
-        /// A step of the gate's own, which the held requests wait for.
-        bool isRepair = false;
+        Repair repair = Repair::None;
+        /// A return that finds the session expired may start a re-login.
+        bool mayReLogin = false;
         bool mayBeRepeated = true;
         /// Held because `response` says that the session has expired.
         bool awaitsReLogin = false;
         QString sessionSentWith{};
-        /// The child whom the session served when it was sent.
-        QString servedWhenSent{};
         /// The session once the reply's cookies were kept, and whether the reply speaks of that session.
         QString sessionAtReply{};
         bool isOfCurrentSession = false;
@@ -81,17 +96,24 @@ private:
     void advanceSoon();
     void advance();
     bool advanceOneStep();
+    bool isSessionMoving();
+    bool needsReturn() const;
     void send(Job& job);
     void receive(quint64 id, const VODResponse& response);
     void finish(JobIterator position);
+    KWSessionState::Outcome outcomeOf(const Job& job) const;
+    bool speaksOfSessionInUse(const Job& job) const;
     void settle(const Job& job, const std::optional<VODCookieProperties>& formerCookie);
-    bool isChildInDoubt() const;
 
     void reLogin(const VODResponse& expiry);
-    void reLoginFinished(bool succeeded, const VODResponse& response);
     void restoreChild(bool mayReLogin);
-    void startRepair(const VODRequest& request, Completion completion);
+    void startRepair(VODRequest request, Repair repair, bool mayReLogin = false);
+    void finishRepair(const Job& job);
+    void finishReLogin(const Job& job);
+    void finishReturn(const Job& job);
+    void repairTimedOut();
     void failJobs(State state, VODResponse response);
+    void announceRefusedLogin(const Job& job) const;
 
     void dropIf(const std::function<bool(const Job&)>& isOutdated);
     void failDropped();
@@ -101,11 +123,6 @@ private:
     std::list<Job> jobs;
     std::list<Job> dropped;
     quint64 lastId = 0;
-    /// The child whom the service's session serves, as the outcomes of the requests that change it tell; none while
-    /// it is taken to be the one on show.
-    std::optional<QString> servedChild;
-    /// A reply that may have moved the session was lost.
-    bool isServedChildLost = false;
-    /// The session is to be taken back to the child on show even if nothing waits to be sent.
-    bool restoresSoon = false;
+    KWSessionState session = KWSessionState::unknown();
+    QTimer repairTimer;
 };

@@ -3,12 +3,9 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSysInfo>
-#include <QThread>
+#include <QFile>
 
 #include <cerrno>
-#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,10 +19,7 @@ const DataFolderLock* current = nullptr;
 } // namespace
 
 DataFolderLock::DataFolderLock()
-    : file(path())
 {
-    // Staleness is decided here, by whether a running copy holds the lock, however long it has been running.
-    file.setStaleLockTime(0);
     m_state = take();
     current = this;
 }
@@ -34,6 +28,10 @@ DataFolderLock::~DataFolderLock()
 {
     if (current == this)
         current = nullptr;
+    // The file stays: a copy that starts meanwhile may already wait on it, and removing it would let a third make
+    // another in its place.
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 QString DataFolderLock::path()
@@ -52,82 +50,33 @@ QString DataFolderLock::whyNothingIsSaved()
                                                           : QString();
 }
 
+/// Opens what lies at the lock's path without following a link or waiting on a pipe, and locks it if it is a plain
+/// file. Opening and locking are two steps, but the lock is on the file that both copies open: of two that start at
+/// once, one locks it and the other finds it locked, whatever lies between their steps.
 DataFolderLock::State DataFolderLock::take()
 {
-    // A few turns at most: another copy may take or let go of the lock between two looks.
-    for (int turn = 0; turn < 4; ++turn) {
-        switch (examine()) {
-        case Found::Running:
-            return State::TakenByAnotherCopy;
-        case Found::NotAFile:
-            return State::NotAFile;
-        case Found::Stuck:
-            return State::CannotBeHeld;
-        case Found::Nothing:
-        case Found::Removed:
-            break;
-        }
-        if (file.tryLock())
-            return State::Held;
-        if (file.error() != QLockFile::LockFailedError)
-            return State::CannotBeHeld;
-    }
-    return State::TakenByAnotherCopy;
-}
-
-/// Looks at what lies at the lock's path without following a link or waiting on a pipe, and removes a lock that no
-/// running copy holds.
-DataFolderLock::Found DataFolderLock::examine()
-{
-    const QByteArray name = QFile::encodeName(file.fileName());
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? Found::Nothing : errno == ELOOP ? Found::NotAFile : Found::Stuck;
-    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    const QByteArray name = QFile::encodeName(path());
+    const int opened = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (opened < 0)
+        return errno == ELOOP || errno == EISDIR || errno == ENXIO ? State::NotAFile : State::CannotBeHeld;
     struct stat found {};
-    if (::fstat(descriptor, &found) != 0)
-        return Found::Stuck;
-    if (!S_ISREG(found.st_mode))
-        return Found::NotAFile;
-    if (isHeldByAnotherProcess(descriptor))
-        return Found::Running;
-    // Where the file system keeps no such locks, the process that the lock names tells.
-    if (namesARunningCopy())
-        return Found::Running;
-    // Removed while it is locked here, unless another copy has already put a lock of its own in its place.
-    struct stat there {};
-    if (::stat(name.constData(), &there) != 0)
-        return errno == ENOENT ? Found::Removed : Found::Stuck;
-    if (there.st_dev != found.st_dev || there.st_ino != found.st_ino)
-        return Found::Removed;
-    return ::unlink(name.constData()) == 0 || errno == ENOENT ? Found::Removed : Found::Stuck;
-}
-
-/// Whether another process keeps the file locked. A running copy keeps its lock locked for as long as it runs, and
-/// the system lets go of it when the copy ends; a copy that starts at the same time holds it only for the moment it
-/// looks, as this one does.
-bool DataFolderLock::isHeldByAnotherProcess(int descriptor)
-{
-    for (int look = 0; look < 10; ++look) {
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-            return false;
-        QThread::msleep(20);
+    if (::fstat(opened, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(opened);
+        return S_ISREG(found.st_mode) ? State::CannotBeHeld : State::NotAFile;
     }
-    return true;
-}
-
-bool DataFolderLock::namesARunningCopy()
-{
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!file.getLockInfo(&pid, &host, &application) || pid <= 0 || pid == QCoreApplication::applicationPid())
-        return false;
-    // A copy on another machine that shares the folder cannot be seen from here.
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return true;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-        return false;
-    const QString program = QFileInfo(QString("/proc/%1/exe").arg(pid)).symLinkTarget();
-    return program.isEmpty() || QFileInfo(program).fileName() == application;
+    int locked = -1;
+    do
+        locked = ::flock(opened, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        ::close(opened);
+        return taken ? State::TakenByAnotherCopy : State::CannotBeHeld;
+    }
+    descriptor = opened;
+    // For whoever looks: the process that holds the folder.
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(descriptor, 0) == 0)
+        std::ignore = ::pwrite(descriptor, holder.constData(), size_t(holder.size()), 0);
+    return State::Held;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLockFile>
+#include <QString>
 
 /// Keeps a second copy of the application off the data folder while this one runs: both would write the account
-/// store and the child's database over each other. Only a running copy keeps another out. A copy that cannot hold the
-/// folder still starts, but writes nothing under it: what it receives lives in memory for the run.
+/// store and the child's database over each other. The lock is one file that stays in the folder, locked with flock()
+/// for as long as the copy that holds it runs; the system lets go of it when that copy ends, however it ends. A copy
+/// that cannot hold the folder still starts, but writes nothing under it: what it receives lives in memory for the run.
 class DataFolderLock {
 public:
     enum class State {
@@ -18,8 +19,7 @@ public:
         CannotBeHeld,
     };
 
-    /// Takes the lock in the data folder. An empty or garbled lock, or one that a copy which has ended left behind, is
-    /// taken over.
+    /// Takes the lock in the data folder, making its file when there is none yet.
     DataFolderLock();
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
@@ -38,11 +38,7 @@ public:
 
 private:
     State take();
-    enum class Found { Nothing, Removed, Running, NotAFile, Stuck };
-    Found examine();
-    static bool isHeldByAnotherProcess(int descriptor);
-    bool namesARunningCopy();
 
-    QLockFile file;
+    int descriptor = -1;
     State m_state = State::CannotBeHeld;
 };

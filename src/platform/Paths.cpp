@@ -21,6 +21,13 @@ QString homeLocation()
 
 constexpr auto preferencesFolder = "/Preferences";
 
+bool isInHome(const QString& path)
+{
+    const QString home = homeLocation();
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return cleaned == home || cleaned.startsWith(home + '/');
+}
+
 } // namespace
 
 QString folder(const QString& path)
@@ -77,11 +84,7 @@ QString caches()
 
 bool mayWrite(const QString& path)
 {
-    if (DataFolderLock::mayWrite())
-        return true;
-    const QString home = homeLocation();
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return cleaned != home && !cleaned.startsWith(home + '/');
+    return DataFolderLock::mayWrite() || !isInHome(path);
 }
 
 bool remove(const QString& path)
@@ -97,8 +100,10 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     if (!mayWrite(path))
         return false;
     QSaveFile file(path);
+    const bool isOwnersAlone = isInHome(path);
     // A failure of the last buffered write, which a full disk gives, would not stop the commit.
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+    return file.open(QIODevice::WriteOnly) &&
+           (!isOwnersAlone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
            file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 

@@ -25,7 +25,9 @@ bool mayWrite(const QString& path);
 /// Removes a file or a link, or a folder with all it holds, where `mayWrite` allows.
 bool remove(const QString& path);
 
-/// Replaces a file in one step; when that fails the old one stays as it was.
+/// Replaces a file in one step; when that fails the old one stays as it was. In the data folder the file is its
+/// owner's alone; elsewhere it is the user's own file, with the permissions of a file that it replaces, or else of the
+/// umask.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
 /// Replaces a file in one step without waiting for the disk to keep it: after a crash it may be missing or hold
 /// anything, so only for what can be made again and is checked when read.

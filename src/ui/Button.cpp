@@ -140,10 +140,8 @@ void Button::paintContent(QPainter& painter)
 {
     if (const Image backdrop = current(backgroundImages); !backdrop.isNull())
         backdrop.paint(painter, rect());
-    if (hasFocus()) {
-        painter.setClipPath(outline());
-        painter.strokePath(outline(), QPen(theme::withAlpha(theme::heading, 0.45), 3));
-    }
+    if (hasFocus())
+        theme::paintFocus(painter, outline());
 }
 
 void Button::changeEvent(QEvent* event)
@@ -159,6 +157,18 @@ void Button::keyPressEvent(QKeyEvent* event)
         tap->trigger();
     else
         View::keyPressEvent(event);
+}
+
+bool Button::pressByKey(QWidget* layer, int key)
+{
+    for (Button* button : layer->findChildren<Button*>()) {
+        if (button->m_keys.contains(key) && button->isVisible() && button->isEnabled() &&
+            !button->visibleRegion().isEmpty()) {
+            button->tap->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 Button* textButton(const QString& title, const QColor& color, int fontSize)

@@ -35,6 +35,13 @@ public:
     bool isSelected() const { return selected; }
     void setSelected(bool isSelected);
 
+    /// Keys that press the button wherever the focus is in the layer that shows it, unless the focused view takes them:
+    /// Enter for an alert's confirm button or a form's submit button, Left and Right for a page view's arrows.
+    void setKeys(const QList<int>& keys) { m_keys = keys; }
+    const QList<int>& keys() const { return m_keys; }
+    /// Presses the button in sight in the layer that answers the key; false when there is none.
+    static bool pressByKey(QWidget* layer, int key);
+
     Label* const titleLabel;
     ImageView* const imageView;
 
@@ -66,8 +73,12 @@ private:
     int imagePadding = 0;
     QMargins contentInsets;
     Align contentAlignment = Align::Center;
+    QList<int> m_keys;
     bool selected = false;
 };
+
+/// Enter and the keypad's Enter: the keys of a confirm or submit button.
+inline const QList<int> enterKeys{Qt::Key_Return, Qt::Key_Enter};
 
 Button* textButton(const QString& title, const QColor& color, int fontSize);
 Button* imageButton(const Image& image, const Image& pressedImage = {});

@@ -1,5 +1,7 @@
 #include "ui/EmptyView.h"
 
+#include "ui/Button.h"
+#include "ui/Gestures.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/Loading.h"
@@ -44,10 +46,26 @@ EmptyView::EmptyView(const Content& content)
 
 EmptyView::EmptyView(QWidget* notice)
     : content(notice)
+    , failureView(new View)
+    , failureImage(imageView("illustration_network_none_default"))
+    , failureLabel(centeredParagraph(" ", 15))
+    , retryButton(filledButton("重新加载", 15, theme::primary, theme::primaryPressed))
 {
+    KW_NAME_VIEWS(failureView, failureLabel, retryButton);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    failureLabel->setTextColor(theme::detail);
     cover(this, content);
+    pin(failureView,
+        column({.spacing = 14, .align = Align::Center}, {failureImage, failureLabel, withSize(retryButton, 120, 36)}),
+        {.left = 20, .right = 20, .offset = {0, -30}});
+    cover(this, failureView);
+    failureView->hide();
+    onTap(retryButton, [this] {
+        // The retry forgets the failure, and with it the function that runs.
+        if (const loading::Failure* failure = loading::failureOf(this); failure && failure->retry)
+            std::function<void()>(failure->retry)();
+    });
 }
 
 void EmptyView::showEvent(QShowEvent* event)
@@ -63,7 +81,21 @@ bool EmptyView::event(QEvent* event)
     return View::event(event);
 }
 
+void EmptyView::resizeEvent(QResizeEvent* event)
+{
+    // A short view has room for the words and the button alone.
+    constexpr int roomForPicture = 280;
+    failureImage->setVisible(height() >= roomForPicture);
+    View::resizeEvent(event);
+}
+
 void EmptyView::updateVisibility()
 {
+    const loading::Failure* failure = loading::failureOf(this);
     content->setVisible(!loading::awaitsData(this));
+    failureView->setVisible(failure != nullptr);
+    // Only the retry button takes taps; otherwise they pass through to what lies below.
+    setAttribute(Qt::WA_TransparentForMouseEvents, failure == nullptr);
+    if (failure)
+        failureLabel->setText(failure->reason);
 }

@@ -2,6 +2,9 @@
 
 #include "View/Base/View.h"
 
+class Button;
+class Label;
+
 /// What a list without rows says.
 enum class BlankType {
     NoData = 0,
@@ -11,7 +14,8 @@ enum class BlankType {
 };
 
 /// A picture and a few words, a little above the middle of the view, that say there is nothing to show. Taps and
-/// drags pass through it. While its data is on its way it stays blank, since nobody knows yet whether there is nothing.
+/// drags pass through it. While its data is on its way it stays blank, since nobody knows yet whether there is nothing;
+/// after a load that failed it says why, with a button that tries again, as nobody knows then either.
 class EmptyView : public View {
     Q_OBJECT
 
@@ -30,10 +34,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void updateVisibility();
 
     QWidget* const content;
+    View* const failureView;
+    QWidget* const failureImage;
+    Label* const failureLabel;
+    Button* const retryButton;
 };

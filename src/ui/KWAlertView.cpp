@@ -52,6 +52,7 @@ KWAlertView::KWAlertView(int buttonCount, bool isShowTitle)
     cancelButton->setVisible(buttonCount >= 2);
     confirmButton->setFixedHeight(buttonHeight);
     cancelButton->setFixedHeight(buttonHeight);
+    confirmButton->setKeys(enterKeys);
     onTap(confirmButton, [this] { confirm(); });
     onTap(cancelButton, [this] { dismiss(); });
 

@@ -11,7 +11,6 @@ KWEditableAlertView::KWEditableAlertView(const QString& placeholder, const QStri
     cancelButton->setTitle(cancelText);
     confirmButton->setTitle(confirmText);
     setBody(withHeight(textField, 42));
-    connect(textField, &TextField::returnPressed, this, &KWEditableAlertView::confirm);
 }
 
 void KWEditableAlertView::confirm()

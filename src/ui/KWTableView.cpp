@@ -337,6 +337,7 @@ void KWTableView::prepareCell(KWTableViewCell* cell, const Entry& entry)
     cell->separators->setBottomLineWithColor(separatorColor, lineWidth, insets.left(), insets.right());
     if (section.didSelect) {
         onTap(cell, std::bind_front(section.didSelect, entry.row));
+        cell->setOpensOnKeys();
         connect(TapRecognizer::of(cell), &TapRecognizer::pressedChanged, cell, &KWTableViewCell::setHighlighted,
                 Qt::UniqueConnection);
     }

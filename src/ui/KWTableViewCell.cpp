@@ -1,10 +1,38 @@
 #include "ui/KWTableViewCell.h"
 
 #include "ui/BadgeView.h"
+#include "ui/Gestures.h"
+#include "ui/ScrollView.h"
+
+#include <QKeyEvent>
+#include <QPainterPath>
+
+namespace {
+
+/// In front of the row's content: the table's lines, and the ring while the row has the keyboard's focus.
+class Fittings : public View {
+public:
+    explicit Fittings(QWidget* cell)
+        : View(cell)
+    {
+    }
+
+protected:
+    void paintContent(QPainter& painter) override
+    {
+        if (parentWidget()->hasFocus()) {
+            QPainterPath path;
+            path.addRect(rect());
+            theme::paintFocus(painter, path);
+        }
+    }
+};
+
+} // namespace
 
 KWTableViewCell::KWTableViewCell()
     : View(theme::white)
-    , separators(new View(this))
+    , separators(new Fittings(this))
 {
     separators->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -89,6 +117,48 @@ QColor KWTableViewCell::fillColor() const
 void KWTableViewCell::resizeEvent(QResizeEvent*)
 {
     placeFittings();
+}
+
+void KWTableViewCell::setOpensOnKeys()
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void KWTableViewCell::focusInEvent(QFocusEvent* event)
+{
+    separators->update();
+    ScrollView::reveal(this);
+    View::focusInEvent(event);
+}
+
+void KWTableViewCell::focusOutEvent(QFocusEvent* event)
+{
+    separators->update();
+    View::focusOutEvent(event);
+}
+
+void KWTableViewCell::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return View::keyPressEvent(event);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        return TapRecognizer::of(this)->trigger();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return View::keyPressEvent(event);
+    // The nearest row of the same table above or below that opens; a row not built yet comes once the list has moved.
+    QWidget* next = nullptr;
+    const auto distance = [this](const QWidget* row) { return row->y() - y(); };
+    for (QWidget* row : parentWidget()->findChildren<KWTableViewCell*>(Qt::FindDirectChildrenOnly)) {
+        const int apart = distance(row);
+        if (row != this && row->isVisible() && row->focusPolicy() & Qt::TabFocus &&
+            (key == Qt::Key_Down ? apart > 0 : apart < 0) && (!next || std::abs(apart) < std::abs(distance(next))))
+            next = row;
+    }
+    if (next)
+        next->setFocus(key == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else
+        View::keyPressEvent(event);
 }
 
 void KWTableViewCell::placeFittings()

@@ -31,10 +31,15 @@ public:
 protected:
     QColor fillColor() const override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class KWTableView;
 
+    /// A row that opens takes the focus from Tab and the arrows, shows it with a ring, and opens on Enter or Space.
+    void setOpensOnKeys();
     void buildStandardViews();
     void setHighlighted(bool highlighted);
     void placeFittings();

@@ -86,12 +86,19 @@ Button* KWViewController::rightBarButton()
 
 void KWViewController::showLoadingView()
 {
+    loading::clearFailure(contentView);
     KWToast::showMessage({}, contentView);
 }
 
 void KWViewController::hideLoadingView()
 {
     KWToast::hideHUDForView(contentView);
+}
+
+void KWViewController::failLoadingView(const QString& reason, std::function<void()> retry)
+{
+    loading::fail(contentView, reason, std::move(retry));
+    hideLoadingView();
 }
 
 void KWViewController::showNodataWithNoWifi()

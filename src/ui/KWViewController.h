@@ -32,6 +32,9 @@ public:
     /// Covers the content view with a spinner, which also goes away when the awaited reply is dropped.
     void showLoadingView();
     void hideLoadingView();
+    /// Hides the spinner after a load that failed. Until the next showLoadingView(), the empty views of the content
+    /// view say why, and offer the retry, in place of saying that there is nothing.
+    void failLoadingView(const QString& reason, std::function<void()> retry);
     /// These two cover the content view. There is at most one of each.
     void showNodataWithNoWifi();
     void showNodataWith(const QString& text);

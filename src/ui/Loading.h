@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QEvent>
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -11,11 +14,25 @@ namespace loading {
 /// Sent to a view whose load begins or ends, and to every view below it.
 extern const QEvent::Type changed;
 
-/// The view lies under a progress overlay, or below a view whose load runs without one.
+/// The view lies under a progress overlay, or below a view whose load runs without one or has failed: a failed load
+/// leaves the data still to come.
 bool awaitsData(const QWidget* view);
 
+/// Why a load came to nothing, and how to try it again.
+struct Failure {
+    QString reason;
+    std::function<void()> retry;
+};
+
+/// Ends a load that failed, with or without an overlay: until the view's next `begin` or `clearFailure`, the view and
+/// every view below it have no data, and their empty views show the reason and the retry in place of their texts.
+void fail(QWidget* view, const QString& reason, std::function<void()> retry);
+void clearFailure(QWidget* view);
+/// The failed load that holds for the view, its own or one above it, while no load of it runs; null otherwise.
+const Failure* failureOf(const QWidget* view);
+
 /// For a load that shows no overlay: the data of the view and of every view below it is on its way until as many
-/// `end`s as `begin`s have come, or until its screen's replies are dropped.
+/// `end`s (or `fail`s) as `begin`s have come, or until its screen's replies are dropped. `begin` forgets a failure.
 void begin(QWidget* view);
 void end(QWidget* view);
 /// Ends every load below the view.

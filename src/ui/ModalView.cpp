@@ -22,6 +22,7 @@ void ModalView::show()
     PhoneWindow* window = PhoneWindow::keyWindow();
     if (!window)
         return deleteLater();
+    focusBefore = window->focusToRestore();
     window->present(this, PhoneWindow::Layer::Alert);
     if (sheet)
         slideSheet(0, 1, {});
@@ -39,6 +40,10 @@ void ModalView::dismiss(Animation::Done done)
     window()->setFocus();
     const auto finish = [this, done] {
         removeView(this);
+        // Unless what it did has put another layer in front or taken the field away.
+        const QWidget* front = focusBefore ? static_cast<PhoneWindow*>(focusBefore->window())->frontView() : nullptr;
+        if (front && front->isAncestorOf(focusBefore) && focusBefore->isVisible() && focusBefore->isEnabled())
+            focusBefore->setFocus(Qt::OtherFocusReason);
         if (done)
             done();
         emit dismissed();

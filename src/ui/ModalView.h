@@ -4,8 +4,10 @@
 #include "ui/Animation.h"
 #include "ui/Gestures.h"
 
+#include <QPointer>
+
 /// The base of alerts, menus and sheets: it dims the window, takes all input while it is up, and deletes itself when
-/// it has been dismissed. Esc cancels it.
+/// it has been dismissed. Esc cancels it. When it has gone, the keyboard's focus is back where it was before it came.
 class ModalView : public View, public BackHandler {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ private:
     void slideSheet(qreal from, qreal to, Animation::Done done);
 
     QWidget* sheet = nullptr;
+    QPointer<QWidget> focusBefore;
     Animation sliding;
     qreal sheetShown = 0;
     bool isDismissed = false;

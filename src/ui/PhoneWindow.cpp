@@ -1,6 +1,7 @@
 #include "ui/PhoneWindow.h"
 
 #include "platform/LaunchHold.h"
+#include "ui/Button.h"
 #include "ui/DragRouter.h"
 #include "ui/FittingApplication.h"
 #include "ui/Gestures.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -64,6 +66,12 @@ PhoneWindow::PhoneWindow()
     setFocus();
     new DragRouter(this);
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old && isAncestorOf(old))
+            focusLeft = old;
+        else if (now && isAncestorOf(now))
+            focusLeft = nullptr;
+    });
 }
 
 PhoneWindow::~PhoneWindow()
@@ -106,6 +114,11 @@ QWidget* PhoneWindow::frontView() const
 void PhoneWindow::endEditing()
 {
     setFocus();
+}
+
+QWidget* PhoneWindow::focusToRestore() const
+{
+    return focusWidget() == this ? focusLeft.data() : focusWidget();
 }
 
 void PhoneWindow::holdWorkUntilFirstFrame()
@@ -152,11 +165,29 @@ void PhoneWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+bool PhoneWindow::enterFrom(QWidget* field)
+{
+    QWidget* front = frontView();
+    if (!front || !front->isAncestorOf(field))
+        return false;
+    const QWidgetList stops = tabStops(front);
+    const auto later = std::find_if(stops.begin() + stops.indexOf(field) + 1, stops.end(),
+                                    [](QWidget* stop) { return qobject_cast<QLineEdit*>(stop) != nullptr; });
+    if (stops.contains(field) && later != stops.end()) {
+        (*later)->setFocus(Qt::TabFocusReason);
+        ScrollView::reveal(*later);
+        return true;
+    }
+    return Button::pressByKey(front, Qt::Key_Return);
+}
+
 void PhoneWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && frontView())
-        offerBack(frontView());
-    else if (!frontView() || !ScrollView::scrollByKey(frontView(), event))
+    QWidget* front = frontView();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (event->key() == Qt::Key_Escape && front)
+        offerBack(front);
+    else if (!front || !(ScrollView::scrollByKey(front, event) || (plain && Button::pressByKey(front, event->key()))))
         QWidget::keyPressEvent(event);
 }
 

@@ -25,6 +25,12 @@ public:
     QWidget* frontView() const;
     /// Takes the keyboard focus from whatever has it.
     void endEditing();
+    /// Enter in a text field: the focus goes on to the next field of the front layer, or after the last one the
+    /// layer's button for Enter is pressed. False when neither is there.
+    bool enterFrom(QWidget* field);
+    /// Where the keyboard's focus is, or, while the window itself holds it, the view it last left for the window: a
+    /// field that a loading view took it from, say.
+    QWidget* focusToRestore() const;
 
     /// Holds the work that the launch starts (`launchHold`) until this window has drawn its first frame, or has been
     /// hidden, or is not drawn within a while of being shown. Destroyed before that, the window drops the work.
@@ -46,6 +52,7 @@ private:
     };
 
     std::vector<Presented> presented;
+    QPointer<QWidget> focusLeft;
     bool tabIsDown = false;
     bool holdsWork = false;
     bool isReleaseDue = false;

@@ -1,7 +1,10 @@
 #include "ui/TextField.h"
 
+#include "ui/PhoneWindow.h"
+
 #include <QCommonStyle>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -205,7 +208,13 @@ void TextField::refreshClearButton()
 
 bool TextField::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* phoneWindow = qobject_cast<PhoneWindow*>(window());
+        if (enterKeys.contains(key->key()) && !(key->modifiers() & ~Qt::KeypadModifier) && phoneWindow &&
+            phoneWindow->enterFrom(editor))
+            return true;
+    } else if (event->type() == QEvent::FocusIn) {
         refreshClearButton();
         emit editingBegan();
     } else if (event->type() == QEvent::FocusOut) {

@@ -40,6 +40,7 @@ signals:
     void textChanged(const QString& text);
     /// After the user changed the text, by typing or with the clear button.
     void textEdited(const QString& text, const QString& previousText);
+    /// Enter, when the window has no next field to go to and no button for Enter to press.
     void returnPressed();
     void editingBegan();
     void editingEnded();

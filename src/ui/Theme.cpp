@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 namespace theme {
@@ -51,6 +53,14 @@ QColor withAlpha(QColor color, qreal alpha)
 {
     color.setAlphaF(float(alpha));
     return color;
+}
+
+void paintFocus(QPainter& painter, const QPainterPath& outline)
+{
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.strokePath(outline, QPen(withAlpha(heading, 0.45), 3));
+    painter.restore();
 }
 
 } // namespace theme

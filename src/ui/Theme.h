@@ -4,6 +4,9 @@
 #include <QFont>
 
 /// The application's colours by role, its font and the measures of its screen. A point is one logical pixel.
+class QPainter;
+class QPainterPath;
+
 namespace theme {
 
 // Text, from strongest to faintest.
@@ -63,5 +66,8 @@ qreal baseline(const QFont& font);
 int textWidth(const QString& text, const QFont& font);
 
 QColor withAlpha(QColor color, qreal alpha);
+
+/// The ring that shows where the keyboard's focus is: drawn inside the outline, over whatever the view shows there.
+void paintFocus(QPainter& painter, const QPainterPath& outline);
 
 } // namespace theme

@@ -136,7 +136,7 @@ TEST_F(Children, TheTickFindsTheSignInsChildAndEntriesWithoutAnIdAreSkipped)
     EXPECT_THAT(outcome.value().childsNameArr, IsEmpty());
 }
 
-TEST_F(Children, AfterAFailedFetchTheCurrentChildsNameSwitchesToNobody)
+TEST_F(Children, AFailedFetchKeepsTheListShownAndWithoutOneSaysWhyUntilARetryBringsIt)
 {
     openScreen();
     tap("林晓晴");
@@ -144,11 +144,38 @@ TEST_F(Children, AfterAFailedFetchTheCurrentChildsNameSwitchesToNobody)
     service.once(listEndpoint).failWith(10001, "列表出错");
     goBack();
     EXPECT_EQ(toasts.take(), "列表出错");
-    EXPECT_THAT(rows(0), ElementsAre("林晓晴"));
-    EXPECT_TRUE(gui::showsText("我的孩子"));
+    EXPECT_THAT(rows(0), ElementsAre(first.name, "林晓晴 ✓")) << "the two children stay, each with its own id";
+    EXPECT_FALSE(gui::isShown("retryButton"));
     EXPECT_FALSE(gui::isShown("addButton"));
-    tap("林晓晴");
-    expectCurrentChild(second);
+    tap(first.name);
+    expectCurrentChild(first);
+
+    // A screen that has never had the list shows no child, not even the bound one, and offers no further one.
+    service.always(listEndpoint).failWith(10001, "列表出错");
+    open(new KWChildsViewController);
+    EXPECT_EQ(toasts.take(), "列表出错");
+    EXPECT_THAT(rows(0), Not(Contains(first.name)));
+    EXPECT_TRUE(gui::showsText("列表出错", topScreen()));
+    EXPECT_FALSE(gui::isShown("addButton"));
+    service.clearFaults();
+    gui::click("retryButton", topScreen());
+    settle();
+    EXPECT_THAT(rows(0), ElementsAre(first.name + " ✓", "林晓晴"));
+    EXPECT_FALSE(gui::isShown("retryButton"));
+    EXPECT_FALSE(gui::showsText("列表出错", topScreen()));
+    EXPECT_FALSE(gui::isShown("addButton"));
+}
+
+TEST_F(Children, WithOneChildTheAddButtonShowsOnlyOnceTheListHasCome)
+{
+    service.always(listEndpoint).failWith(10001, "列表出错");
+    openScreen(sample::otherParent);
+    EXPECT_FALSE(gui::isShown("addButton"));
+    service.clearFaults();
+    gui::click("retryButton", topScreen());
+    settle();
+    EXPECT_EQ(rows(0).size(), 1);
+    EXPECT_TRUE(gui::isShown("addButton"));
 }
 
 TEST_F(Children, AnAddedChildJoinsTheListWithoutBecomingCurrent)

@@ -20,6 +20,7 @@ namespace {
 using namespace demo::sample;
 
 constexpr auto sessionPath = "/v1/user/user-session";
+constexpr auto tokenPath = "/v1/user/student-token";
 constexpr auto accountInfoPath = "/mapi/v1/user-center/account-info";
 
 class SignInServiceTest : public ServiceTest {
@@ -130,7 +131,11 @@ protected:
         const Outcome<Json> outcome;
         KWRequest::get(accountInfoPath, {}, outcome.success(), outcome.failure());
         EXPECT_TRUE(outcome.succeeds());
-        EXPECT_EQ(requestedPaths(), QStringList{accountInfoPath}) << "the session was not a live one";
+        // A sign-in refused on the session in use leaves its child unknown, and the gate brings it back on that
+        // same session first.
+        EXPECT_THAT(requestedPaths(), testing::AnyOf(testing::ElementsAre(accountInfoPath),
+                                                     testing::ElementsAre(tokenPath, accountInfoPath)))
+            << "the session was not a live one";
         return outcome.value();
     }
 };

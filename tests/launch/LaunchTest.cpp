@@ -117,6 +117,60 @@ TEST_F(Launch, AFailedStartUpSignInAsksForALoginOnlyWhenABindingIsMissing)
     EXPECT_THAT(posted[KWNotification::autoLoginFinished], IsEmpty());
 }
 
+// Only the parent can mend a login that the service no longer takes; a restart would only meet the same refusal.
+TEST_F(Launch, AStoredLoginThatTheServiceRefusesAsksForALoginWithTheServicesMessage)
+{
+    const QString password = service.accounts()[sample::parent].passwordDigest;
+    struct Refusal {
+        const char* name;
+        std::function<void(demo::DemoService&)> apply;
+        const char* message;
+    };
+    const Refusal refusals[]{
+        {"a changed password",
+         [](demo::DemoService& service) {
+             service.accounts()[sample::parent].passwordDigest = digest::md5("换过的密码");
+         },
+         "密码错误，请重新输入"},
+        {"an unknown account",
+         [](demo::DemoService& service) { service.always(sessionEndpoint).failWith(9901, "账号不存在"); },
+         "账号不存在，请检查后重新输入"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const bool atStartUp : {true, false}) {
+            SCOPED_TRACE(std::string(refusal.name) + (atStartUp ? ", at start-up" : ", on a renewal"));
+            service.clearFaults();
+            service.accounts()[sample::parent].passwordDigest = password;
+            launchSignedIn();
+            const qint64 exams = KWExamModel::count();
+            ASSERT_GT(exams, 0);
+            refusal.apply(service);
+            if (atStartUp) {
+                launch();
+            } else {
+                service.expireSessions();
+                gui::clickText("更多考试动态");
+            }
+            ASSERT_TRUE(waitUntil([this] { return app->controller.loginWindow() != nullptr; }));
+            EXPECT_EQ(gui::textOf(gui::find("loginNameTextField")), sample::parent.name);
+            EXPECT_EQ(confirmAlert(), refusal.message);
+            EXPECT_EQ(center().userId(), sample::parent.userId);
+            EXPECT_EQ(KWExamModel::count(), exams);
+
+            // The refusal holds after a restart, and the stored data with it, until a parent signs in.
+            launch();
+            ASSERT_TRUE(waitUntil([this] { return app->controller.loginWindow() != nullptr; }));
+            EXPECT_EQ(confirmAlert(), refusal.message);
+            EXPECT_EQ(KWExamModel::count(), exams);
+            service.clearFaults();
+            service.accounts()[sample::parent].passwordDigest = password;
+            signInByClicks();
+            EXPECT_FALSE(asksForLogin());
+            EXPECT_EQ(KWExamModel::count(), exams);
+        }
+    }
+}
+
 TEST_F(Launch, AStoredAccountWithoutAChildGetsTheLoginWindow)
 {
     signIn();

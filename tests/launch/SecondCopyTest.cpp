@@ -6,8 +6,10 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTcpServer>
+#include <QThread>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -139,11 +141,57 @@ TEST_F(SecondCopy, TakesOverTheLockOfACopyThatWasKilled)
     EXPECT_EQ(next->state(), QProcess::Running);
     EXPECT_FALSE(QString::fromUtf8(next->readAllStandardError()).contains(alreadyRunning));
 
-    // It quits as usual on a signal, and lets the folder go.
+    // It quits as usual on a signal, and lets the folder go; the lock's file stays for the next copy to lock.
     next->terminate();
     ASSERT_TRUE(waitUntil([&] { return next->state() == QProcess::NotRunning; }));
     EXPECT_EQ(next->exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(home + "/quillmark.lock"));
+    EXPECT_TRUE(QFile::exists(home + "/quillmark.lock"));
+    EXPECT_TRUE(holdsTheFolder(start()));
+}
+
+TEST_F(SecondCopy, ASecondStartRaisesTheRunningCopyAndEnds)
+{
+    QProcess* first = start();
+    ASSERT_TRUE(holdsTheFolder(first));
+    const QStringList before = snapshotOf(home);
+
+    QProcess* second = start();
+    ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second->exitCode(), 0) << "the running copy answered that it has raised its window";
+    EXPECT_FALSE(QString::fromUtf8(second->readAllStandardError()).contains(alreadyRunning));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(snapshotOf(home).filter("quillmark.lock").size() == 1);
+    EXPECT_EQ(paths::read(home + "/quillmark.lock"), QByteArray::number(first->processId()) + '\n');
+    EXPECT_EQ(before.filter("Preferences"), snapshotOf(home).filter("Preferences"));
+}
+
+TEST_F(SecondCopy, OfTwoCopiesCaughtBetweenMakingTheLockAndLockingItOnlyOneHoldsTheFolder)
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    // The first copy makes the lock's file and then waits 0.3 s before it locks it; the second starts in between.
+    auto* delayed = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLMARK_BASE_URL", service.url());
+    delayed->setProcessEnvironment(environment);
+    delayed->start("strace",
+                   {"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:delay_enter=300000",
+                    QCoreApplication::applicationDirPath() + "/quillmark"});
+    ASSERT_TRUE(delayed->waitForStarted());
+    copies.append(delayed);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(home + "/quillmark.lock"); }, 5s));
+    QThread::msleep(100);
+    QProcess* prompt = start();
+
+    ASSERT_TRUE(waitUntil([&] { return delayed->state() == QProcess::NotRunning; }))
+        << "the delayed copy finds the folder held and ends";
+    EXPECT_EQ(delayed->exitCode(), 0) << qPrintable(QString::fromUtf8(delayed->readAllStandardError()));
+    EXPECT_TRUE(holdsTheFolder(prompt));
+    EXPECT_EQ(prompt->state(), QProcess::Running);
+    prompt->terminate();
+    ASSERT_TRUE(waitUntil([&] { return prompt->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(prompt->exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(home + "/quillmark.lock"));
 }
 
 TEST_F(SecondCopy, AFolderThatCannotBeWrittenStopsNoCopy)
@@ -263,8 +311,17 @@ TEST_F(SecondCopy, CopiesThatCannotTakeTheLockOfAClosedFolderWriteNothingUnderIt
         ASSERT_TRUE(paths::writeAtomically(folder + "/Preferences/writable", "yes"));
         const QStringList before = snapshotOf(folder);
 
-        // Two at once: neither keeps the other out, and neither writes the stored account or databases.
         QProcess* first = start(folder);
+        if (withKilledCopysLock) {
+            // The lock's file is there to be locked, so the folder is held, and a second start only raises the first.
+            EXPECT_TRUE(holds(first, folder));
+            QProcess* second = start(folder);
+            ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }));
+            EXPECT_EQ(second->exitCode(), 0);
+            end(first);
+            continue;
+        }
+        // Two at once: neither keeps the other out, and neither writes the stored account or databases.
         QProcess* second = start(folder);
         for (QProcess* copy : {first, second}) {
             const QString said = saysAll(copy, {"cannot hold", notWritten});
@@ -282,6 +339,8 @@ TEST_F(SecondCopy, TheWindowThatSaysAnotherCopyRunsEndsOnASignal)
 {
     QProcess* first = start();
     ASSERT_TRUE(holdsTheFolder(first));
+    // A copy that is stopped cannot answer, so the second says that one runs.
+    ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
     QTcpServer freePort;
     ASSERT_TRUE(freePort.listen(QHostAddress::LocalHost));
     const quint16 port = freePort.serverPort();
@@ -294,6 +353,7 @@ TEST_F(SecondCopy, TheWindowThatSaysAnotherCopyRunsEndsOnASignal)
     second->terminate();
     ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }));
     EXPECT_NE(second->exitCode(), 0);
+    ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 

@@ -101,7 +101,8 @@ TEST_F(OwnershipTest, WhatOverlapsASuccessfulSwitchIsDropped)
     EXPECT_EQ(requestedPaths(), (QStringList{childPath, tokenPath}));
 }
 
-TEST_F(OwnershipTest, WhatOverlapsARefusedSwitchGoesOn)
+// A failure code does not prove that the service left the session where it was.
+TEST_F(OwnershipTest, WhatOverlapsAFailedSwitchIsDroppedAndTheSessionBroughtBack)
 {
     const auto sentBefore = getHeldBack();
     const auto switching = beginSwitch(service.once(tokenPath).failWith(10001));
@@ -110,8 +111,9 @@ TEST_F(OwnershipTest, WhatOverlapsARefusedSwitchGoesOn)
 
     service.release();
     EXPECT_TRUE(switching.fails());
-    EXPECT_EQ(answeredChild(sentBefore), firstChild);
+    EXPECT_TRUE(sentBefore.wasDropped());
     EXPECT_EQ(answeredChild(firedDuring), firstChild);
+    EXPECT_EQ(requestedPaths(), (QStringList{childPath, tokenPath, tokenPath, childPath}));
 }
 
 TEST_F(OwnershipTest, ASwitchWhoseReplyIsLostIsUndone)

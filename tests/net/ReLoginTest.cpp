@@ -43,16 +43,19 @@ TEST_F(ReLoginTest, ARequestIsRepeatedOnlyOnce)
     EXPECT_EQ(requestedPaths(), (QStringList{childPath, sessionPath, childPath}));
 }
 
-TEST_F(ReLoginTest, AFailedReLoginFailsTheRequestWithItsError)
+TEST_F(ReLoginTest, AFailedReLoginFailsTheRequestWithItsErrorAndLeavesTheSessionUnknown)
 {
     service.expireSessions();
-    for (const int code : {10001, 3001}) {
+    // Once a re-login has failed, the next child's request first brings the session back to the child.
+    const std::pair<int, QStringList> attempts[]{
+        {10001, {childPath, sessionPath}}, {3001, {tokenPath, sessionPath}}, {9000, {tokenPath, sessionPath}}};
+    for (const auto& [code, paths] : attempts) {
         service.clearRequests();
         service.once(sessionPath).failWith(code);
         const auto outcome = get();
         ASSERT_TRUE(outcome.fails());
         EXPECT_EQ(outcome.error().errorCode, code);
-        EXPECT_EQ(requestedPaths(), (QStringList{childPath, sessionPath}));
+        EXPECT_EQ(requestedPaths(), paths);
     }
     EXPECT_EQ(answeredChild(), firstChild);
 }

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 TEST(Preferences, KeepAnyKeyApartAndReportAFailedWrite)
 {
     ASSERT_TRUE(preferences::setValue("id:a/b", 1));
@@ -50,4 +52,36 @@ TEST(Paths, AFolderIsMadeWhenMissingAndClosedToOthersWhenFoundOpen)
     EXPECT_EQ(paths::caches(), caches);
     EXPECT_TRUE(QFileInfo(caches).isDir());
     EXPECT_EQ(QFile::permissions(caches).toInt() & 0x77, 0);
+}
+
+TEST(Paths, AFileInTheDataFolderIsTheOwnersAloneAndOneOutsideItIsTheUsersOwn)
+{
+    const QTemporaryDir home;
+    const QTemporaryDir outside;
+    qputenv("QUILLMARK_HOME", home.path().toLocal8Bit());
+    const QString existing = outside.filePath("existing.pdf");
+    ASSERT_TRUE(QFile(existing).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    struct Case {
+        mode_t umask;
+        QString path;
+        int permissions;
+    };
+    const mode_t earlier = ::umask(022);
+    for (const auto& [mask, path, permissions] : {
+             Case{022, paths::documents() + "/a.pdf", 0600},
+             Case{022, outside.filePath("a.pdf"), 0644},
+             Case{027, outside.filePath("b.pdf"), 0640},
+             Case{002, outside.filePath("c.pdf"), 0664},
+             Case{022, existing, 0640},
+         }) {
+        ::umask(mask);
+        ASSERT_TRUE(paths::writeAtomically(path, "bytes")) << qPrintable(path);
+        struct stat found {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &found), 0);
+        EXPECT_EQ(found.st_mode & 0777, mode_t(permissions)) << qPrintable(path) << " with umask " << mask;
+        EXPECT_EQ(paths::read(path), "bytes");
+    }
+    ::umask(earlier);
 }

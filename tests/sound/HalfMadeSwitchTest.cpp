@@ -28,6 +28,16 @@ const Mishap failing{"failing", [](demo::Fault& fault) { fault.failWith(10001); 
 const Mishap dropped{"dropped", [](demo::Fault& fault) { fault.drop(); }};
 /// The service does its work, and the application turns the reply down: its nickname does not fit the account store.
 const Mishap refused{"refused", [](demo::Fault& fault) { fault.setMember("nickname", QString(2000, u'名')); }};
+/// The service does its work, and answers with a failure code all the same.
+const Mishap failingAfterwards{"failing after the move", [](demo::Fault& fault) {
+                                   fault.transform([](QJsonObject& reply) { reply["code"] = 9000; });
+                               }};
+/// The service does its work, and its "data" is of no kind that the application reads.
+const Mishap spoiled{"spoiled", [](demo::Fault& fault) {
+                         fault.transformData([](const QJsonValue&) { return QJsonArray{1, 2}; });
+                     }};
+/// Nothing goes wrong on the way: the service itself refuses.
+const Mishap asAnswered{"as answered", [](demo::Fault&) {}};
 /// As `refused`, for a session reply: a student's account is no parent's.
 const Mishap refusedSession{"refused", [](demo::Fault& fault) { fault.setMember("roleType", 1); }};
 
@@ -44,10 +54,15 @@ class HalfMadeSwitchTest : public ServiceTest {
 protected:
     HalfMadeSwitchTest() { registerRecordClasses(); }
 
-    void switchToFirstChild()
+    void switchToFirstChild() { switchTo(service.sampleChild(0).id); }
+
+    /// A pupil of the first school whom the sample parent has not bound.
+    void switchToAnUnboundChild() { switchTo(service.schools()[0].pupils().back().id); }
+
+    static void switchTo(const QString& studentId)
     {
         const Outcome<QList<KWClassTeacher>> outcome;
-        KWChildsService::switchChildWithStudentId(service.sampleChild(0).id, 0, outcome.success(), outcome.failure());
+        KWChildsService::switchChildWithStudentId(studentId, 0, outcome.success(), outcome.failure());
         EXPECT_TRUE(waitUntil([&] { return outcome.callCount() > 0; }));
     }
 
@@ -112,7 +127,11 @@ TEST_F(HalfMadeSwitchTest, AfterAnyStepGoesWrongARefreshStoresOnlyTheShownChilds
         {"switch", tokenPath, failing, switching},
         {"switch", tokenPath, dropped, switching},
         {"switch", tokenPath, refused, switching},
+        {"switch", tokenPath, failingAfterwards, switching},
+        {"switch", tokenPath, spoiled, switching},
+        {"switch to an unbound child", tokenPath, asAnswered, [this] { switchToAnUnboundChild(); }},
         {"switch", teacherPath, failing, switching},
+        {"switch", teacherPath, failingAfterwards, switching},
         {"switch", teacherPath, dropped, switching},
         {"sign-in", sessionPath, failing, signInAgain},
         {"sign-in", sessionPath, dropped, signInAgain},
@@ -129,6 +148,8 @@ TEST_F(HalfMadeSwitchTest, AfterAnyStepGoesWrongARefreshStoresOnlyTheShownChilds
         {"binding", tokenPath, failing, binding},
         {"binding", tokenPath, dropped, binding},
         {"binding", tokenPath, refused, binding},
+        {"binding", tokenPath, failingAfterwards, binding},
+        {"binding", bindingPath, failingAfterwards, binding},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.chain) + ", " + step.endpoint.toStdString() + " " + step.mishap.name);

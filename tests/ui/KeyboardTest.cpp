@@ -1,12 +1,17 @@
 #include "support/gui/AppTest.h"
 #include "support/gui/MainScreens.h"
 
+#include "demo/SampleAccounts.h"
+
 #include "launch/KWTabBarController.h"
 #include "launch/KWTutorialView.h"
 #include "score/view/KWScoreQueryDetailCell.h"
 #include "ui/KWAlertView.h"
+#include "ui/KWEditableAlertView.h"
+#include "ui/KWTableViewCell.h"
 #include "ui/Pager.h"
 #include "ui/SegmentedControl.h"
+#include "ui/TextField.h"
 
 using namespace testing;
 
@@ -35,6 +40,16 @@ protected:
     mainScreens::Driver driver()
     {
         return {app->controller.tabBarController(), [this] { settle(); }};
+    }
+
+    /// Signs in, opens the route's screen and gives the layer in front.
+    QWidget* openScreen()
+    {
+        launchSignedIn();
+        GetParam().before(driver());
+        GetParam().tap(driver());
+        settle();
+        return app->window.frontView();
     }
 };
 
@@ -68,7 +83,111 @@ TEST_P(KeysOfEveryPage, ScrollItsListAsOnADesktop)
     EXPECT_EQ(offsetAfter(Qt::Key_Home), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeysOfEveryPage, ValuesIn(mainScreens::routes() + mainScreens::deeperRoutes()),
+/// The rows in sight that open something when tapped.
+QList<KWTableViewCell*> openingRows(QWidget* layer)
+{
+    QList<KWTableViewCell*> rows = layer->findChildren<KWTableViewCell*>();
+    rows.removeIf([](KWTableViewCell* row) {
+        const auto* tap = row->findChild<TapRecognizer*>(QString(), Qt::FindDirectChildrenOnly);
+        return !row->isVisible() || row->visibleRegion().isEmpty() || !tap || !tap->action;
+    });
+    return rows;
+}
+
+TEST_P(KeysOfEveryPage, ReachEveryListsRowsWithTabAndTheArrowsAndOpenThemWithEnter)
+{
+    QWidget* layer = openScreen();
+    const QList<KWTableViewCell*> rows = openingRows(layer);
+    if (rows.isEmpty())
+        GTEST_SKIP() << "no row here opens anything";
+    // Tab goes round every stop of the screen; a row is among them.
+    KWTableViewCell* reached = nullptr;
+    for (int stop = 0; stop < 60 && !reached; ++stop) {
+        gui::pressKey(Qt::Key_Tab);
+        reached = qobject_cast<KWTableViewCell*>(QApplication::focusWidget());
+    }
+    ASSERT_NE(reached, nullptr) << "Tab never reaches a row";
+    EXPECT_FALSE(reached->visibleRegion().isEmpty()) << "the focused row is in sight";
+    const QImage focused = reached->grab().toImage();
+    reached->clearFocus();
+    EXPECT_NE(focused.pixelColor(1, reached->height() / 2),
+              reached->grab().toImage().pixelColor(1, reached->height() / 2))
+        << "the focus shows as a ring";
+    reached->setFocus(Qt::TabFocusReason);
+    if (openingRows(layer).size() > 1) {
+        QWidget* before = QApplication::focusWidget();
+        gui::pressKey(Qt::Key_Down);
+        gui::pressKey(Qt::Key_Up);
+        gui::pressKey(Qt::Key_Down);
+        EXPECT_NE(QApplication::focusWidget(), before) << "Down goes on to the next row";
+        reached = qobject_cast<KWTableViewCell*>(QApplication::focusWidget());
+        ASSERT_NE(reached, nullptr);
+    }
+    bool opened = false;
+    QObject::connect(TapRecognizer::of(reached), &TapRecognizer::tapped, [&] { opened = true; });
+    gui::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(opened);
+}
+
+/// The arrow buttons of a page view in sight, by their artwork: the one that points left and the one that points right.
+std::pair<Button*, Button*> arrowsOf(QWidget* layer)
+{
+    std::pair<Button*, Button*> arrows{};
+    for (Button* button : layer->findChildren<Button*>()) {
+        const QString picture = button->imageView->image().name();
+        if (!button->isVisible() || button->visibleRegion().isEmpty())
+            continue;
+        if (picture.contains("_left_") && !arrows.first)
+            arrows.first = button;
+        if (picture.contains("_right_") && !arrows.second)
+            arrows.second = button;
+    }
+    return arrows;
+}
+
+TEST_P(KeysOfEveryPage, TurnEveryPageViewWithArrowButtonsOnLeftAndRight)
+{
+    QWidget* layer = openScreen();
+    // A page view further down the screen comes into sight as the page scrolls.
+    auto [left, right] = arrowsOf(layer);
+    for (int step = 0; step < 40 && !(left && right); ++step) {
+        gui::pressKey(Qt::Key_PageDown);
+        std::tie(left, right) = arrowsOf(layer);
+    }
+    if (!left || !right || !right->isEnabled())
+        GTEST_SKIP() << "no page view with more than one page";
+    ASSERT_FALSE(left->isEnabled()) << "it starts on its first page";
+    int turns = 0;
+    while (right->isEnabled() && turns < 50) {
+        gui::pressKey(Qt::Key_Right);
+        ++turns;
+        EXPECT_TRUE(left->isEnabled()) << "after " << turns << " turns";
+    }
+    EXPECT_FALSE(right->isEnabled()) << "Right reaches the last page";
+    for (int back = 0; back < turns; ++back)
+        gui::pressKey(Qt::Key_Left);
+    EXPECT_FALSE(left->isEnabled()) << "Left comes back to the first";
+    EXPECT_TRUE(right->isEnabled());
+}
+
+/// The main screens, and the practice's analyses, which a report opens.
+QList<mainScreens::Route> screensWithKeys()
+{
+    QList<mainScreens::Route> screens = mainScreens::routes() + mainScreens::deeperRoutes();
+    const auto report = std::ranges::find(screens, QString("practice_report"), &mainScreens::Route::name);
+    for (const char* analysis : {"错题解析", "全部解析"}) {
+        screens.append({QString("practice_report_") + (analysis == QString("错题解析") ? "wrong" : "all"),
+                        [report = *report](const mainScreens::Driver& driver) {
+                            report.before(driver);
+                            report.tap(driver);
+                            driver.settle();
+                        },
+                        [analysis](const mainScreens::Driver&) { gui::clickText(analysis); }});
+    }
+    return screens;
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeysOfEveryPage, ValuesIn(screensWithKeys()),
                          [](const auto& info) { return info.param.name.toStdString(); });
 
 using Keys = AppTest;
@@ -138,6 +257,131 @@ TEST_F(Keys, LeftAndRightTurnEveryPager)
         EXPECT_EQ(after(Qt::Key_Home), pager.pages.at(pager.pages.size() - 2)) << "Home is no turn";
         quit();
     }
+}
+
+/// The text fields in sight in the front layer, in the order Tab visits them.
+QList<TextField*> fieldsOf(QWidget* layer)
+{
+    QList<TextField*> fields = layer->findChildren<TextField*>();
+    fields.removeIf([](TextField* field) { return !field->isVisible() || field->visibleRegion().isEmpty(); });
+    std::ranges::stable_sort(fields, {}, [layer](const TextField* field) {
+        const QPoint centre = field->mapTo(layer, field->rect().center());
+        return std::pair(centre.y(), centre.x());
+    });
+    return fields;
+}
+
+TEST_F(Keys, EnterGoesThroughEveryFormsFieldsAndSubmitsFromTheLast)
+{
+    const auto openSettings = [this](const char* item) {
+        return [this, item] {
+            launchSignedIn();
+            gui::click("meTab");
+            settle();
+            gui::click("avatarButton");
+            settle();
+            gui::clickText(item);
+        };
+    };
+    const auto openChildren = [this](const std::function<void()>& then,
+                                     const demo::Login& login = demo::sample::parent) {
+        return [this, then, login] {
+            launchSignedIn(login);
+            gui::click("meTab");
+            settle();
+            gui::clickText("添加/切换");
+            settle();
+            then();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } forms[]{
+        {"login", [this] { launch(); }},
+        {"password change", openSettings("修改密码")},
+        {"binding a child", openChildren([] { gui::click("addButton"); }, demo::sample::otherParent)},
+        {"student number", openChildren([] { gui::clickText("新增学号"); })},
+        {"test ticket", openChildren([] { gui::clickText("新增准考证号"); })},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        form.open();
+        settle();
+        QWidget* layer = app->window.frontView();
+        const QList<TextField*> fields = fieldsOf(layer);
+        ASSERT_FALSE(fields.isEmpty());
+        fields.first()->setFocus();
+        for (TextField* field : fields.mid(1)) {
+            gui::pressKey(Qt::Key_Return);
+            EXPECT_TRUE(field->isEditing()) << qPrintable(field->placeholder());
+        }
+        // The form's one submit button is pressed, and only it.
+        QStringList pressed;
+        for (Button* button : layer->findChildren<Button*>())
+            QObject::connect(button, &Button::clicked, button, [&pressed, button] { pressed << button->title(); });
+        gui::pressKey(Qt::Key_Return);
+        ASSERT_EQ(pressed.size(), 1);
+        const QStringList submits{"登录", "确认", "确定", "下一步", "绑定", "添加"};
+        EXPECT_TRUE(std::ranges::any_of(submits, [&](const QString& word) { return pressed.first().startsWith(word); }))
+            << qPrintable(pressed.first());
+        while (gui::isShown<KWAlertView>())
+            confirmAlert();
+        quit();
+    }
+}
+
+TEST_F(Keys, AnAlertAnswersEnterAndEscapeWhereverTheFocusIsAndGivesTheFocusBack)
+{
+    launch();
+    auto* screen = gui::find<TextField>("passwordTextField");
+    gui::pressKey(Qt::Key_Tab);
+    gui::typeKeys(demo::sample::parent.name);
+    gui::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(screen->isEditing()) << "Enter in the login name goes on to the password";
+    gui::typeKeys("wrong");
+    gui::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return gui::isShown<KWAlertView>(); }));
+    EXPECT_TRUE(gui::showsText("密码错误，请重新输入"));
+    gui::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return !gui::isShown<KWAlertView>(); }));
+    EXPECT_TRUE(screen->isEditing()) << "the focus is back in the password";
+    gui::typeKeys("x");
+    EXPECT_EQ(screen->text(), "wrongx");
+
+    const struct {
+        const char* name;
+        QString cancelTitle;
+        Qt::Key key;
+        bool confirms;
+    } answers[]{
+        {"Enter on an alert that tells", {}, Qt::Key_Return, true},
+        {"the keypad's Enter", {}, Qt::Key_Enter, true},
+        {"Enter on a question", "取消", Qt::Key_Return, true},
+        {"Escape on a question", "取消", Qt::Key_Escape, false},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        bool confirmed = false;
+        showAlert({.text = "确定退出？", .cancelTitle = answer.cancelTitle, .onConfirm = [&] { confirmed = true; }});
+        ASSERT_TRUE(gui::isShown<KWAlertView>());
+        gui::pressKey(answer.key);
+        EXPECT_TRUE(waitUntil([] { return !gui::isShown<KWAlertView>(); }));
+        EXPECT_EQ(confirmed, answer.confirms);
+        EXPECT_TRUE(screen->isEditing());
+    }
+
+    auto* editable = new KWEditableAlertView("请输入分数", "取消", "确定");
+    QStringList confirmed;
+    QObject::connect(editable, &KWEditableAlertView::confirmedWithInputText,
+                     [&](const QString& text) { confirmed << text; });
+    editable->show();
+    settle();
+    gui::typeKeys("500");
+    gui::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([] { return !gui::isShown<KWAlertView>(); }));
+    EXPECT_EQ(confirmed, QStringList{"500"});
+    EXPECT_TRUE(screen->isEditing()) << "back from the alert's own field";
 }
 
 TEST_F(Keys, AMedalsExplanationClosesOnAClickBesideItAndAQuestionStays)

@@ -23,7 +23,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -46,6 +50,32 @@ std::pair<bool, QString> run(const QString& program, const QStringList& argument
 QString textOfPdf(const QString& path)
 {
     return run("pdftotext", {"-layout", path, "-"}).second;
+}
+
+QString titleOfPdf(const QString& path)
+{
+    static const QRegularExpression title("^Title: *(.*)$", QRegularExpression::MultilineOption);
+    return title.match(run("pdfinfo", {path}).second).captured(1);
+}
+
+/// The object number of the first picture drawn on each page, which is the header's logo.
+QStringList firstPictureOfEachPage(const QString& path)
+{
+    QStringList objects;
+    QString page;
+    for (const QString& line : run("pdfimages", {"-list", path}).second.split('\n').mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() > 10 && columns[0] != page && columns[2] == "image")
+            objects << columns[10];
+        page = columns[0];
+    }
+    return objects;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat found {};
+    return ::stat(QFile::encodeName(path).constData(), &found) == 0 ? found.st_mode & 0777 : 0;
 }
 
 QString read(const QString& path)
@@ -130,6 +160,11 @@ TEST_F(WrongBook, ExportsASemesterWithAndWithoutAnswersAndKeepsTheFilesInTheHist
     const QString reviewPath = pathOf(maths[0], true);
     EXPECT_EQ(top<KWExportFinishViewController>()->title(), QFileInfo(reviewPath).fileName());
     EXPECT_TRUE(run("qpdf", {"--check", reviewPath}).first);
+    EXPECT_EQ(titleOfPdf(reviewPath), QFileInfo(reviewPath).completeBaseName());
+    const QStringList logos = firstPictureOfEachPage(reviewPath);
+    EXPECT_EQ(logos.size(), run("qpdf", {"--show-npages", reviewPath}).second.toInt());
+    ASSERT_GE(logos.size(), 2);
+    EXPECT_EQ(logos.count(logos[0]), logos.size()) << "the file holds one logo, which every page shows";
     const QString reviewText = textOfPdf(reviewPath);
     EXPECT_THAT(reviewText.toStdString(), HasSubstr((maths[0][0].semesterName + "数学错题本").toStdString()));
     EXPECT_THAT(QString(reviewText).remove(' ').toStdString(), HasSubstr("第1页"));
@@ -227,6 +262,8 @@ TEST_F(WrongBook, AFileThatCannotBeWrittenIsAFailedExport)
 TEST_F(WrongBook, WithoutAPdfViewerTheBookLeavesAsACopyWhereTheParentChooses)
 {
     Desktop desktop;
+    const mode_t earlierMask = ::umask(027);
+    const auto restoreMask = qScopeGuard([=] { ::umask(earlierMask); });
     openFolder("数学");
     const QString exported = pathOf(semesters("数学").first(), true);
     gui::click("rightBarButton");
@@ -248,6 +285,8 @@ TEST_F(WrongBook, WithoutAPdfViewerTheBookLeavesAsACopyWhereTheParentChooses)
     EXPECT_EQ(toasts.take(), "已保存");
     EXPECT_EQ(paths::read(copy), paths::read(exported));
     EXPECT_TRUE(run("qpdf", {"--check", copy}).first);
+    EXPECT_EQ(modeOf(copy), 0640) << "a copy is the parent's own file, made as the umask says";
+    EXPECT_EQ(modeOf(exported), 0600);
 
     // A copy that cannot be written says so, and the export stays.
     gui::click(gui::findAll("forwardButton", history).at(0));

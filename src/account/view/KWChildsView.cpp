@@ -3,6 +3,7 @@
 #include "app/AuthorizationCenter.h"
 #include "app/KWTableItem.h"
 #include "platform/Format.h"
+#include "ui/EmptyView.h"
 #include "ui/KWTableView.h"
 
 namespace {
@@ -97,6 +98,15 @@ TableSection KWChildsView::childrenSection(const QStringList& names)
         const char* tick = row == childIndex ? "list_select_selected_yellow" : "list_select_default";
         return new KWChildsViewCell({.text = names[row]}, offersChoice ? tick : "");
     };
+    if (names.isEmpty()) {
+        // Until a list has come there is no child to show, and a load that failed says so in the row's place.
+        const auto unknown = [](int) {
+            auto* cell = new KWTableViewCell;
+            fill(cell, new EmptyView(EmptyView::Content{}));
+            return cell;
+        };
+        return titled("我的孩子", {.rowCount = 1, .cell = unknown, .heightForRow = [](int) { return 150; }});
+    }
     return titled(
         offersChoice ? "选择孩子" : "我的孩子",
         {.rowCount = int(names.size()), .cell = cell, .didSelect = [this](int row) { emit tapWithIndex(row); }});

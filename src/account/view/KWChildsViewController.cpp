@@ -49,6 +49,9 @@ void KWChildsViewController::viewWillAppear()
 
 void KWChildsViewController::setUpModel()
 {
+    // Whether a further child may be added is known only from the list.
+    if (selection.childsIdArr.isEmpty())
+        addButton->hide();
     showLoadingView();
     KWChildsService::getChildsWithSuccess(
         whileAlive(this, [this](const KWChildsSelection& list) { listArrived(list); }),
@@ -61,18 +64,16 @@ void KWChildsViewController::listArrived(const KWChildsSelection& list)
     selection = list;
     childsView->renderViewWithSelection(selection);
     if (selection.childsIdArr.size() >= mostChildren)
-        addButton->hide();
+        hasAllChildren = true;
+    addButton->setVisible(!hasAllChildren);
 }
 
 void KWChildsViewController::listFailed(const KWNetWorkError& error)
 {
-    hideLoadingView();
+    // The children shown before stay; without them, the row of children says why there are none.
+    failLoadingView(error.localizedDescription(), whileAlive(this, [this] { setUpModel(); }));
     KWToast::showInfo(error.localizedDescription());
-    if (const KWAccount* account = center().account(); account && !account->bindingStudentName.isEmpty()) {
-        selection.childsNameArr = {account->bindingStudentName};
-        selection.childsIdArr.clear();
-        childsView->renderViewWithSelection(selection);
-    }
+    childsView->renderViewWithSelection(selection);
 }
 
 void KWChildsViewController::tapWithIndex(int row)

@@ -26,6 +26,8 @@ private:
     void addButtonAction();
 
     KWChildsSelection selection;
+    /// Once a list has held as many children as an account may have, the add button stays away.
+    bool hasAllChildren = false;
     /// The child that this screen last asked to switch to.
     QString chosenId;
     KWChildsView* const childsView;

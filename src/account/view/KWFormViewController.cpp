@@ -30,6 +30,7 @@ KWFormViewController::KWFormViewController(const QString& title, Button* redButt
 {
     KW_NAME_VIEWS(redButton);
     redButton->setFixedHeight(44);
+    redButton->setKeys(enterKeys);
     onTap(redButton, [this] { redButtonAction(); });
 }
 

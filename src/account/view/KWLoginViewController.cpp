@@ -159,13 +159,8 @@ void KWLoginViewController::connectControls()
     onTap(forgetPasswordButton, [this] { forgetPasswordButtonAction(); });
     onTap(helpButton, [this] { helpButtonAction(); });
     onTap(autoFillForTestButton, [this] { autoFillForTestAction(); });
-
-    connect(loginNameTextField, &TextField::returnPressed, this, [this] { passwordTextField->setFocus(); });
-    connect(passwordTextField, &TextField::returnPressed, this, [this] {
-        endEditing();
-        if (loginButton->isEnabled())
-            loginAction();
-    });
+    // Enter in the login name goes on to the password, and in the password signs in.
+    loginButton->setKeys(enterKeys);
 }
 
 void KWLoginViewController::registerButtonAction()
@@ -358,7 +353,7 @@ void KWLoginViewController::loginFailed(const KWNetWorkError& error)
     if (error.msg == KWLogInAndOutService::studentAccountMessage)
         KWToast::showInfo("学生账号无法登录家长端哦！");
     else if (error.errorCode == KWReplyCode::unknownAccount || error.errorCode == KWReplyCode::wrongPassword)
-        showAlert({.text = error.localizedDescription()});
+        showRefusedLogin(error);
     else if (error.errorCode == KWReplyCode::noChildBound || error.errorCode == KWReplyCode::noPhoneBound)
         leadToBinding(error);
     else
@@ -371,6 +366,11 @@ void KWLoginViewController::leadToBinding(const KWNetWorkError& error)
         push(new KWMineRegisterBindingStudentViewController);
     else
         push(new KWMineBindingTelephoneNumberViewController);
+}
+
+void KWLoginViewController::showRefusedLogin(const KWNetWorkError& error)
+{
+    showAlert({.text = error.localizedDescription()});
 }
 
 void KWLoginViewController::accountInfoArrived()

@@ -20,6 +20,8 @@ public:
 
     /// Pushes the binding screen that the code 10 or 11 of a sign-in calls for.
     void leadToBinding(const KWNetWorkError& error);
+    /// Tells that the service does not know the account or its password (codes 9901 and 9902).
+    void showRefusedLogin(const KWNetWorkError& error);
     /// Fills in the next of the environment's test accounts, if it has any.
     void autoFillForTestAction();
     /// Closes the history if it is open.

@@ -16,6 +16,7 @@ Button* stepButton(const QString& title, Align edge)
     button->setContentInsets({theme::margin, 0, theme::margin, 0});
     button->setContentAlignment(edge);
     button->setFixedWidth(150);
+    button->setKeys({isLeft ? Qt::Key_Left : Qt::Key_Right});
     return button;
 }
 

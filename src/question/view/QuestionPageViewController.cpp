@@ -22,6 +22,7 @@ Button* stepButton(const QString& title, const QString& side)
     button->setContentAlignment(isLeft ? Align::Start : Align::End);
     button->setContentInsets({theme::margin, 0, theme::margin, 0});
     button->setFixedSize(150, 45);
+    button->setKeys({isLeft ? Qt::Key_Left : Qt::Key_Right});
     return button;
 }
 

@@ -5,10 +5,11 @@
 
 namespace {
 
-Button* arrowButton(const Image& enabled, const Image& disabled)
+Button* arrowButton(const Image& enabled, const Image& disabled, Qt::Key key)
 {
     Button* button = imageButton(enabled);
     button->setImage(disabled, Button::Disabled);
+    button->setKeys({key});
     return button;
 }
 
@@ -32,8 +33,8 @@ KWQAReportCompetenceView::KWQAReportCompetenceView()
     : lineChartView(new LineChartView({.noDataText = "还暂没有数据！",
                                        .axis = {.format = {.suffix = "%"}, .labelCount = 5},
                                        .visiblePoints = pageLength}))
-    , leftButton(arrowButton("analytic_icon_left_default", "analytic_icon_left_disabled"))
-    , rightButton(arrowButton("analytic_icon_right_default", "analytic_icon_right_disabled"))
+    , leftButton(arrowButton("analytic_icon_left_default", "analytic_icon_left_disabled", Qt::Key_Left))
+    , rightButton(arrowButton("analytic_icon_right_default", "analytic_icon_right_disabled", Qt::Key_Right))
     , conclusionLabel(judgeText())
     , sharesView(box(column({chartArea(lineChartView, 165),
                              row({.spacing = 25, .justify = Align::Center}, {leftButton, rightButton}), gap(24)})))

@@ -90,24 +90,33 @@ void KWStudyGuideViewController::getRemoteData()
 {
     hasOfferedBinding = false;
     // Each page awaits its own list, and says that it has none only once that has come.
+    // A page whose list failed says why, and tries both lists again.
     const auto redraw = [this](QWidget* page) {
         return whileAlive(this, [this, page] {
             loading::end(page);
             getLocalData();
         });
     };
+    const auto redrawFailed = [this](QWidget* page) {
+        return whileAlive(this, [this, page](const KWNetWorkError& error) {
+            loading::fail(page, error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
+            getLocalData();
+        });
+    };
     const auto redrawExams = redraw(qaExamTableView);
     const auto redrawFolders = redraw(wqCollectionView);
+    const auto examsFailed = redrawFailed(qaExamTableView);
+    const auto foldersFailed = redrawFailed(wqCollectionView);
     const auto bind = whileAlive(this, [this](const KWNetWorkError& error) { offerBinding(error); });
 
     loading::begin(qaExamTableView);
     loading::begin(wqCollectionView);
     KWQuestionAnalysisService::getAnalysisListSuccess(redrawExams, [=](const KWNetWorkError& error) {
-        redrawExams();
+        examsFailed(error);
         bind(error);
     });
     KWWrongQuestionService::getSubjectsListSuccess(redrawFolders, [=](const KWNetWorkError& error) {
-        redrawFolders();
+        foldersFailed(error);
         KWToast::showInfo(error.localizedDescription());
         bind(error);
     });

@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr double fetchingShare = 0.95;
@@ -43,8 +45,9 @@ bool BookExporter::generatePDF(const ImagePrefetcher::Sizes& pictureSizes)
                                 .logoSize = stationery.logo.size(),
                                 .siteAddress = stationery.siteAddress};
     // A picture that has left the disk since it was fetched leaves its place empty.
-    PdfPainter painter(stationery,
-                       [&cache = ImageCache::shared()](const QString& address) { return cache.storedImage(address); });
+    PdfPainter painter(
+        stationery, [&cache = ImageCache::shared()](const QString& address) { return cache.storedImage(address); },
+        QFileInfo(filePath).completeBaseName());
     int drawnCount = 0;
     for (const pageLayout::Step& step : pageLayout::stepsOf(book)) {
         if (isStopGeneration)

@@ -56,12 +56,13 @@ QByteArray nameGlyphsAsDrawn(QByteArray document, const QFont& font, const QStri
 
 } // namespace
 
-PdfPainter::PdfPainter(const Stationery& stationery, Pictures pictures)
+PdfPainter::PdfPainter(const Stationery& stationery, Pictures pictures, const QString& title)
     : stationery(stationery)
     , pictures(std::move(pictures))
 {
     constexpr int pointsPerInch = 72;
     buffer.open(QIODevice::WriteOnly);
+    writer.setTitle(title);
     writer.setResolution(pointsPerInch);
     writer.setPageLayout({QPageSize(pageSize), QPageLayout::Portrait, {}});
 }
@@ -110,6 +111,7 @@ void PdfPainter::paint(const Rule& step)
 
 void PdfPainter::paint(const Logo& step)
 {
+    // The writer embeds an image once for each cache key, so every page shows this one copy of the logo.
     painter.drawImage(step.frame, stationery.logo);
 }
 

@@ -24,8 +24,8 @@ public:
     using Pictures = std::function<QImage(const QString& address)>;
 
     /// Each picture is read when it is drawn and let go when the next one is, so that a book of many pictures never
-    /// holds more than one of them.
-    PdfPainter(const Stationery& stationery, Pictures pictures);
+    /// holds more than one of them. The title is the one a reader shows for the document.
+    PdfPainter(const Stationery& stationery, Pictures pictures, const QString& title);
 
     void draw(const pageLayout::Step& step);
     /// The document; empty when it has no page or could not be drawn.

@@ -3,6 +3,7 @@
 #include "View/Base/KWGroupStackView.h"
 #include "platform/Analytics.h"
 #include "score/model/KWExamModel.h"
+#include "ui/EmptyView.h"
 #include "wrongbook/view/KWWQCollectionHeaderView.h"
 #include "wrongbook/view/KWWQCollectionViewCell.h"
 #include "wrongbook/view/KWWrongQuestionListViewController.h"
@@ -19,14 +20,15 @@ KWWQCollectionView::KWWQCollectionView()
     : headerView(new KWWQCollectionHeaderView)
     , gridView(new KWGroupStackView(foldersPerRow, 0, spacing))
     , emptyLabel(centeredLabel(theme::hint, 14))
+    , emptyView(new EmptyView(emptyLabel))
 {
-    KW_NAME_VIEWS(headerView, gridView, emptyLabel);
+    KW_NAME_VIEWS(headerView, gridView, emptyLabel, emptyView);
     setBackgroundColor(theme::panel);
     gridView->topMargin = gridView->leftMargin = spacing;
     gridView->bottomMargin = 2 * spacing;
     emptyLabel->setNoDataText("还没有参加过考试，无错题信息");
-    emptyLabel->setFixedHeight(300);
-    column(contentView, {headerView, gridView, emptyLabel, stretch()});
+    emptyView->setFixedHeight(300);
+    column(contentView, {headerView, gridView, emptyView, stretch()});
 }
 
 void KWWQCollectionView::setupContent()
@@ -45,7 +47,7 @@ void KWWQCollectionView::setupContent()
     headerView->subjectNumLabel->setText(QString::number(subjectsArray.size()), cells.isEmpty());
     headerView->wrongNumLabel->setText(QString::number(wrongCount), cells.isEmpty());
     gridView->setContainViews(cells);
-    emptyLabel->setVisible(cells.isEmpty());
+    emptyView->setVisible(cells.isEmpty());
 }
 
 void KWWQCollectionView::openFolder(const KWWQSubjectsModel& folder)

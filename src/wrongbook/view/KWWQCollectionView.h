@@ -5,6 +5,7 @@
 
 class KWGroupStackView;
 class KWWQCollectionHeaderView;
+class EmptyView;
 class Label;
 
 /// The way into the wrong-question book: a folder for each subject, under the totals. It sends no request; its host
@@ -27,4 +28,5 @@ private:
     KWWQCollectionHeaderView* const headerView;
     KWGroupStackView* const gridView;
     Label* const emptyLabel;
+    EmptyView* const emptyView;
 };

@@ -55,7 +55,7 @@ void KWWrongQuestionListViewController::getRemoteData()
         getLocalData();
     };
     const auto failed = [this](const KWNetWorkError& error) {
-        hideLoadingView();
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
         KWToast::showInfo(error.localizedDescription());
     };
     KWWrongQuestionService::getQuestionListWithSubjectName(subjectModel.subject, whileAlive(this, synced),
