@@ -80,13 +80,11 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
         else
             emit reply->redirectAllowed();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, refusal, finished = std::move(finished)] {
-        finish(*reply, refusal, finished);
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, refusal, finished = std::move(finished)] { finish(*reply, refusal, finished); });
 }
 
-void VODTransport::finish(QNetworkReply& reply, std::shared_ptr<std::optional<VODResponse>> refusal,
-                          Finished finished)
+void VODTransport::finish(QNetworkReply& reply, std::shared_ptr<std::optional<VODResponse>> refusal, Finished finished)
 {
     const auto delivery = std::make_shared<Delivery>(Delivery{.finished = std::move(finished)});
     deliveries.push_back(delivery);

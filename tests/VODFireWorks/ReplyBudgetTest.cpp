@@ -51,15 +51,14 @@ Costs measure(const std::function<bool()>& isDone)
     sinceTick.start();
     std::chrono::milliseconds longest{0};
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, std::chrono::milliseconds(sinceTick.restart()));
-    });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longest = std::max(longest, std::chrono::milliseconds(sinceTick.restart())); });
     ticker.start(5);
     EXPECT_TRUE(waitUntil(isDone, 60s));
     const rusage after = usage();
     return {.peakGrowth = after.ru_maxrss * 1024 - residentBefore,
-            .cpuSeconds = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
-                          seconds(before.ru_stime),
+            .cpuSeconds =
+                seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime),
             .longestGap = longest};
 }
 
@@ -79,23 +78,21 @@ VODReplyBudget shortDeadline()
     return budget;
 }
 
-const Client transport{
-    "the service's transport", shortDeadline(),
-    [](QObject& owner, const QString& address, std::function<void(bool, qsizetype)> done) {
-        auto* client = new VODTransport(&owner);
-        client->setBudget(shortDeadline());
-        client->transfer("GET", address, {}, {}, [done](const VODResponse& response) {
-            done(!response.transportError.isEmpty(), response.json["data"].size());
-        });
-    }};
+const Client transport{"the service's transport", shortDeadline(),
+                       [](QObject& owner, const QString& address, std::function<void(bool, qsizetype)> done) {
+                           auto* client = new VODTransport(&owner);
+                           client->setBudget(shortDeadline());
+                           client->transfer("GET", address, {}, {}, [done](const VODResponse& response) {
+                               done(!response.transportError.isEmpty(), response.json["data"].size());
+                           });
+                       }};
 
-const Client messageBox{
-    "the message box", VODReplyBudget(),
-    [](QObject& owner, const QString& address, std::function<void(bool, qsizetype)> done) {
-        NetworkUtils::syncPost(address, {}, "box", &owner, [done](const QByteArray& reply) {
-            done(reply.isEmpty(), Json::parse(reply)["data"].size());
-        });
-    }};
+const Client messageBox{"the message box", VODReplyBudget(),
+                        [](QObject& owner, const QString& address, std::function<void(bool, qsizetype)> done) {
+                            NetworkUtils::syncPost(address, {}, "box", &owner, [done](const QByteArray& reply) {
+                                done(reply.isEmpty(), Json::parse(reply)["data"].size());
+                            });
+                        }};
 
 struct Case {
     const char* name;
@@ -144,14 +141,14 @@ TEST_P(ReplyBudget, AHostileReplyFailsWithinItsBudgetAndAQuitDoesNotWaitForIt)
               << " ms after it began\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ReplyBudget,
-    testing::Values(Case{"announced_too_long", Shape::Announced, &transport},
-                    Case{"endless", Shape::Endless, &transport}, Case{"trickling", Shape::Trickling, &transport},
-                    Case{"message_box_announced_too_long", Shape::Announced, &messageBox},
-                    Case{"message_box_endless", Shape::Endless, &messageBox},
-                    Case{"message_box_trickling", Shape::Trickling, &messageBox}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ReplyBudget,
+                         testing::Values(Case{"announced_too_long", Shape::Announced, &transport},
+                                         Case{"endless", Shape::Endless, &transport},
+                                         Case{"trickling", Shape::Trickling, &transport},
+                                         Case{"message_box_announced_too_long", Shape::Announced, &messageBox},
+                                         Case{"message_box_endless", Shape::Endless, &messageBox},
+                                         Case{"message_box_trickling", Shape::Trickling, &messageBox}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 /// A reply as large as the budget lets through still comes whole, parsed where the window's frames do not wait for
 /// it, and in the order in which the replies finished.

@@ -316,12 +316,9 @@ TEST_F(Redirect, NoHopLeavesTheSchemeHostOrPortOfTheFirstAddress)
     RecordingProxy otherPort;
     const QString port = QString::number(otherPort.serverPort());
     const QString elsewhere[]{
-        "http://127.0.0.1:" + port + sessionPath,
-        "http://127.1:" + port + sessionPath,
-        "http://2130706433:" + port + sessionPath,
-        "http://0x7f000001:" + port + sessionPath,
-        "http://localhost:" + port + sessionPath,
-        QString(service.url(sessionPath)).replace("http://", "https://"),
+        "http://127.0.0.1:" + port + sessionPath,  "http://127.1:" + port + sessionPath,
+        "http://2130706433:" + port + sessionPath, "http://0x7f000001:" + port + sessionPath,
+        "http://localhost:" + port + sessionPath,  QString(service.url(sessionPath)).replace("http://", "https://"),
     };
     for (const QString& location : elsewhere) {
         SCOPED_TRACE(location.toStdString());

@@ -85,8 +85,9 @@ QList<FieldSample> samplesOf()
     const Record probe{};
     std::apply(
         [&]<class... Fields>(const Fields&...) {
-            (samples.append(
-                 {.value = sampleOf<Fields>(), .otherKinds = otherKindsOf<Fields>(), .converted = convertedOf<Fields>()}),
+            (samples.append({.value = sampleOf<Fields>(),
+                             .otherKinds = otherKindsOf<Fields>(),
+                             .converted = convertedOf<Fields>()}),
              ...);
         },
         probe.fields());
@@ -136,7 +137,8 @@ void checkItemsOf()
         for (const QJsonValue& otherKind : sample.otherKinds) {
             const std::optional<Record> item = read(with(sample.key, otherKind));
             EXPECT_EQ(item, unset) << "with " << field << " " << Json(otherKind).serialized().toStdString();
-            EXPECT_EQ(Record::listFromReply(QJsonArray{full, with(sample.key, otherKind)}).has_value(), unset.has_value())
+            EXPECT_EQ(Record::listFromReply(QJsonArray{full, with(sample.key, otherKind)}).has_value(),
+                      unset.has_value())
                 << "a list with " << field << " of another kind";
         }
         if (sample.converted) {
