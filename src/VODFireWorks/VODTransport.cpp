@@ -2,10 +2,8 @@
 
 #include "platform/URLEncode.h"
 
-#include <QCoreApplication>
 #include <QNetworkReply>
-#include <QPointer>
-#include <QThreadPool>
+#include <memory>
 
 namespace {
 
@@ -80,42 +78,15 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
         else
             emit reply->redirectAllowed();
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, refusal, finished = std::move(finished)] { finish(*reply, refusal, finished); });
-}
-
-void VODTransport::finish(QNetworkReply& reply, std::shared_ptr<std::optional<VODResponse>> refusal, Finished finished)
-{
-    const auto delivery = std::make_shared<Delivery>(Delivery{.finished = std::move(finished)});
-    deliveries.push_back(delivery);
-    const QByteArray body = !*refusal && reply.isOpen() ? reply.readAll() : QByteArray();
-    delivery->response = refusal->value_or(responseOf(reply));
-    if (body.size() <= parsedInPlaceBytes) {
-        delivery->response.json = Json::parse(body);
-        delivery->isReady = true;
-        return deliverReady();
-    }
-    QThreadPool::globalInstance()->start([delivery, body, transport = QPointer(this)] {
-        Json json = Json::parse(body);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [delivery, transport, json = std::move(json)] {
-                delivery->response.json = json;
-                delivery->isReady = true;
-                if (transport)
-                    transport->deliverReady();
-            },
-            Qt::QueuedConnection);
+    // The body is parsed here, on the event loop's thread: with the application's one allocator arena, a parser on a
+    // worker contends with this thread for every allocation and costs several times the CPU. Within the budget the
+    // longest parse takes about a tenth of a second, and the largest real reply about 4 ms.
+    connect(reply, &QNetworkReply::finished, this, [reply, refusal, finished = std::move(finished)] {
+        VODResponse response = refusal->value_or(responseOf(*reply));
+        if (!*refusal && reply->isOpen())
+            response.json = Json::parse(reply->readAll());
+        finished(response);
     });
-}
-
-void VODTransport::deliverReady()
-{
-    while (!deliveries.empty() && deliveries.front()->isReady) {
-        const std::shared_ptr<Delivery> delivery = deliveries.front();
-        deliveries.pop_front();
-        delivery->finished(delivery->response);
-    }
 }
 
 QString VODTransport::addressWithQuery(const QString& address, const QByteArray& query)

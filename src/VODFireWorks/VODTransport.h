@@ -5,21 +5,16 @@
 
 #include <QNetworkAccessManager>
 
-#include <deque>
 #include <functional>
-#include <memory>
 
 /// HTTP and HTTPS transfers whose replies are JSON.
 class VODTransport : public QNetworkAccessManager {
 public:
     using Finished = std::function<void(const VODResponse& response)>;
 
-    /// A body longer than this is parsed on a worker thread, where it cannot hold the window's frames.
-    static constexpr qsizetype parsedInPlaceBytes = 256 * 1024;
-
     explicit VODTransport(QObject* parent = nullptr);
 
-    /// Runs `finished` once, from the event loop, in the order in which the replies finished. An address of another
+    /// Runs `finished` once, from the event loop. An address of another
     /// scheme, or with a path segment "." or "..", fails without a request. A redirect is followed only within the
     /// scheme, host and port of the address (`URLEncode::isSameOrigin`); one from a private address (`isPrivate`) to
     /// one that is not fails as `VODResponse::refusedInClear`, with nothing sent there. Every reply keeps to the
@@ -38,16 +33,5 @@ public:
     static bool isPrivate(const QUrl& address);
 
 private:
-    /// A finished reply whose callback waits for its body to be parsed, or for those that finished before it.
-    struct Delivery {
-        Finished finished;
-        VODResponse response;
-        bool isReady = false;
-    };
-
-    void finish(QNetworkReply& reply, std::shared_ptr<std::optional<VODResponse>> refusal, Finished finished);
-    void deliverReady();
-
     VODReplyBudget m_budget;
-    std::deque<std::shared_ptr<Delivery>> deliveries;
 };

@@ -150,9 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReplyBudget,
                                          Case{"message_box_trickling", Shape::Trickling, &messageBox}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-/// A reply as large as the budget lets through still comes whole, parsed where the window's frames do not wait for
-/// it, and in the order in which the replies finished.
-TEST(ReplyBudgetLargeReply, ComesWholeAndInOrder)
+/// A reply nearly as large as the budget lets through still comes whole, and so does a small one that follows it.
+TEST(ReplyBudgetLargeReply, ComesWhole)
 {
     const VODReplyBudget budget;
     HostileReplyServer large(Shape::Large, budget.maxBytes - 1024 * 1024);
@@ -163,7 +162,6 @@ TEST(ReplyBudgetLargeReply, ComesWholeAndInOrder)
         EXPECT_EQ(response.transportError, "");
         items.append(response.json["data"].size());
     });
-    // The small one finishes while the large one is parsed.
     bool isSmallSent = false;
     QObject::connect(&client, &QNetworkAccessManager::finished, &client, [&] {
         if (!std::exchange(isSmallSent, true))
