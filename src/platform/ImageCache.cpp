@@ -82,7 +82,7 @@ QImage ImageCache::imageInMemory(const QString& address) const
 
 QImage ImageCache::storedImage(const QString& address) const
 {
-    return imageCodec::decodeDownloadedForPixmap(paths::read(pathOf(URLEncode::encodeURL(address))));
+    return imageCodec::decodeDownloaded(paths::read(pathOf(URLEncode::encodeURL(address))));
 }
 
 qint64 ImageCache::diskSize() const
@@ -112,7 +112,7 @@ void ImageCache::start(const FetchPtr& fetch)
     if (!known.isNull() || !URLEncode::isPrivate(QUrl(fetch->key)))
         return finish(fetch, known);
 
-    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloadedForPixmap(paths::read(path)); },
+    onWorker([path = pathOf(fetch->key)] { return imageCodec::decodeDownloaded(paths::read(path)); },
              [this, fetch](const QImage& stored) {
                  if (stored.isNull() && !fetch->waiters.isEmpty())
                      download(fetch);
@@ -135,7 +135,7 @@ void ImageCache::download(const FetchPtr& fetch)
 
         onWorker(
             [bytes = reply->readAll(), path = pathOf(fetch->key)] {
-                const QImage image = imageCodec::decodeDownloadedForPixmap(bytes);
+                const QImage image = imageCodec::decodeDownloaded(bytes);
                 if (!image.isNull())
                     store(path, bytes);
                 return image;

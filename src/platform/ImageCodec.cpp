@@ -1,5 +1,7 @@
 #include "platform/ImageCodec.h"
 
+#include "platform/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace imageCodec {
 namespace {
@@ -27,7 +30,7 @@ QImage onWhite(const QImage& picture)
 }
 
 /// The format that the bytes begin as, of those that downloads may have; empty for any other.
-QByteArray downloadedFormat(const QByteArray& bytes)
+QByteArray signatureFormat(const QByteArray& bytes)
 {
     if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
         return "png";
@@ -46,17 +49,25 @@ bool fits(const QSize& size)
            qint64(size.width()) * size.height() <= maxPixels;
 }
 
+const uchar* at(const QByteArray& bytes, qsizetype offset)
+{
+    return reinterpret_cast<const uchar*>(bytes.constData() + offset);
+}
+
 /// Whether a PNG's chunks, up to its end, each lie within the bytes, its header coming first and giving a size within
-/// the limits. libpng allocates what a chunk declares before it reads it, whatever the file holds.
+/// the limits, and its text within `maxTextChunks` and `maxTextBytes`. libpng allocates what a chunk declares before
+/// it reads it, whatever the file holds, and inflates every compressed text.
 bool hasSoundChunks(const QByteArray& bytes)
 {
     constexpr qsizetype signature = 8;
     constexpr qsizetype framing = 12;
     bool isFirst = true;
-    for (qsizetype at = signature; at + framing <= bytes.size();) {
-        const auto* chunk = reinterpret_cast<const uchar*>(bytes.constData() + at);
+    int textChunks = 0;
+    qint64 textBytes = 0;
+    for (qsizetype offset = signature; offset + framing <= bytes.size();) {
+        const uchar* chunk = at(bytes, offset);
         const quint32 length = qFromBigEndian<quint32>(chunk);
-        if (length > quint32(bytes.size() - at - framing))
+        if (length > quint32(bytes.size() - offset - framing))
             return false;
         const QByteArrayView type(chunk + 4, 4);
         if (isFirst) {
@@ -68,11 +79,70 @@ bool hasSoundChunks(const QByteArray& bytes)
                 return false;
             isFirst = false;
         }
+        if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+            textBytes += length;
+            if (++textChunks > maxTextChunks || textBytes > maxTextBytes)
+                return false;
+        }
         if (type == "IEND")
             return true;
-        at += framing + length;
+        offset += framing + length;
     }
     return false;
+}
+
+/// Whether a GIF's logical screen lies within the limits. Its reader allocates the whole screen for the first frame,
+/// while it tells the frame's size.
+bool hasSoundScreen(const QByteArray& bytes)
+{
+    return bytes.size() >= 10 &&
+           fits(QSize(qFromLittleEndian<quint16>(at(bytes, 6)), qFromLittleEndian<quint16>(at(bytes, 8))));
+}
+
+/// Whether a JPEG has at most `maxScans` scans. Its segments are walked by their lengths, and each scan's coded data up
+/// to the next marker, so that a marker's bytes inside a segment (an embedded thumbnail) are not counted. What the
+/// walk cannot follow is left to the decoder, which refuses it in turn.
+bool hasFewScans(const QByteArray& bytes)
+{
+    constexpr uchar startOfScan = 0xda;
+    constexpr uchar endOfImage = 0xd9;
+    const auto isStandalone = [](uchar marker) {
+        return marker == 0x01 || marker == 0xd8 || (marker >= 0xd0 && marker <= 0xd7);
+    };
+    int scans = 0;
+    qsizetype offset = 2;
+    while (offset + 4 <= bytes.size()) {
+        if (*at(bytes, offset) != 0xff)
+            return true;
+        const uchar marker = *at(bytes, offset + 1);
+        if (marker == 0xff) {
+            ++offset;
+            continue;
+        }
+        if (marker == endOfImage)
+            return true;
+        if (isStandalone(marker)) {
+            offset += 2;
+            continue;
+        }
+        offset += 2 + qFromBigEndian<quint16>(at(bytes, offset + 2));
+        if (marker != startOfScan)
+            continue;
+        if (++scans > maxScans)
+            return false;
+        // Within coded data a 0xff byte is followed by 0 or a restart marker.
+        for (;;) {
+            const auto* next = static_cast<const uchar*>(
+                offset < bytes.size() ? std::memchr(at(bytes, offset), 0xff, size_t(bytes.size() - offset)) : nullptr);
+            if (!next || next + 1 >= at(bytes, bytes.size()))
+                return true;
+            offset = next - at(bytes, 0);
+            if (next[1] != 0 && !(next[1] >= 0xd0 && next[1] <= 0xd7))
+                break;
+            offset += 2;
+        }
+    }
+    return true;
 }
 
 QImage read(const QByteArray& bytes, const QByteArray& format, bool isChecked)
@@ -95,17 +165,26 @@ QImage decode(const QByteArray& bytes)
     return read(bytes, {}, false);
 }
 
+QByteArray downloadedFormat(const QByteArray& bytes)
+{
+    const QByteArray format = signatureFormat(bytes);
+    if ((format == "png" && !hasSoundChunks(bytes)) || (format == "gif" && !hasSoundScreen(bytes)) ||
+        (format == "jpeg" && !hasFewScans(bytes)))
+        return {};
+    return format;
+}
+
 QImage decodeDownloaded(const QByteArray& bytes)
 {
     const QByteArray format = downloadedFormat(bytes);
-    if (format.isEmpty() || (format == "png" && !hasSoundChunks(bytes)))
-        return {};
-    return read(bytes, format, true);
+    return format.isEmpty() ? QImage() : pictureDecoder::decode(bytes, format);
 }
 
-QImage decodeDownloadedForPixmap(const QByteArray& bytes)
+QImage readDownloaded(const QByteArray& bytes, const QByteArray& format)
 {
-    return forPixmap(decodeDownloaded(bytes));
+    if (signatureFormat(bytes) != format || downloadedFormat(bytes).isEmpty())
+        return {};
+    return forPixmap(read(bytes, format, true));
 }
 
 QImage forPixmap(QImage picture)

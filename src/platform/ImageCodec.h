@@ -12,13 +12,27 @@ inline constexpr qint64 maxPixels = 25'000'000;
 
 /// Turned upright by its EXIF orientation; null when the bytes are no picture.
 QImage decode(const QByteArray& bytes);
-/// As `decode`, for bytes from the network: only a PNG, JPEG, GIF or WebP picture, told by its signature, and only one
-/// within `maxSide` and `maxPixels`. A PNG's chunks are walked first, so that a chunk that claims more bytes than the
-/// file holds, or a size beyond the limit, is refused before any decoder allocates for it.
+/// As `decode`, for bytes from the network, in the form in which a pixmap keeps it: only a PNG, JPEG, GIF or WebP
+/// picture, told by its signature, within `maxSide` and `maxPixels`, and decoded within the budget of
+/// `pictureDecoder`, in its process. The headers are read first, where that is cheap, so that a picture that shows
+/// what it would cost is refused before anything decodes it: a PNG's chunks must lie within the file, the first giving
+/// a size within the limits, and hold at most `maxTextChunks` of text of at most `maxTextBytes`; a GIF's logical
+/// screen, which its reader allocates whatever the frame, must lie within the limits; a JPEG may have at most
+/// `maxScans` scans, each of which its decoder walks over the whole picture.
 QImage decodeDownloaded(const QByteArray& bytes);
 
-/// `forPixmap(decodeDownloaded(bytes))`.
-QImage decodeDownloadedForPixmap(const QByteArray& bytes);
+/// What a PNG's text chunks (tEXt, zTXt, iTXt) may hold: those of ordinary files are a handful of short notes and an
+/// XMP packet.
+inline constexpr int maxTextChunks = 16;
+inline constexpr qint64 maxTextBytes = 1024 * 1024;
+/// Ordinary progressive files have about ten scans.
+inline constexpr int maxScans = 100;
+
+/// The name of the format that `decodeDownloaded` would decode the bytes in; empty for bytes it refuses unread.
+QByteArray downloadedFormat(const QByteArray& bytes);
+/// The decode that the decoding process runs: the picture in `format` within `maxSide` and `maxPixels`, in the form in
+/// which a pixmap keeps it. It holds no bound on work by itself.
+QImage readDownloaded(const QByteArray& bytes, const QByteArray& format);
 
 /// The picture in the form in which a pixmap keeps it, opaque or premultiplied, converted in place where nothing else
 /// holds it: a pixmap made of it then shares its pixels rather than keeping a converted copy beside them.

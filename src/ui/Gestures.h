@@ -10,6 +10,9 @@ class QWidget;
 /// Runs the action when the view is clicked, in place of an earlier action. The innermost view with an action gets the
 /// tap, and a press that turns into a drag is no tap. Works for buttons too.
 void onTap(QWidget* view, std::function<void()> action);
+/// As `onTap`, and the keyboard presses the view too: Tab gives it the focus, a ring shows it, and Enter or Space taps
+/// it. For a view that opens or explains something; a button or a table's row does so of itself.
+void onPress(QWidget* view, std::function<void()> action);
 /// Takes the view's action away, so that its presses reach the views around it again.
 void removeTap(QWidget* view);
 

@@ -138,6 +138,25 @@ QPixmap drawnPart(const QString& name, const QSize& pixels, const QRect& part)
     return drawing;
 }
 
+QImage toImage(const QImage& bitmap)
+{
+    return bitmap;
+}
+
+QImage toImage(const QPixmap& bitmap)
+{
+    return bitmap.toImage();
+}
+
+template<class Bitmap>
+Bitmap fromImage(QImage image)
+{
+    if constexpr (std::is_same_v<Bitmap, QPixmap>)
+        return QPixmap::fromImage(std::move(image));
+    else
+        return image;
+}
+
 /// The pixels `part` of the bitmap scaled to `pixels`, made of the bitmap's pixels that land in them alone.
 template<class Bitmap>
 Bitmap scaledPart(const Bitmap& bitmap, const QSize& pixels, const QRect& part)
@@ -153,8 +172,17 @@ Bitmap scaledPart(const Bitmap& bitmap, const QSize& pixels, const QRect& part)
     const QPoint landsAt(qRound(source.left() * xFactor), qRound(source.top() * yFactor));
     const QSize landsOver(qRound((source.right() + 1) * xFactor) - landsAt.x(),
                           qRound((source.bottom() + 1) * yFactor) - landsAt.y());
-    return bitmap.copy(source)
-        .scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // The source's pixels are scaled where they lie, rather than copied first: of a large picture that could be most.
+    const QImage whole = toImage(bitmap);
+    if (whole.depth() < 8)
+        return bitmap.copy(source)
+            .scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(part.translated(-landsAt));
+    QImage inPlace(whole.constBits() + source.y() * whole.bytesPerLine() + source.x() * (whole.depth() / 8),
+                   source.width(), source.height(), whole.bytesPerLine(), whole.format());
+    inPlace.setColorTable(whole.colorTable());
+    inPlace.setDevicePixelRatio(whole.devicePixelRatio());
+    return Bitmap(fromImage<Bitmap>(inPlace.scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
         .copy(part.translated(-landsAt));
 }
 

@@ -25,6 +25,12 @@ void Pager::scrollToPage(int index, bool animated)
     setContentOffset(m_currentPage * width(), animated);
 }
 
+bool Pager::showsOnCurrentPage(const QWidget* view) const
+{
+    const QWidget* page = m_currentPage < m_pages.size() ? m_pages.at(m_currentPage) : nullptr;
+    return page && (page == view || page->isAncestorOf(view));
+}
+
 bool Pager::handlesKey(int key)
 {
     if (key != Qt::Key_Left && key != Qt::Key_Right)

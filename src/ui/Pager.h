@@ -18,6 +18,8 @@ public:
     /// The page that the pager rests on or has been sent to.
     int currentPage() const { return m_currentPage; }
     void scrollToPage(int index, bool animated = true);
+    /// Whether the view lies on the page that the pager rests on or has been sent to. Tab visits that page alone.
+    bool showsOnCurrentPage(const QWidget* view) const;
 
     /// That of the highest page.
     int heightForWidth(int width) const override;

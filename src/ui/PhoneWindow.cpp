@@ -1,11 +1,13 @@
 #include "ui/PhoneWindow.h"
 
 #include "platform/LaunchHold.h"
+#include "ui/Ancestors.h"
 #include "ui/Button.h"
 #include "ui/DragRouter.h"
 #include "ui/FittingApplication.h"
 #include "ui/Gestures.h"
 #include "ui/KWToast.h"
+#include "ui/Pager.h"
 #include "ui/ScrollView.h"
 #include "ui/Theme.h"
 
@@ -34,13 +36,23 @@ bool offerBack(QWidget* view)
     return handler && handler->handleBack();
 }
 
-/// What Tab visits, in reading order.
+/// Whether every pager around the view rests on the page that holds it.
+bool onShownPages(const QWidget* view)
+{
+    for (const Pager* pager = enclosing<Pager>(view); pager; pager = enclosing<Pager>(pager)) {
+        if (!pager->showsOnCurrentPage(view))
+            return false;
+    }
+    return true;
+}
+
+/// What Tab visits, in reading order: on a pager's other pages nothing, as they are turned to by their own keys.
 QWidgetList tabStops(QWidget* layer)
 {
     QWidgetList stops = layer->findChildren<QWidget*>();
     stops.removeIf([](QWidget* view) {
         return !view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus) ||
-               view->focusProxy() || KWToast::covers(view);
+               view->focusProxy() || KWToast::covers(view) || !onShownPages(view);
     });
     std::ranges::stable_sort(stops, {}, [layer](const QWidget* view) {
         const QPoint centre = view->mapTo(layer, view->rect().center());

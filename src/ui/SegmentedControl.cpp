@@ -1,5 +1,6 @@
 #include "ui/SegmentedControl.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -97,6 +98,8 @@ void SegmentedControl::setTitles(const QStringList& titles)
     }
     for (qsizetype index = 0; index < titles.size(); ++index)
         segments[index]->setText(titles[index]);
+    // A single segment leaves nothing to choose.
+    setFocusPolicy(titles.size() > 1 ? Qt::TabFocus : Qt::NoFocus);
     setSelectedIndex(m_selectedIndex);
 }
 
@@ -195,12 +198,40 @@ void SegmentedControl::paintEvent(QPaintEvent* event)
     painter.fillRect(QRectF(std::lerp(from.x(), to.x(), slidShare) - contentOffset(), to.y(),
                             std::lerp(from.width(), to.width(), slidShare), to.height()),
                      style.indicatorColor);
+    if (hasFocus()) {
+        QPainterPath ring;
+        ring.addRect(segmentRect(m_selectedIndex).translated(-contentOffset(), 0));
+        theme::paintFocus(painter, ring);
+    }
 }
 
 void SegmentedControl::resizeEvent(QResizeEvent* event)
 {
     ScrollView::resizeEvent(event);
     setSelectedIndex(m_selectedIndex);
+}
+
+void SegmentedControl::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key != Qt::Key_Left && key != Qt::Key_Right) || (event->modifiers() & ~Qt::KeypadModifier))
+        return ScrollView::keyPressEvent(event);
+    // At either end the key stops here, so that it turns no page behind the control either.
+    const int index = m_selectedIndex + (key == Qt::Key_Right ? 1 : -1);
+    if (index >= 0 && index < segments.size())
+        segmentTapped(index);
+}
+
+void SegmentedControl::focusInEvent(QFocusEvent* event)
+{
+    update();
+    ScrollView::focusInEvent(event);
+}
+
+void SegmentedControl::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    ScrollView::focusOutEvent(event);
 }
 
 // A mouse wheel and a touchpad's upright swipe move a row that scrolls sideways, as on a desktop's tab bar; at its

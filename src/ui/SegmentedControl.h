@@ -5,6 +5,8 @@
 
 /// A row of titles, one of them selected and underlined. A row longer than the control fades out at the edge beyond
 /// which more segments lie, and scrolls by drag, wheel and touchpad, and by a click on that edge's hint.
+/// Tab gives the control the focus, shown as a ring around the selected segment; Left and Right then select the
+/// segment beside it as a tap would.
 class SegmentedControl : public ScrollView {
     Q_OBJECT
 
@@ -44,6 +46,9 @@ protected:
     void layoutContent(bool sizesChanged) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -29,4 +29,5 @@ modules=$prefix/usr/bin/$module_path
 for module in quillmark-web quillmark-pdf quillmark-keychain quillmark-svg; do
     [[ -f $modules/$module.so ]] || fail "$module is not where the application looks for it"
 done
+[[ -x $modules/quillmark-picture-decoder ]] || fail "the picture decoder is not where the application starts it"
 exit $status

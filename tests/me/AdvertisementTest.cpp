@@ -1,3 +1,4 @@
+#include "app/AppConfig.h"
 #include "demo/BootPage.h"
 #include "launch/KWTabBarController.h"
 #include "me/view/KWNoticeCenterViewController.h"
@@ -15,6 +16,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QThreadPool>
 
@@ -187,6 +189,11 @@ TEST_F(Advertisement, APictureWithoutTransparencyLeavesWhatItCoversUndrawnUntilI
     for (const bool isOpaque : {true, false}) {
         SCOPED_TRACE(isOpaque ? "opaque" : "translucent");
         paths::writeAtomically(AdvertisementStore::filePath(), imageCodec::png(isOpaque ? opaque : translucent));
+        // As after the download that stored it: the pixels are ready before the window draws.
+        KWAdvertisementService::prepareForNextLaunch();
+        QThreadPool::globalInstance()->waitForDone();
+        KWAdvertisementService::startLoading();
+        QThreadPool::globalInstance()->waitForDone();
         paints.count = 0;
         paints.painted.clear();
         launch();
@@ -204,6 +211,47 @@ TEST_F(Advertisement, APictureWithoutTransparencyLeavesWhatItCoversUndrawnUntilI
     EXPECT_TRUE(waitUntil([&] { return paints.count > 0; }));
     EXPECT_TRUE(isShown());
     Animation::setEnabled(false);
+    qApp->removeEventFilter(&paints);
+}
+
+TEST_F(Advertisement, ALaunchDrawsWithoutAPictureStillLoadingAndNeverWaitsForIt)
+{
+    // Stored by a version that kept whatever arrived: its decode runs to the end of its budget, and no download
+    // replaces it.
+    const QList<HostilePicture> corpus = hostilePictures();
+    const auto costly = std::find_if(corpus.begin(), corpus.end(), [](const HostilePicture& picture) {
+        return QByteArray(picture.name).contains("inflates");
+    });
+    ASSERT_NE(costly, corpus.end());
+    service.always(bootPage).failWith(500);
+    ASSERT_TRUE(paths::writeAtomically(AdvertisementStore::filePath(), costly->bytes));
+    quit();
+    preferences::setValue("appVersion", AppConfig::version());
+
+    class Paints : public QObject {
+    public:
+        int count = 0;
+
+    private:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->objectName() == "scoreLabel")
+                ++count;
+            return false;
+        }
+    } paints;
+    qApp->installEventFilter(&paints);
+    app = std::make_unique<AppDelegate>(Json());
+    app->window.activateWindow();
+    const auto isLoading = [this] {
+        const auto* view = app->window.findChild<QWidget*>("advertisementView");
+        return view && view->findChild<QFutureWatcherBase*>();
+    };
+    EXPECT_TRUE(waitUntil([&] { return paints.count > 0; }));
+    EXPECT_TRUE(isLoading());
+    EXPECT_FALSE(isShown());
+    EXPECT_TRUE(waitUntil([&] { return !isLoading(); }, 10s));
+    EXPECT_FALSE(isShown());
     qApp->removeEventFilter(&paints);
 }
 

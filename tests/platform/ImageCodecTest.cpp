@@ -143,7 +143,7 @@ TEST(ImageCodec, APictureDecodesForAPixmapExactlyAsQtDecodesItAndAPixmapConverts
     };
     for (const auto& [name, bytes] : cases) {
         const QImage expected = QPixmap::fromImage(imageCodec::decodeDownloaded(bytes)).toImage();
-        const QImage decoded = imageCodec::decodeDownloadedForPixmap(bytes);
+        const QImage decoded = imageCodec::decodeDownloaded(bytes);
         EXPECT_EQ(decoded.isNull(), expected.isNull()) << name;
         EXPECT_EQ(decoded.format(), expected.format()) << name;
         EXPECT_TRUE(decoded == expected) << name;

@@ -13,8 +13,10 @@ struct HostilePicture {
 };
 
 /// A file that claims gigabytes in 425 bytes, chunks that run past the end, sizes beyond what a phone shows, pictures
-/// one pixel thin, and a plain small one. The thin ones are a run of red, a band of green across the middle and a run
-/// of blue, along their length.
+/// one pixel thin, files that cost far more to decode than their size shows (empty scans, a GIF's screen, compressed
+/// text, pixel data that inflates without end), one hostile file in each other format that Qt reads, and plain ones
+/// up to the largest a phone shows. The thin ones are a run of red, a band of green across the middle and a run of
+/// blue, along their length. Made once for the process.
 QList<HostilePicture> hostilePictures();
 
 /// The most memory that this process has held resident, in megabytes.

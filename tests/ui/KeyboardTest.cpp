@@ -6,6 +6,7 @@
 #include "launch/KWTabBarController.h"
 #include "launch/KWTutorialView.h"
 #include "score/view/KWScoreQueryDetailCell.h"
+#include "ui/Ancestors.h"
 #include "ui/KWAlertView.h"
 #include "ui/KWEditableAlertView.h"
 #include "ui/KWTableViewCell.h"
@@ -168,6 +169,137 @@ TEST_P(KeysOfEveryPage, TurnEveryPageViewWithArrowButtonsOnLeftAndRight)
         gui::pressKey(Qt::Key_Left);
     EXPECT_FALSE(left->isEnabled()) << "Left comes back to the first";
     EXPECT_TRUE(right->isEnabled());
+}
+
+/// Presses Tab until the focus lands on a view that the test looks for, or it has gone round every stop.
+template<class T>
+T* tabTo(const std::function<bool(const T*)>& sought)
+{
+    for (int stop = 0; stop < 80; ++stop) {
+        gui::pressKey(Qt::Key_Tab);
+        if (auto* reached = qobject_cast<T*>(QApplication::focusWidget()); reached && sought(reached))
+            return reached;
+    }
+    return nullptr;
+}
+
+TEST_P(KeysOfEveryPage, ChooseEverySegmentWithTabAndTheArrows)
+{
+    QWidget* layer = openScreen();
+    QList<SegmentedControl*> controls = layer->findChildren<SegmentedControl*>();
+    controls.removeIf([](const SegmentedControl* control) {
+        return !control->isVisible() || control->visibleRegion().isEmpty() || control->titles().size() < 2;
+    });
+    if (controls.isEmpty())
+        GTEST_SKIP() << "no segments to choose from";
+    for (SegmentedControl* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_EQ(tabTo<SegmentedControl>([control](const SegmentedControl* found) { return found == control; }),
+                  control)
+            << "Tab never reaches the segments";
+        const int first = control->selectedIndex();
+        const QImage focused = control->grab().toImage();
+        control->clearFocus();
+        EXPECT_NE(focused, control->grab().toImage()) << "the focus shows as a ring";
+        control->setFocus(Qt::TabFocusReason);
+
+        QList<int> chosen;
+        QObject::connect(control, &SegmentedControl::indexChanged, layer, [&chosen](int index) { chosen << index; });
+        const auto after = [&](Qt::Key key) {
+            gui::pressKey(key);
+            settle();
+            return control->selectedIndex();
+        };
+        const int last = int(control->titles().size()) - 1;
+        const int toward = first < last ? first + 1 : first - 1;
+        const Qt::Key forth = first < last ? Qt::Key_Right : Qt::Key_Left;
+        const Qt::Key back = first < last ? Qt::Key_Left : Qt::Key_Right;
+        EXPECT_EQ(after(forth), toward);
+        EXPECT_EQ(after(back), first);
+        EXPECT_EQ(chosen, (QList<int>{toward, first})) << "as a tap on the segment would";
+        // At the end the selection stays, and nothing else is chosen.
+        while (control->selectedIndex() < last)
+            after(Qt::Key_Right);
+        chosen.clear();
+        EXPECT_EQ(after(Qt::Key_Right), last);
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), control) << "the focus stays on the segments";
+    }
+}
+
+TEST_P(KeysOfEveryPage, TabVisitsOnlyThePageThatAPagerShows)
+{
+    QWidget* layer = openScreen();
+    QList<Pager*> pagers = layer->findChildren<Pager*>();
+    pagers.removeIf([](const Pager* pager) {
+        // Its pages cover it, so that its own region in sight is empty.
+        return !pager->isVisible() || pager->pages().size() < 2;
+    });
+    if (pagers.isEmpty())
+        GTEST_SKIP() << "no pager";
+    const auto restsOnItsPage = [](const Pager* pager) {
+        return pager->contentOffset() == pager->currentPage() * pager->width();
+    };
+    for (int stop = 0; stop < 80; ++stop) {
+        gui::pressKey(Qt::Key_Tab);
+        settle();
+        const QWidget* focus = QApplication::focusWidget();
+        for (const Pager* pager : pagers) {
+            ASSERT_TRUE(restsOnItsPage(pager))
+                << "after " << stop + 1 << " stops, on " << (focus ? focus->metaObject()->className() : "nothing");
+            if (focus && pager->isAncestorOf(focus)) {
+                EXPECT_TRUE(pager->pages().at(pager->currentPage())->isAncestorOf(focus));
+            }
+        }
+    }
+}
+
+/// The views in sight that a tap opens, explains or chooses something with, other than a backdrop as large as the
+/// layer and the parts of a control that takes the focus as a whole.
+QWidgetList tapTargets(QWidget* layer)
+{
+    QWidgetList targets = layer->findChildren<QWidget*>();
+    targets.removeIf([layer](const QWidget* view) {
+        const auto* tap = view->findChild<TapRecognizer*>(QString(), Qt::FindDirectChildrenOnly);
+        return !tap || !tap->action || !view->isVisible() || !view->isEnabled() || view->visibleRegion().isEmpty() ||
+               view->size() == layer->size() || qobject_cast<const TextField*>(view) ||
+               enclosing<SegmentedControl>(view) || enclosing<TextField>(view);
+    });
+    return targets;
+}
+
+TEST_P(KeysOfEveryPage, ReachEveryTapTargetWithTabAndPressItWithEnter)
+{
+    QWidget* layer = openScreen();
+    const QWidgetList targets = tapTargets(layer);
+    if (targets.isEmpty())
+        GTEST_SKIP() << "nothing to tap";
+    QSet<const QWidget*> reached;
+    for (int stop = 0; stop < 120 && reached.size() < targets.size(); ++stop) {
+        gui::pressKey(Qt::Key_Tab);
+        if (targets.contains(QApplication::focusWidget()))
+            reached.insert(QApplication::focusWidget());
+    }
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(QString("%1 \"%2\"").arg(target->metaObject()->className(), gui::textOf(target)).toStdString());
+        EXPECT_TRUE(reached.contains(target)) << "Tab never reaches it";
+    }
+    // The first one reached shows its ring, and Enter taps it.
+    const auto first = std::ranges::find_if(targets, [&reached](QWidget* target) { return reached.contains(target); });
+    if (first == targets.end())
+        return;
+    QWidget* target = *first;
+    target->setFocus(Qt::TabFocusReason);
+    settle();
+    const QImage focused = target->grab().toImage();
+    target->clearFocus();
+    settle();
+    EXPECT_NE(focused, target->grab().toImage()) << "the focus shows as a ring";
+    target->setFocus(Qt::TabFocusReason);
+    bool tapped = false;
+    QObject::connect(TapRecognizer::of(target), &TapRecognizer::tapped, [&tapped] { tapped = true; });
+    gui::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(tapped);
 }
 
 /// The main screens, and the practice's analyses, which a report opens.

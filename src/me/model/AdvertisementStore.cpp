@@ -172,7 +172,7 @@ void AdvertisementStore::prepareImage(const QString& purpose, const Preparation&
 AdvertisementStore::Prepared AdvertisementStore::made(const QByteArray& bytes, const QByteArray& digest,
                                                       const QString& purpose, const Preparation& prepare)
 {
-    const QImage decoded = imageCodec::decodeDownloadedForPixmap(bytes);
+    const QImage decoded = imageCodec::decodeDownloaded(bytes);
     if (decoded.isNull())
         return {};
     const Prepared made = prepare(decoded);

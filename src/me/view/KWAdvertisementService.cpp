@@ -11,37 +11,38 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QThreadPool>
 #include <QTimer>
 
 using namespace std::chrono_literals;
 
-/// The picture, which grows to twice its size while it fades. One still being loaded is waited for when the window
-/// first draws, so that it overlaps all of the launch's work up to its first frame, and the home page never shows
-/// without it.
+/// The picture, which grows to twice its size while it fades. It shows once its loading has ended, which the GUI thread
+/// never waits for: a launch whose picture is not ready draws its first frame without it.
 ///
 /// A picture without a transparent pixel hides all that lies beneath it, so until it fades the window draws nothing
 /// of what it covers: a launch shows its first frame without painting the home page that no one sees yet.
 class KWAdvertisementService::PictureView : public ImageView {
 public:
-    explicit PictureView(std::future<AdvertisementStore::Prepared> loading)
+    explicit PictureView(QFuture<AdvertisementStore::Prepared> loading)
         : ImageView({}, ContentMode::AspectFill)
         , loading(std::move(loading))
     {
         setObjectName("advertisementView");
     }
 
-    /// Whether there is a picture, once its loading has ended.
-    bool resolve()
+    /// Shows the picture once it is loaded, and leaves when it proves to be none: at once when the loading has ended,
+    /// and otherwise as the window is about to draw or as the loading ends, whichever comes first. One shown before the
+    /// first frame hides what it covers in that frame.
+    void showWhenLoaded()
     {
-        if (loading.valid()) {
-            const AdvertisementStore::Prepared prepared = loading.get();
-            if (!prepared.picture.isNull()) {
-                setImage(Image(prepared.picture, prepared.sourceSize));
-                isOpaque = !prepared.picture.hasAlphaChannel();
-            }
-        }
-        return !image().isNull();
+        if (resolve())
+            return;
+        hide();
+        waiting = new QFutureWatcher<AdvertisementStore::Prepared>(this);
+        connect(waiting, &QFutureWatcherBase::finished, this, [this] { resolve(); });
+        waiting->setFuture(loading);
     }
 
     /// Settles, as the window is about to draw its first frame, whether the picture hides what lies beneath it.
@@ -64,24 +65,50 @@ protected:
         // The window draws whatever is due when it handles this event, after the layouts have settled.
         if (event->type() == QEvent::UpdateRequest) {
             watched->removeEventFilter(this);
-            setCovering(resolve() && isOpaque && scale == 1 && covers());
+            resolve();
         }
         return false;
     }
 
 private:
+    /// Whether the loading has ended, taking its picture if so.
+    bool resolve()
+    {
+        if (isResolved || !loading.isFinished())
+            return isResolved;
+        isResolved = true;
+        // It may be the one telling of the end, so it leaves once it has told.
+        if (QObject* told = std::exchange(waiting, nullptr)) {
+            told->setParent(nullptr);
+            told->deleteLater();
+        }
+        const AdvertisementStore::Prepared prepared = loading.result();
+        loading = {};
+        if (prepared.picture.isNull()) {
+            removeView(this);
+            return true;
+        }
+        setImage(Image(prepared.picture, prepared.sourceSize));
+        isOpaque = !prepared.picture.hasAlphaChannel();
+        setCovering(isOpaque && scale == 1 && covers());
+        show();
+        return true;
+    }
+
     bool covers() const { return imageRect(image().size(), size(), ContentMode::AspectFill).contains(QRectF(rect())); }
     void setCovering(bool covering) { setAttribute(Qt::WA_OpaquePaintEvent, covering); }
 
     void paintContent(QPainter& painter) override
     {
-        resolve();
         painter.translate(QRectF(rect()).center() * (1 - scale));
         painter.scale(scale, scale);
         ImageView::paintContent(painter);
     }
 
-    std::future<AdvertisementStore::Prepared> loading;
+    QFuture<AdvertisementStore::Prepared> loading;
+    /// Tells of the loading's end while the picture is not yet shown.
+    QFutureWatcher<AdvertisementStore::Prepared>* waiting = nullptr;
+    bool isResolved = false;
     bool isOpaque = false;
     qreal scale = 1;
 };
@@ -110,29 +137,30 @@ ForScreen forScreen()
             }};
 }
 
-/// Loads the stored picture as the screen draws it.
-std::function<AdvertisementStore::Prepared()> loadingForScreen()
+/// Loads the stored picture as the screen draws it, on a worker. The loading's end is not waited for when it is
+/// dropped.
+QFuture<AdvertisementStore::Prepared> loadingForScreen()
 {
-    return [screen = forScreen()] { return AdvertisementStore::preparedImage(screen.purpose, screen.prepare); };
+    auto promise = std::make_shared<QPromise<AdvertisementStore::Prepared>>();
+    QFuture<AdvertisementStore::Prepared> loading = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, screen = forScreen()] {
+        promise->addResult(AdvertisementStore::preparedImage(screen.purpose, screen.prepare));
+        promise->finish();
+    });
+    return loading;
 }
 
 /// A loading started before the window, with the purpose that it prepares the picture for.
 struct EarlyLoading {
     QString purpose;
-    std::future<AdvertisementStore::Prepared> loading;
+    QFuture<AdvertisementStore::Prepared> loading;
 };
 
 EarlyLoading& earlyLoading()
 {
     static EarlyLoading early;
     return early;
-}
-
-std::future<AdvertisementStore::Prepared> loaded(const AdvertisementStore::Prepared& prepared)
-{
-    std::promise<AdvertisementStore::Prepared> promise;
-    promise.set_value(prepared);
-    return promise.get_future();
 }
 
 } // namespace
@@ -142,16 +170,16 @@ KWAdvertisementService::KWAdvertisementService()
 {
     // The window's scale is the screen's, but where the window lies on another screen; a loading for another scale
     // is left to end by itself.
-    if (EarlyLoading& early = earlyLoading(); early.loading.valid() && early.purpose == forScreen().purpose)
-        loading = std::move(early.loading);
+    if (EarlyLoading& early = earlyLoading(); early.loading.isValid() && early.purpose == forScreen().purpose)
+        loading = std::exchange(early.loading, {});
     else if (isShownAtThisLaunch())
-        loading = std::async(std::launch::async, loadingForScreen());
+        loading = loadingForScreen();
 }
 
 void KWAdvertisementService::startLoading()
 {
     if (isShownAtThisLaunch())
-        earlyLoading() = {forScreen().purpose, std::async(std::launch::async, loadingForScreen())};
+        earlyLoading() = {forScreen().purpose, loadingForScreen()};
 }
 
 KWAdvertisementService::~KWAdvertisementService()
@@ -169,21 +197,11 @@ void KWAdvertisementService::showAdvertisemnetImageWithTapAction(TapAction tapAc
 {
     if (!isShownAtThisLaunch())
         return;
-    std::future<AdvertisementStore::Prepared> picture = std::exchange(loading, {});
-    if (!picture.valid() || picture.wait_for(0s) == std::future_status::ready) {
-        const AdvertisementStore::Prepared prepared = picture.valid() ? picture.get() : loadingForScreen()();
-        if (prepared.picture.isNull())
-            return;
-        picture = loaded(prepared);
-    }
-    imageView = new PictureView(std::move(picture));
-    // A picture that proves to be none leaves, at the latest by the end of this turn of the event loop.
-    QTimer::singleShot(0, imageView, [this] {
-        if (!imageView->resolve())
-            removeView(imageView);
-    });
+    QFuture<AdvertisementStore::Prepared> picture = std::exchange(loading, {});
+    imageView = new PictureView(picture.isValid() ? picture : loadingForScreen());
     onTap(imageView, [this, tapAction = std::move(tapAction)] { didTap(tapAction); });
     PhoneWindow::keyWindow()->present(imageView, PhoneWindow::Layer::Alert);
+    imageView->showWhenLoaded();
     imageView->coverOnceDrawn();
     showing.start(2500ms, [this] {
         if (!isTapped)

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include <future>
+#include <QFuture>
 
 class KWViewController;
 
@@ -38,7 +38,7 @@ private:
     void didTap(const TapAction& tapAction);
     void fadeAway();
 
-    std::future<AdvertisementStore::Prepared> loading;
+    QFuture<AdvertisementStore::Prepared> loading;
     bool isTapped = false;
     QPointer<PictureView> imageView;
     Timer showing;

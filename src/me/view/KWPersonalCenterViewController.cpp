@@ -65,7 +65,7 @@ KWPersonalCenterViewController::KWPersonalCenterViewController()
     pin(contentView, tableHeaderBackGroudView, {.left = 0, .top = 0, .right = 0});
     animationForTableView(0);
 
-    onTap(meHeaderView->avatarButton, [this] { profileEditAction(); });
+    onPress(meHeaderView->avatarButton, [this] { profileEditAction(); });
     connect(tableView, &KWTableView::scrolled, this, &KWPersonalCenterViewController::animationForTableView);
 }
 

@@ -63,7 +63,7 @@ void KWPracticeAnswerSelectionView::render(const ProblemOptions& options, const 
     for (int index = 0; index < options.size(); ++index) {
         auto* label = new RichLabel(style);
         label->setBackgroundColor(theme::panel);
-        onTap(label, [this, index, form] { toggle(index, form); });
+        onPress(label, [this, index, form] { toggle(index, form); });
         views.append({label, afterFirstCharacter(options[index], form.headIndent)});
         labels.push_back(label);
     }

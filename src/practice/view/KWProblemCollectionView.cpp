@@ -32,7 +32,7 @@ void KWProblemCollectionView::setDataArr(const QList<KWTableItem>& items)
     for (const KWTableItem& item : items) {
         auto* cell = new KWProblemNavCell;
         cell->renderWithIndexString(item.text, item.detailText.toInt());
-        onTap(cell, [index = item.text.toInt() - 1] {
+        onPress(cell, [index = item.text.toInt() - 1] {
             NotificationCenter::post(KWProblemCollectionCellSelectKey, QJsonValue(index));
         });
         cells.append(cell);

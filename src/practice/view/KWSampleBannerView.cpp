@@ -18,7 +18,7 @@ KWSampleBannerView::KWSampleBannerView()
         column({.spacing = 9, .align = Align::Center},
                {label(theme::white, 14, "您的自主练习还没有报告结果"),
                 row({gap(arrow->image().width() + 4), label(theme::white, 14, "可查看样例报告"), gap(4), arrow})}));
-    onTap(bannerPicture, [this] { emit bannerDidPress(); });
+    onPress(bannerPicture, [this] { emit bannerDidPress(); });
 
     const QString explanation =
         "自主练习是通过考试大数据分析得出孩子的知识点弱项，系统针对若想推送题目。您可以让孩子在学生端进行练习。";

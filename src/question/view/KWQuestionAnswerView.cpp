@@ -38,7 +38,7 @@ KWQuestionAnswerView::KWQuestionAnswerView(Tag tag)
     column(this, {.margins = {theme::margin, 15, theme::margin, 15}, .spacing = 12},
            {row({.spacing = 13, .align = Align::Start}, {titleLabel, flex(contentLabel)}), imageView});
     pin(this, changeAnswerButton, {.top = 12, .right = theme::margin});
-    onTap(imageView, [this] { emit showBigImagesWithIndex(this->tag); });
+    onPress(imageView, [this] { emit showBigImagesWithIndex(this->tag); });
     onTap(changeAnswerButton, [this] { changeAnswerButtonAction(); });
 }
 

@@ -15,7 +15,7 @@ KWQuestionDifficultyButton::KWQuestionDifficultyButton()
 {
     setCursor(Qt::PointingHandCursor);
     row(this, {.spacing = 3}, {label(theme::secondary, 11, "难度"), gap(5), stars[0], stars[1], stars[2]});
-    onTap(this, [this] { showJudgeAlert(); });
+    onPress(this, [this] { showJudgeAlert(); });
 }
 
 void KWQuestionDifficultyButton::setContent(const QuestionFacts& facts)

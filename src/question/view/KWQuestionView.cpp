@@ -13,7 +13,7 @@ KWQuestionView::KWQuestionView()
     // The button is higher than the caption, to be easy to hit.
     column(this, {.margins = {theme::margin, 8, theme::margin, 15}, .spacing = 5},
            {row({nameLabel, stretch(), withHeight(judgeButton, 31)}), imageView});
-    onTap(this, [this] { emit showBigImagesWithIndex(0); });
+    onPress(this, [this] { emit showBigImagesWithIndex(0); });
 }
 
 void KWQuestionView::setContent(const QuestionContent& question)

@@ -78,7 +78,7 @@ ImageView* KWQAReportContrastView::makeMedalView(void (KWQAReportContrastView::*
 {
     ImageView* medal = imageView();
     medal->setFixedSize(36, 36);
-    onTap(medal, [this, medal, didPress] {
+    onPress(medal, [this, medal, didPress] {
         if (!medal->image().isNull())
             emit(this->*didPress)();
     });

@@ -18,7 +18,7 @@ void showWhy(Kind kind)
 void explainOnTap(QWidget* view, bool isHidden, Kind kind)
 {
     if (isHidden)
-        onTap(view, [kind] { showWhy(kind); });
+        onPress(view, [kind] { showWhy(kind); });
     else
         removeTap(view);
     FiguresSection::contentChanged(view);

@@ -31,11 +31,11 @@ KWTableViewCell* transcriptRow(const KWSubjectScoreModel& entry, const KWSchoolC
     auto* cell = new KWScoreQueryDetailCell(entry, school);
     // A medal comes of a rank; where the school hides that rank, its place stays empty and takes no tap.
     if (school.isShowGradeRank)
-        onTap(cell->titleImageView, [] { explainMedals(KWUtility::showTitleMedalExplainAlert); });
+        onPress(cell->titleImageView, [] { explainMedals(KWUtility::showTitleMedalExplainAlert); });
     if (school.isShowClassRank)
-        onTap(cell->badgeImageView, [] { explainMedals(KWUtility::showBadgeMedalExplainAlert); });
+        onPress(cell->badgeImageView, [] { explainMedals(KWUtility::showBadgeMedalExplainAlert); });
     if (cell->rightLabel->text().contains("隐藏"))
-        onTap(cell->rightLabel, KWScoreQueryDetailViewController::showWhyHiddenAction);
+        onPress(cell->rightLabel, KWScoreQueryDetailViewController::showWhyHiddenAction);
     return cell;
 }
 

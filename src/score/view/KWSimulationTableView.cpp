@@ -98,7 +98,7 @@ KWTableViewCell* KWSimulationTableView::simulatedCell(int row)
     if (!simulation && row == 0) {
         RichLabel* simulationLabel = valueLabel(RichText().text("请输入分数", theme::placeholder));
         KW_NAME_VIEWS(simulationLabel);
-        onTap(simulationLabel, [this] { emit simulationLabelDidPress(); });
+        onPress(simulationLabel, [this] { emit simulationLabelDidPress(); });
         return figureCell(title, simulationLabel);
     }
     if (isHidden(row)) {

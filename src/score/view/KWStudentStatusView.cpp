@@ -66,7 +66,7 @@ KWStudentStatusView::KWStudentStatusView()
     examButton->setTitleColor(theme::placeholder, Button::Disabled);
     examButton->setCornerRadius(17.5);
     onTap(examButton, [this] { emit examButtonDidPress(); });
-    onTap(footerImageView, [this] { emit bannerDidPress(); });
+    onPress(footerImageView, [this] { emit bannerDidPress(); });
 
     tableView->setBackgroundColor(theme::white);
     tableView->setShowsSeparators(false);

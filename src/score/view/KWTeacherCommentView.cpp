@@ -82,7 +82,7 @@ KWTableViewCell* KWTeacherCommentView::makeCell(int row)
     auto* cell = new KWTeacherCommentCell(comment, row == teacherComments.size() - 1);
     const auto avatarTapAction = [this, teacherId = comment.teacherId] { openTeacher(teacherId); };
     onTap(cell->avatarImageView, avatarTapAction);
-    onTap(cell->nameLabel, avatarTapAction);
+    onPress(cell->nameLabel, avatarTapAction);
     onTap(cell->thankButton, [this, commentId = comment.commentId] { thank(commentId); });
     return cell;
 }

@@ -34,7 +34,7 @@ void KWWrongQuestionDetailSelectionView::setContent(const KWWQQuestionModel& que
     for (int index = 0; index < optionCount; ++index) {
         const QChar letter('A' + index);
         cells << (options[letter] = new KWSelectionCollectionCell(letter));
-        onTap(cells.last(), [this, letter] { toggle(letter); });
+        onPress(cells.last(), [this, letter] { toggle(letter); });
     }
     collectionView->setContainViews(cells);
     collectionView->setVisible(optionCount > 0);

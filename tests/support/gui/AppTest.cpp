@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "ui/KWAlertView.h"
 
+#include <QFutureWatcher>
 #include <QThreadPool>
 
 AppTest::AppTest(demo::Options options)
@@ -36,6 +37,12 @@ void AppTest::launch(const Json& notification)
     app = std::make_unique<AppDelegate>(notification);
     app->window.activateWindow();
     ASSERT_TRUE(waitUntil([this] { return app->window.isActiveWindow(); }));
+    // The advertisement shows once its picture is loaded, which the launch does not wait for; until then it waits for
+    // its end.
+    ASSERT_TRUE(waitUntil([this] {
+        const auto* advertisement = app->window.findChild<QWidget*>("advertisementView");
+        return !advertisement || !advertisement->findChild<QFutureWatcherBase*>();
+    }));
     settle();
 }
 
