@@ -173,6 +173,8 @@ TEST_F(SecondCopy, OfTwoCopiesCaughtBetweenMakingTheLockAndLockingItOnlyOneHolds
     auto* delayed = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLMARK_BASE_URL", service.url());
+    // The leak checker of a sanitized build cannot run under a tracer, and ends the traced copy with a failure.
+    environment.insert("ASAN_OPTIONS", QStringList{environment.value("ASAN_OPTIONS"), "detect_leaks=0"}.join(':'));
     delayed->setProcessEnvironment(environment);
     delayed->start("strace",
                    {"-f", "-qq", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:delay_enter=300000",
