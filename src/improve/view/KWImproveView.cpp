@@ -2,6 +2,7 @@
 
 #include "improve/view/ImproveLook.h"
 #include "score/view/HiddenFigures.h"
+#include "ui/EmptyView.h"
 
 namespace {
 
@@ -34,8 +35,13 @@ public:
                       rightContainerView, infoLabel);
         rightImageView->setVisible(!change.imageName.isEmpty());
         hiddenFigures::explainOnTap(rightContentLabel, change.text);
-        fill(this, improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContainerView},
-                                            infoLabel));
+        // After a refresh that failed, why the figures are missing takes their place, with a retry.
+        auto* failedView = new EmptyView(EmptyView::Content{});
+        KW_NAME_VIEWS(failedView);
+        failedView->setFailureBackgroundColor(theme::white);
+        overlay(this, {improveLook::figuresOver({leftTitleLabel, leftContentLabel},
+                                                {rightTitleLabel, rightContainerView}, infoLabel),
+                       failedView});
     }
 };
 
