@@ -86,7 +86,10 @@ TEST_F(ImproveTour, KeyPoints)
 
 TEST_F(ImproveTour, KeyPointsThatFailedToCome)
 {
+    KWScoreRankService::removeStoredExams();
     service.always("").drop();
+    selectTab(Routes::Tab::Child);
+    selectTab(Routes::Tab::Improve);
     NotificationCenter::post(KWNotification::willEnterForeground);
     gui::find("retryButton", top<KWImproveViewController>());
     picture<KWImproveViewController>("failed");

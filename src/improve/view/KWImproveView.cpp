@@ -35,10 +35,12 @@ public:
                       rightContainerView, infoLabel);
         rightImageView->setVisible(!change.imageName.isEmpty());
         hiddenFigures::explainOnTap(rightContentLabel, change.text);
-        // After a refresh that failed, why the figures are missing takes their place, with a retry.
+        // Where nothing stored gives a figure, after a refresh that failed, why they are missing takes their place,
+        // with a retry. Stored figures stay in sight.
         auto* failedView = new EmptyView(EmptyView::Content{});
         KW_NAME_VIEWS(failedView);
         failedView->setFailureBackgroundColor(theme::white);
+        failedView->setVisible(points.additionJudge && worth.additionJudge && change.additionJudge);
         overlay(this, {improveLook::figuresOver({leftTitleLabel, leftContentLabel},
                                                 {rightTitleLabel, rightContainerView}, infoLabel),
                        failedView});
