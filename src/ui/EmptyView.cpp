@@ -72,6 +72,11 @@ EmptyView::EmptyView(QWidget* notice)
     });
 }
 
+void EmptyView::setFailureBackgroundColor(const QColor& color)
+{
+    failureView->setBackgroundColor(color);
+}
+
 void EmptyView::showEvent(QShowEvent* event)
 {
     updateVisibility();

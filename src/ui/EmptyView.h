@@ -32,6 +32,9 @@ public:
     /// A notice of the caller's own, which fills the view.
     explicit EmptyView(QWidget* notice);
 
+    /// What a failure is drawn on, hiding what lies below; by default that shows through.
+    void setFailureBackgroundColor(const QColor& color);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -44,9 +44,10 @@ void Label::setText(const QString& text)
     showText(text);
 }
 
-void Label::setNoDataText(const QString& text)
+void Label::setNoDataText(const QString& text, const QString& untilKnown)
 {
     noDataText = text;
+    this->untilKnown = untilKnown;
     updateNoDataText();
 }
 
@@ -67,7 +68,7 @@ void Label::showText(const QString& text)
 void Label::updateNoDataText()
 {
     if (noDataText)
-        showText(loading::awaitsData(this) ? QString() : *noDataText);
+        showText(loading::awaitsData(this) ? untilKnown : *noDataText);
 }
 
 void Label::setTextColor(const QColor& color)

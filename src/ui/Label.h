@@ -17,8 +17,8 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     /// Says that there is nothing to show, in these words, except while the label's data is on its way (see `loading`):
-    /// it stays blank until then. The next `setText` ends this.
-    void setNoDataText(const QString& text);
+    /// until then it shows `untilKnown`, which claims nothing, or stays blank. The next `setText` ends this.
+    void setNoDataText(const QString& text, const QString& untilKnown = {});
     /// One of the two, as the text says that there is nothing to show or not.
     void setText(const QString& text, bool saysNoData);
     QColor textColor() const { return m_textColor; }
@@ -69,6 +69,7 @@ private:
 
     QString m_text;
     std::optional<QString> noDataText;
+    QString untilKnown;
     QColor m_textColor;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QMargins insets;

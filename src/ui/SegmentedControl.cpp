@@ -81,7 +81,7 @@ SegmentedControl::SegmentedControl(const Style& style, const QStringList& titles
     setTitles(titles);
 }
 
-void SegmentedControl::setTitles(const QStringList& titles)
+void SegmentedControl::setTitles(const QStringList& titles, const QStringList& untilKnown)
 {
     // Labels are kept where possible: titles may change in answer to a tap on one of them.
     while (segments.size() > titles.size()) {
@@ -96,8 +96,12 @@ void SegmentedControl::setTitles(const QStringList& titles)
         onTap(segment, [this, index = int(segments.size())] { segmentTapped(index); });
         segments.append(segment);
     }
-    for (qsizetype index = 0; index < titles.size(); ++index)
-        segments[index]->setText(titles[index]);
+    for (qsizetype index = 0; index < titles.size(); ++index) {
+        if (const QString standIn = untilKnown.value(index); standIn.isEmpty())
+            segments[index]->setText(titles[index]);
+        else
+            segments[index]->setNoDataText(titles[index], standIn);
+    }
     // A single segment leaves nothing to choose.
     setFocusPolicy(titles.size() > 1 ? Qt::TabFocus : Qt::NoFocus);
     setSelectedIndex(m_selectedIndex);

@@ -30,8 +30,10 @@ public:
 
     explicit SegmentedControl(const Style& style, const QStringList& titles = {});
 
-    /// The selection stays where there is still a segment for it.
-    void setTitles(const QStringList& titles);
+    /// The selection stays where there is still a segment for it. A title with a stand-in in `untilKnown` (one that is
+    /// not empty) says that there is nothing, as a count of 0 does: while the control's data is on its way, or after
+    /// its load failed (see `loading`), the stand-in, which claims nothing, takes its place.
+    void setTitles(const QStringList& titles, const QStringList& untilKnown = {});
     QStringList titles() const;
     int selectedIndex() const { return m_selectedIndex; }
     /// Sends no signal.

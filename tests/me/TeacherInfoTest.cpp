@@ -20,7 +20,7 @@ TEST_F(TeacherInfo, ShowsTheRecordOrElseEmptyRowsAndTheError)
 
     service.once(teacher).failWith(demo::code::refused, "没有这位老师");
     EXPECT_THAT(gui::texts(open(new KWTeacherInfoViewController("t2"))->contentView),
-                ElementsAre("联系电话", "获得感谢", "获得鲜花"))
-        << "no figure is known to be 0";
+                ElementsAre("联系电话", "获得感谢", "获得鲜花", "没有这位老师", "重新加载"))
+        << "no figure is known to be 0, and why stays in sight";
     EXPECT_THAT(toasts.texts(), Contains("没有这位老师"));
 }

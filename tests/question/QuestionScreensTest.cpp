@@ -13,6 +13,8 @@
 #include "ui/SegmentedControl.h"
 #include "ui/ZoomableImageView.h"
 
+#include <QJsonArray>
+
 using namespace testing;
 
 namespace {
@@ -104,6 +106,19 @@ TEST_F(QuestionScreens, ListsAllQuestionsOrTheWrongOnesAndStepsThroughTheList)
     EXPECT_THAT(log.events().filter("click_study_direction_analysis"),
                 ElementsAre("click_study_direction_analysis_questions_detail_tab_wrong",
                             "click_study_direction_analysis_questions_detail"));
+}
+
+TEST_F(QuestionScreens, CountsNoQuestionBeforeALoadHasBroughtThePaperAndCountsNoneAfterOneThatBroughtNone)
+{
+    service.once("/mapi/v1/analysis/items").drop();
+    auto* list = openList();
+    auto* segments = gui::find<SegmentedControl>("segControl");
+    EXPECT_THAT(segments->titles(), ElementsAre("全卷试题", "仅看错题")) << "a failed load knows of no 0";
+
+    service.once("/mapi/v1/analysis/items").answerData(QJsonArray());
+    gui::click("retryButton", list);
+    settle();
+    EXPECT_THAT(segments->titles(), ElementsAre("全卷试题(0)", "仅看错题(0)"));
 }
 
 TEST_F(QuestionScreens, TheAlbumShowsTheQuestionAndTheAnswersThatAreThere)

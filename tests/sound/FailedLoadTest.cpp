@@ -8,6 +8,8 @@
 #include "ui/KWAlertView.h"
 #include "wrongbook/view/KWWQCollectionView.h"
 
+#include <QRegularExpression>
+
 using namespace testing;
 
 namespace {
@@ -25,6 +27,13 @@ const QStringList emptyTexts = {
     "薄弱知识点暂无",
     "请耐心等待学校发布成绩",
 };
+
+/// A count that claims there is nothing, in a title such as "仅看错题(0)".
+const QRegularExpression zeroCount(R"([(（]0[)）])");
+
+/// Screens that hold no list of their own, whose whole content comes from one load: they have no empty view but the
+/// one that says why that load failed.
+const QStringList withoutList = {"improve_tab", "teacher"};
 
 template<class... Records>
 void removeAllRows(RecordList<Records...>)
@@ -83,10 +92,15 @@ TEST_P(EveryScreen, WithNothingStoredAndTheServiceDownSaysWhyAndTriesAgain)
     QWidget* screen = app->window.frontView();
     for (const QString& text : emptyTexts)
         EXPECT_FALSE(gui::showsText(text, screen)) << "a failed load is no empty result: " << text.toStdString();
+    for (const QString& text : gui::texts(screen))
+        EXPECT_FALSE(text.contains(zeroCount)) << "a failed load counts nothing: " << text.toStdString();
     const QList<EmptyView*> failed = emptyViews();
     for (EmptyView* view : failed) {
         EXPECT_TRUE(gui::isShown("failureView", view));
         EXPECT_FALSE(gui::textOf(gui::find("failureLabel", view)).trimmed().isEmpty()) << "it says why";
+    }
+    if (withoutList.contains(GetParam().name)) {
+        ASSERT_FALSE(failed.isEmpty()) << "it says why its content is missing";
     }
     if (failed.isEmpty())
         GTEST_SKIP() << "no empty view in sight";

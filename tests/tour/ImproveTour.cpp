@@ -1,5 +1,7 @@
+#include "app/KWNotifications.h"
 #include "improve/view/KWImproveImportantViewController.h"
 #include "improve/view/KWImproveViewController.h"
+#include "platform/NotificationCenter.h"
 #include "practice/model/KWPracticeService.h"
 #include "practice/view/KWCorrectResultView.h"
 #include "practice/view/KWPracticeAnalysisViewController.h"
@@ -80,6 +82,17 @@ TEST_F(ImproveTour, KeyPoints)
     account().weakKnowledgePointSubjects.clear();
     open(new KWImproveImportantViewController);
     picture<KWImproveImportantViewController>("no-exam");
+}
+
+TEST_F(ImproveTour, KeyPointsThatFailedToCome)
+{
+    KWScoreRankService::removeStoredExams();
+    service.always("").drop();
+    selectTab(Routes::Tab::Child);
+    selectTab(Routes::Tab::Improve);
+    NotificationCenter::post(KWNotification::willEnterForeground);
+    gui::find("retryButton", top<KWImproveViewController>());
+    picture<KWImproveViewController>("failed");
 }
 
 TEST_F(ImproveTour, SelfPractice)

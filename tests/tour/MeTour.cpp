@@ -65,6 +65,12 @@ TEST_F(Tour, MeSharingAndTeacher)
     gui::clickText("取消");
     gui::click("nameLabel", gui::find("commentView"));
     picture<KWTeacherInfoViewController>();
+
+    goBack();
+    service.always("").drop();
+    gui::click("nameLabel", gui::find("commentView"));
+    gui::find("retryButton", top<KWTeacherInfoViewController>());
+    picture<KWTeacherInfoViewController>("failed");
 }
 
 TEST_F(Tour, MeAdvertisement)

@@ -39,6 +39,15 @@ TEST_F(Tour, PaperQuestions)
     picture<KWQuestionListViewController>("wrong");
 }
 
+TEST_F(Tour, PaperQuestionsThatFailedToCome)
+{
+    launchSignedIn();
+    service.always("").drop();
+    open(listOf(*service.sampleChild().school->exams().front().findPaper("数学")));
+    gui::find("retryButton");
+    picture<KWQuestionListViewController>("failed");
+}
+
 TEST_F(Tour, PaperQuestionsThatAreMissing)
 {
     launchSignedIn();

@@ -2,6 +2,7 @@
 
 #include "improve/view/ImproveLook.h"
 #include "score/view/HiddenFigures.h"
+#include "ui/EmptyView.h"
 
 namespace {
 
@@ -34,8 +35,15 @@ public:
                       rightContainerView, infoLabel);
         rightImageView->setVisible(!change.imageName.isEmpty());
         hiddenFigures::explainOnTap(rightContentLabel, change.text);
-        fill(this, improveLook::figuresOver({leftTitleLabel, leftContentLabel}, {rightTitleLabel, rightContainerView},
-                                            infoLabel));
+        // Where nothing stored gives a figure, after a refresh that failed, why they are missing takes their place,
+        // with a retry. Stored figures stay in sight.
+        auto* failedView = new EmptyView(EmptyView::Content{});
+        KW_NAME_VIEWS(failedView);
+        failedView->setFailureBackgroundColor(theme::white);
+        failedView->setVisible(points.additionJudge && worth.additionJudge && change.additionJudge);
+        overlay(this, {improveLook::figuresOver({leftTitleLabel, leftContentLabel},
+                                                {rightTitleLabel, rightContainerView}, infoLabel),
+                       failedView});
     }
 };
 

@@ -3,6 +3,7 @@
 #include "me/view/KWTeacherHeaderView.h"
 #include "platform/Lifetime.h"
 #include "score/model/KWTeacherService.h"
+#include "ui/EmptyView.h"
 #include "ui/KWTableView.h"
 #include "ui/KWToast.h"
 #include "ui/RichLabel.h"
@@ -43,19 +44,35 @@ KWTeacherInfoViewController::KWTeacherInfoViewController(const QString& teacherI
     tableView->setRowHeight(57);
     tableView->setSeparatorInsets(0);
     tableView->setTableHeaderView(headerView);
+    // Below the rows, after a load that failed: why the teacher's figures are missing, with a retry.
+    constexpr int failureHeight = 180;
+    auto* failedView = new EmptyView(EmptyView::Content{});
+    KW_NAME_VIEWS(failedView);
+    failedView->setFixedHeight(failureHeight);
+    tableView->setTableFooterView(failedView);
     fill(contentView, tableView);
     showRows(std::nullopt);
 }
 
 void KWTeacherInfoViewController::viewDidLoad()
 {
+    getRemoteData();
+}
+
+void KWTeacherInfoViewController::getRemoteData()
+{
+    beginLoading();
     const auto arrived = [this](const QList<KWTeacherInfo>& teachers) {
+        endLoading();
         if (teachers.isEmpty())
             return;
         headerView->setTeacher(teachers.first());
         showRows(teachers.first());
     };
-    const auto failed = [](const KWNetWorkError& error) { KWToast::showInfo(error.localizedDescription()); };
+    const auto failed = [this](const KWNetWorkError& error) {
+        failLoadingView(error.localizedDescription(), whileAlive(this, [this] { getRemoteData(); }));
+        KWToast::showInfo(error.localizedDescription());
+    };
     KWTeacherService::getTeacherInfoWithTeacherId(teacherId, whileAlive(this, arrived), whileAlive(this, failed));
 }
 

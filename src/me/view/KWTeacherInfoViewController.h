@@ -17,6 +17,7 @@ public:
 
 private:
     void viewDidLoad() override;
+    void getRemoteData();
     void showRows(const std::optional<KWTeacherInfo>& teacherInfo);
 
     const QString teacherId;

@@ -57,7 +57,10 @@ void KWQuestionListViewController::getLocalData()
     const auto all = fetchQuestionListFromDBWithSubjectName(subjectName, examId, true);
     const auto wrong = fetchQuestionListFromDBWithSubjectName(subjectName, examId, false);
     questions = segControl->selectedIndex() == allQuestionsSegment ? all : wrong;
-    segControl->setTitles({format::fill("全卷试题(%ld)", all.size()), format::fill("仅看错题(%ld)", wrong.size())});
+    // A count of 0 is known only once a load has brought the paper: until then the titles count nothing.
+    const auto standIn = [](const QString& title, qsizetype count) { return count > 0 ? QString() : title; };
+    segControl->setTitles({format::fill("全卷试题(%ld)", all.size()), format::fill("仅看错题(%ld)", wrong.size())},
+                          {standIn("全卷试题", all.size()), standIn("仅看错题", wrong.size())});
 
     const auto makeCell = [this](int row) {
         auto* cell = new KWQuestionListViewCell;
