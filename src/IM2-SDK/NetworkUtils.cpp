@@ -1,5 +1,6 @@
 #include "IM2-SDK/NetworkUtils.h"
 
+#include "VODFireWorks/VODReplyBudget.h"
 #include "platform/URLEncode.h"
 
 #include <QCoreApplication>
@@ -46,20 +47,29 @@ QByteArray bodyOf(QNetworkReply& reply)
     return isTransferred(reply) ? reply.readAll() : QByteArray();
 }
 
+/// Sends a request whose reply is read whole, within the budget that every such reply keeps to.
+void sendWithinBudget(const QByteArray& method, QNetworkRequest request, const QByteArray& data, QObject* context,
+                      std::function<void(QNetworkReply& reply)> done)
+{
+    const VODReplyBudget budget;
+    budget.prepare(request);
+    budget.watch(send(method, request, data, context, std::move(done)));
+}
+
 } // namespace
 
 void syncGet(const QString& address, const Fields& params2Uri, const Fields& params2Header, QObject* context,
              std::function<void(const Json&)> done)
 {
-    send("GET", createSyncGetRequest(address, params2Uri, params2Header), {}, context,
-         [done](QNetworkReply& reply) { done(Json::parse(bodyOf(reply))); });
+    sendWithinBudget("GET", createSyncGetRequest(address, params2Uri, params2Header), {}, context,
+                     [done](QNetworkReply& reply) { done(Json::parse(bodyOf(reply))); });
 }
 
 void syncPost(const QString& address, const Fields& params2Header, const QByteArray& data, QObject* context,
               std::function<void(const QByteArray&)> done)
 {
-    send("POST", createSyncPostRequest(address, params2Header, data), data, context,
-         [done](QNetworkReply& reply) { done(bodyOf(reply)); });
+    sendWithinBudget("POST", createSyncPostRequest(address, params2Header, data), data, context,
+                     [done](QNetworkReply& reply) { done(bodyOf(reply)); });
 }
 
 void syncPut(const QString& address, const Fields& params2Header, const QByteArray& data, QObject* context,

@@ -16,7 +16,7 @@ namespace NetworkUtils {
 /// Names and values, in the order in which they are sent.
 using Fields = QList<std::pair<QString, QString>>;
 
-/// Null when no JSON came.
+/// Null when no JSON came. Both keep to the reply budget (`VODReplyBudget`) and fail past it.
 void syncGet(const QString& address, const Fields& params2Uri, const Fields& params2Header, QObject* context,
              std::function<void(const Json& reply)> done);
 /// The reply's body, whatever its status; empty when the transfer failed.

@@ -3,7 +3,6 @@
 #include "platform/URLEncode.h"
 
 #include <QNetworkReply>
-
 #include <memory>
 
 namespace {
@@ -21,16 +20,18 @@ std::optional<VODResponse> refusalOfRedirect(const QUrl& first, const QUrl& next
     if (!staysPrivate)
         return VODResponse{.transportError = "A redirect to an address that is not private was refused",
                            .refusedInClear = true};
-    if (!isSendable(next) || next.host().compare(first.host(), Qt::CaseInsensitive) != 0)
-        return VODResponse{.transportError = "A redirect to another host was refused"};
+    if (!isSendable(next) || !URLEncode::isSameOrigin(first, next))
+        return VODResponse{.transportError = "A redirect to another scheme, host or port was refused"};
     return std::nullopt;
 }
 
+/// All but the JSON, which is parsed from the body.
 VODResponse responseOf(QNetworkReply& reply)
 {
-    VODResponse response{.json = Json::parse(reply.isOpen() ? reply.readAll() : QByteArray()),
-                         .cookies = reply.header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>()};
-    if (reply.error() != QNetworkReply::NoError)
+    VODResponse response{.cookies = reply.header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>()};
+    if (const QString overrun = VODReplyBudget::overrunOf(reply); !overrun.isEmpty())
+        response.transportError = overrun;
+    else if (reply.error() != QNetworkReply::NoError)
         response.transportError = reply.errorString();
     for (QNetworkCookie& cookie : response.cookies)
         cookie.normalize(reply.url());
@@ -42,7 +43,6 @@ VODResponse responseOf(QNetworkReply& reply)
 VODTransport::VODTransport(QObject* parent)
     : QNetworkAccessManager(parent)
 {
-    setTransferTimeout(int(stallTimeout.count()));
     setAutoDeleteReplies(true);
 }
 
@@ -62,11 +62,13 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
     request.setRawHeader("Accept", "application/json");
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    m_budget.prepare(request);
 
     // Sent as a custom request, a HEAD would wait for the body that its reply announces.
     QNetworkReply* reply = method == "GET"    ? get(request)
                            : method == "HEAD" ? head(request)
                                               : sendCustomRequest(request, method, body);
+    m_budget.watch(reply);
     // Each hop is judged against the first address, so that a chain of redirects cannot walk away step by step.
     const auto refusal = std::make_shared<std::optional<VODResponse>>();
     connect(reply, &QNetworkReply::redirected, reply, [reply, url, refusal](const QUrl& target) {
@@ -76,8 +78,15 @@ void VODTransport::transfer(const QByteArray& method, const QString& address, co
         else
             emit reply->redirectAllowed();
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [reply, refusal, finished = std::move(finished)] { finished(refusal->value_or(responseOf(*reply))); });
+    // The body is parsed here, on the event loop's thread: with the application's one allocator arena, a parser on a
+    // worker contends with this thread for every allocation and costs several times the CPU. Within the budget the
+    // longest parse takes about a tenth of a second, and the largest real reply about 4 ms.
+    connect(reply, &QNetworkReply::finished, this, [reply, refusal, finished = std::move(finished)] {
+        VODResponse response = refusal->value_or(responseOf(*reply));
+        if (!*refusal && reply->isOpen())
+            response.json = Json::parse(reply->readAll());
+        finished(response);
+    });
 }
 
 QString VODTransport::addressWithQuery(const QString& address, const QByteArray& query)

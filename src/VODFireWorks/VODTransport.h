@@ -1,10 +1,10 @@
 #pragma once
 
+#include "VODFireWorks/VODReplyBudget.h"
 #include "VODFireWorks/VODResponse.h"
 
 #include <QNetworkAccessManager>
 
-#include <chrono>
 #include <functional>
 
 /// HTTP and HTTPS transfers whose replies are JSON.
@@ -12,21 +12,26 @@ class VODTransport : public QNetworkAccessManager {
 public:
     using Finished = std::function<void(const VODResponse& response)>;
 
-    /// A transfer on which nothing moves for this long fails.
-    static constexpr std::chrono::milliseconds stallTimeout = std::chrono::seconds(60);
-
     explicit VODTransport(QObject* parent = nullptr);
 
-    /// Runs `finished` once, from the event loop. An address of another scheme, or with a path segment "." or
-    /// "..", fails without a request. A redirect is followed only on the host that the request was made for, and
-    /// only where that address would be sent to at first: one from a private address (`isPrivate`) to one that is
-    /// not fails as `VODResponse::refusedInClear`, with nothing sent there.
+    /// Runs `finished` once, from the event loop. An address of another
+    /// scheme, or with a path segment "." or "..", fails without a request. A redirect is followed only within the
+    /// scheme, host and port of the address (`URLEncode::isSameOrigin`); one from a private address (`isPrivate`) to
+    /// one that is not fails as `VODResponse::refusedInClear`, with nothing sent there. Every reply keeps to the
+    /// transport's budget, and fails when it runs past it.
     void transfer(const QByteArray& method, const QString& address, const QByteArray& contentType,
                   const QByteArray& body, Finished finished);
+
+    const VODReplyBudget& budget() const { return m_budget; }
+    /// For the requests made from now on.
+    void setBudget(const VODReplyBudget& budget) { m_budget = budget; }
 
     static QString addressWithQuery(const QString& address, const QByteArray& query);
 
     /// Whether what is sent to the address stays private, by the rule that pictures keep to too
     /// (`URLEncode::isPrivate`).
     static bool isPrivate(const QUrl& address);
+
+private:
+    VODReplyBudget m_budget;
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QMutex>
 #include <QtDebug>
@@ -286,6 +287,20 @@ Reply replyTo(const QImage& picture)
             picture.devicePixelRatio()};
 }
 
+/// The private writable memory that the process has mapped already, in bytes: the libraries' data, and under the
+/// address sanitizer its whole shadow, which the limit on memory must not count against a picture.
+qint64 mappedData()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 QImage decode(const QByteArray& bytes, const QByteArray& format)
@@ -311,7 +326,8 @@ void shutDown()
 
 int serve(int socket)
 {
-    const rlimit memory{rlim_t(memoryBytes), rlim_t(memoryBytes)};
+    const auto memoryLimit = rlim_t(mappedData() + memoryBytes);
+    const rlimit memory{memoryLimit, memoryLimit};
     ::setrlimit(RLIMIT_DATA, &memory);
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);

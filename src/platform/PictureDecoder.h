@@ -16,7 +16,7 @@ namespace pictureDecoder {
 /// What one picture may cost the decoding process, in CPU time and in memory. The memory holds a picture of
 /// `imageCodec::maxPixels` at 16 bits a channel and its conversion.
 inline constexpr int cpuSeconds = 1;
-inline constexpr qint64 memoryBytes = 768LL * 1024 * 1024;
+inline constexpr qint64 memoryBytes = 512LL * 1024 * 1024;
 /// How long a picture is waited for, in time on the clock, when the machine is too busy to give the process its CPU.
 inline constexpr std::chrono::milliseconds deadline{8000};
 

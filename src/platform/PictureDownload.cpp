@@ -12,8 +12,8 @@ QNetworkReply* pictureDownload::get(QNetworkAccessManager& network, const QUrl& 
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = network.get(request);
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (URLEncode::isPrivate(target))
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, address](const QUrl& target) {
+        if (URLEncode::isSameOrigin(address, reply->url().resolved(target)))
             emit reply->redirectAllowed();
         else
             reply->abort();

@@ -11,7 +11,8 @@ namespace pictureDownload {
 inline constexpr long long maxBytes = 10 * 1024 * 1024;
 
 /// Starts the download of a picture from a private address (`URLEncode::isPrivate`). It is aborted, as soon as that is
-/// known, once it exceeds `maxBytes` or is redirected to an address that is not private; it then ends with an error.
+/// known, once it exceeds `maxBytes` or is redirected away from the scheme, host and port of the address
+/// (`URLEncode::isSameOrigin`); it then ends with an error.
 /// Null for an address that is not private.
 QNetworkReply* get(QNetworkAccessManager& network, const QUrl& address);
 

@@ -54,4 +54,12 @@ bool isPrivate(const QUrl& address)
            QHostAddress(host).isLoopback();
 }
 
+bool isSameOrigin(const QUrl& first, const QUrl& next)
+{
+    const auto defaultPort = [](const QUrl& address) { return address.scheme() == u"https" ? 443 : 80; };
+    return isWebAddress(first) && isWebAddress(next) && first.scheme() == next.scheme() &&
+           first.host().compare(next.host(), Qt::CaseInsensitive) == 0 &&
+           first.port(defaultPort(first)) == next.port(defaultPort(next));
+}
+
 } // namespace URLEncode

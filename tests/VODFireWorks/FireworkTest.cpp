@@ -99,8 +99,9 @@ TEST_F(FireworkTest, AddressesThatLeaveTheServiceFailWithoutARequest)
 
 TEST_F(FireworkTest, AStalledTransferFails)
 {
-    EXPECT_EQ(host.transport().transferTimeout(), 60'000);
-    host.transport().setTransferTimeout(50);
+    VODReplyBudget budget = host.transport().budget();
+    budget.stallTimeout = 50ms;
+    host.transport().setBudget(budget);
     service.always("/echo/x").hang();
     EXPECT_EQ(outcomeOf(VODFirework("/echo/x")), "failure");
 }

@@ -434,6 +434,47 @@ TEST_F(SignInServiceTest, AFailedStepLeavesWhatItWouldHaveWrittenAsItWasStored)
     }
 }
 
+TEST_F(SignInServiceTest, ASecondSignInTakesTheSessionsOwnFieldsAsANewRecordDoesAndBuildsTheRestOnTheStoredOne)
+{
+    struct Case {
+        QJsonValue roleType;
+        QJsonValue showRank;
+        int role;
+        bool allowsRank;
+    };
+    const Case cases[]{
+        {QJsonValue::Undefined, QJsonValue::Undefined, 0, false},
+        {0, 0, 0, false},
+        {3, 3, 0, false},
+        {"2", "1", 2, true},
+        {2, 2, 2, false},
+        {QJsonValue::Null, "yes", 0, false},
+    };
+    for (const bool wasAllowed : {true, false}) {
+        for (const Case& sent : cases) {
+            SCOPED_TRACE(Json(QJsonArray{sent.roleType, sent.showRank, wasAllowed}).serialized().toStdString());
+            signIn();
+            account().roleType = KWAccount::ParentRole;
+            account().isAllowRank = wasAllowed;
+            const KWAccount before = storeEveryFieldOfTheAccountInformation();
+            restart();
+            service.once(sessionPath).setMember("roleType", sent.roleType).setMember("showRank", sent.showRank);
+            service.once(accountInfoPath).failWith(500);
+            const Outcome<> accountInfo;
+            KWLogInAndOutService::loginSilently({}, accountInfo.failure(), accountInfo.success(),
+                                                accountInfo.failure());
+            ASSERT_TRUE(accountInfo.fails());
+
+            KWAccount expected = before;
+            expected.roleType = sent.role;
+            expected.isAllowRank = sent.allowsRank;
+            expectAsBefore(account(), expected);
+            restart();
+            expectAsBefore(account(), expected);
+        }
+    }
+}
+
 TEST_F(SignInServiceTest, ASessionOfAnotherChildKeepsOnlyTheParentsOwnFieldsUntilTheAccountInformation)
 {
     signIn();

@@ -279,13 +279,18 @@ TEST_F(Records, AreReadFromAReplyOnlyWhereTheyCanBeReadAndThenAsFromJson)
             readable.append(value);
         }
     }
-    EXPECT_EQ(readable.size(), 3);
+    // A member of another kind leaves its field unset and takes nothing from the item; a key cannot be left unset.
+    EXPECT_EQ(readable.size(), 9);
+    EXPECT_EQ(Keyed::fromReply(json(objects[2]))->rank, std::nullopt);
+    EXPECT_EQ(Keyed::fromReply(json(objects[6]))->count, 0);
+    EXPECT_EQ(Keyed::fromReply(json(objects[8]))->marks.size(), 1);
     EXPECT_EQ(Keyed::listFromReply(QJsonArray{readable[0].value(), readable[1].value()})->size(), 2);
-    EXPECT_FALSE(Keyed::listFromReply(QJsonArray{readable[0].value(), json(objects[2]).value()}));
+    EXPECT_FALSE(Keyed::listFromReply(QJsonArray{readable[0].value(), json(objects[3]).value()}));
     EXPECT_FALSE(Keyed::listFromReply(QJsonArray{readable[0].value(), QJsonValue()}));
     EXPECT_FALSE(Keyed::listFromReply(readable[0]));
     EXPECT_EQ(Keyed::partListFromReply(Json()), QList<Keyed>());
-    EXPECT_FALSE(Keyed::partListFromReply(json(R"("none")")));
+    EXPECT_EQ(Keyed::partListFromReply(json(R"("none")")), QList<Keyed>());
+    EXPECT_FALSE(Keyed::partListFromReply(json(R"([{"key": "a"}, "none"])")));
 }
 
 TEST_F(Records, AFailedReplacementKeepsTheOldRowsAndSaysSo)

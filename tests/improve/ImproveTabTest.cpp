@@ -134,7 +134,7 @@ TEST_F(ImproveTab, AReplyThatCannotSayWhichWeakPointsHoldLeavesTheStoredOnesShow
     const QStringList practices = gui::texts(open(new KWPracticeListViewController));
     goBack();
     for (const char* reply : {R"([{}])", R"([{"subject": "物理", "knowledges": null}])",
-                              R"([{"subject": "物理", "knowledges": [{"id": 1, "score": "七分"}]}])"}) {
+                              R"([{"subject": "物理", "knowledges": [{"id": 1}, 7]}])"}) {
         SCOPED_TRACE(reply);
         service.once(weakKnowledges).answerData(json(reply).value());
         NotificationCenter::post(KWNotification::willEnterForeground);

@@ -7,9 +7,12 @@
 #include "net/KWNetworkUtil.h"
 #include "net/KWRequest.h"
 #include "platform/Digest.h"
+#include "platform/PictureDownload.h"
+#include "platform/URLEncode.h"
 #include "support/ServiceTest.h"
 
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -305,6 +308,91 @@ TEST_F(Redirect, OnTheSameHostTheSignInIsFollowedWithItsBody)
         settle();
         center().logout();
     }
+}
+
+TEST_F(Redirect, NoHopLeavesTheSchemeHostOrPortOfTheFirstAddress)
+{
+    // The same machine on another port, however its address is spelled, and the same port in another scheme.
+    RecordingProxy otherPort;
+    const QString port = QString::number(otherPort.serverPort());
+    const QString elsewhere[]{
+        "http://127.0.0.1:" + port + sessionPath,  "http://127.1:" + port + sessionPath,
+        "http://2130706433:" + port + sessionPath, "http://0x7f000001:" + port + sessionPath,
+        "http://localhost:" + port + sessionPath,  QString(service.url(sessionPath)).replace("http://", "https://"),
+    };
+    for (const QString& location : elsewhere) {
+        SCOPED_TRACE(location.toStdString());
+        for (const int status : {302, 307, 308}) {
+            const Outcome<> outcome = signInRedirected(status, location);
+            ASSERT_TRUE(outcome.fails()) << status;
+            settle();
+            EXPECT_EQ(center().account(), nullptr) << status;
+        }
+        // A later request does not take the session's cookie there.
+        signIn();
+        service.once("/mapi/v1/user-center/account-info")
+            .answer({.status = 302, .contentType = "text/plain", .headers = {{"Location", location.toUtf8()}}});
+        const Outcome<Json> request;
+        KWRequest::get("/mapi/v1/user-center/account-info", {}, request.success(), request.failure());
+        EXPECT_TRUE(request.fails());
+        settle();
+        expectNoStrangerCookie();
+        center().logout();
+    }
+    drainEvents();
+    EXPECT_EQ(otherPort.received, QByteArray());
+    EXPECT_EQ(proxy.received, QByteArray());
+}
+
+TEST_F(Redirect, APictureKeepsToTheSameSchemeHostAndPort)
+{
+    RecordingProxy otherPort;
+    QNetworkAccessManager network;
+    const std::pair<QString, bool> hops[]{
+        {service.url("/pictures/moved.png"), true},
+        {"http://127.0.0.1:" + QString::number(otherPort.serverPort()) + "/moved.png", false},
+        {"http://127.1:" + QString::number(otherPort.serverPort()) + "/moved.png", false},
+        {QString(service.url("/pictures/moved.png")).replace("http://", "https://"), false},
+    };
+    for (const auto& [location, follows] : hops) {
+        SCOPED_TRACE(location.toStdString());
+        service.once("/pictures/first.png")
+            .answer({.status = 302, .contentType = "text/plain", .headers = {{"Location", location.toUtf8()}}});
+        service.once("/pictures/moved.png").answerBytes("picture", 200, "image/png");
+        QNetworkReply* reply = pictureDownload::get(network, QUrl(service.url("/pictures/first.png")));
+        ASSERT_NE(reply, nullptr);
+        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->error() == QNetworkReply::NoError, follows);
+        EXPECT_EQ(reply->readAll() == "picture", follows);
+        delete reply;
+        service.clearFaults();
+    }
+    drainEvents();
+    EXPECT_EQ(otherPort.received, QByteArray());
+}
+
+TEST(SameOrigin, IsTheSameSchemeHostAndPort)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"http://127.0.0.1:4000/a", "http://127.0.0.1:4000/b?c=1", true},
+        {"http://127.0.0.1:4000/a", "http://127.0.0.1:4001/a", false},
+        {"http://127.0.0.1:4000/a", "http://127.1:4001/a", false},
+        {"http://127.0.0.1:4000/a", "http://2130706433:4001/a", false},
+        {"http://127.0.0.1:4000/a", "http://127.0.0.2:4000/a", false},
+        {"http://127.0.0.1:4000/a", "https://127.0.0.1:4000/a", false},
+        {"http://localhost:4000/a", "http://LOCALHOST:4000/a", true},
+        {"http://localhost:4000/a", "http://127.0.0.1:4000/a", false},
+        {"https://api.example.org/a", "https://api.example.org:443/b", true},
+        {"https://api.example.org/a", "https://api.example.org:8443/a", false},
+        {"https://api.example.org/a", "http://api.example.org/a", false},
+        {"https://api.example.org/a", "https://api.example.org.evil.example/a", false},
+        {"https://api.example.org/a", "https://user@api.example.org/a", true},
+        {"http://api.example.org/a", "http://api.example.org:80/a", true},
+        {"https://api.example.org/a", "ftp://api.example.org/a", false},
+        {"https://api.example.org/a", "/relative", false},
+    };
+    for (const auto& [first, next, isSame] : cases)
+        EXPECT_EQ(URLEncode::isSameOrigin(QUrl(first), QUrl(next)), isSame) << first << " to " << next;
 }
 
 TEST(PrivateAddress, IsHttpsOrThisMachinesLoopback)

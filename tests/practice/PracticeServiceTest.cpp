@@ -93,14 +93,20 @@ TEST_F(PracticeServiceTest, APointMayLeaveOutItsIdButASubjectWithoutItsListOfPoi
     for (const char* reply :
          {R"([{}])", R"([{"subject": "语文", "knowledges": null}])", R"([{"subject": "语文"}])",
           R"([{"subject": "语文", "knowledges": [{"id": 1}]}, {"subject": "数学"}])", R"([1, "x", null])",
-          R"([{"subject": "语文", "knowledges": {}}])", R"([{"subject": "语文", "knowledges": [1, "x", null]}])",
-          R"([{"subject": {"name": "语文"}, "knowledges": []}])",
-          R"([{"subject": "语文", "knowledges": [{"id": 1, "score": "七分"}]}])"}) {
+          R"([{"subject": "语文", "knowledges": {}}])", R"([{"subject": "语文", "knowledges": [1, "x", null]}])"}) {
         answerOnce(weakKnowledges, reply);
         EXPECT_FALSE(refreshesWeakPoints()) << reply;
         EXPECT_EQ(storedPoints(), stored) << reply;
         EXPECT_EQ(fetchWeakSubjects(), subjects) << reply;
     }
+
+    // A member of another kind leaves its field unset and keeps its point.
+    answerOnce(weakKnowledges, R"([{"subject": {"name": "语文"}, "knowledges": [{"id": 1, "score": "七分"}]}])");
+    ASSERT_TRUE(refreshesWeakPoints());
+    const QList<KWKnowledgePointModel> kept = KWKnowledgePointModel::listAllObjects();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(std::tuple(kept[0].subject, kept[0].knowledgeId, kept[0].score), std::tuple("", "1", std::nullopt));
+    EXPECT_THAT(fetchWeakSubjects(), IsEmpty());
 
     answerOnce(weakKnowledges, R"([{"subject": "语文", "knowledges": [{"name": "修辞", "score": 3}, {"id": 9}]}])");
     ASSERT_TRUE(refreshesWeakPoints());

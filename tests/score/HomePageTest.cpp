@@ -77,7 +77,7 @@ TEST_F(HomePage, KeepsShowingTheStoredExamsWhenAReplyReplacesNone)
                                12,
                                QJsonValue(),
                                QJsonArray{1, "x", QJsonValue()},
-                               QJsonArray{QJsonObject{{"examId", "D"}, {"realScore", "六百"}}}};
+                               QJsonArray{QJsonObject{{"examId", QJsonObject{{"id", "D"}}}, {"realScore", 600}}}};
     for (const QJsonValue& data : replies) {
         SCOPED_TRACE(QJsonDocument(QJsonArray{data}).toJson().toStdString());
         service.always(fullScore).answerData(data);

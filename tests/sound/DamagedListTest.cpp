@@ -83,23 +83,36 @@ const QList<ListDamage> listDamages{
      [](const QJsonValue&) {
          return QJsonArray{1, "x", QJsonValue::Null};
      }},
-    {"an item with its values in objects",
-     [](const QJsonValue& list) {
-         return withFirstItemsMembers(list, [](const QJsonValue& value) { return QJsonObject{{"n", value}}; });
-     }},
-    {"wrong types everywhere", [](const QJsonValue& list) { return withFirstItemsMembers(list, ofAnotherKind); }},
     {"a good list with one bad item",
      [](const QJsonValue& list) {
          QJsonArray items = list.toArray();
          items.append(7);
          return items;
      }},
+};
+
+/// A member of another kind in the list's place, which reads as no list.
+const QList<ListDamage> listsOfAnotherKind{
     {"a text for the list", [](const QJsonValue&) { return "x"; }},
     {"a number for the list", [](const QJsonValue&) { return 12; }},
     {"an object for the list",
      [](const QJsonValue&) {
          return QJsonObject{{"x", 1}};
      }},
+};
+
+/// An item whose members are all missing or of kinds that their fields cannot take: it leaves every field unset, so it
+/// is kept unless it lacks a member that it cannot lack.
+const QList<ListDamage> itemsOfUnsetFields{
+    {"an empty item", [](const QJsonValue&) { return QJsonArray{QJsonObject{}}; }},
+    {"an item of nulls",
+     [](const QJsonValue& list) { return withFirstItemsMembers(list, [](auto) { return QJsonValue::Null; }); }},
+    {"an item with its values in objects",
+     [](const QJsonValue& list) {
+         return withFirstItemsMembers(list, [](const QJsonValue& value) { return QJsonObject{{"n", value}}; });
+     }},
+    {"an item of values of another kind",
+     [](const QJsonValue& list) { return withFirstItemsMembers(list, ofAnotherKind); }},
 };
 
 /// The members without which an item of a list is no item, by the list's endpoint and place: an exam without its id,
@@ -109,8 +122,8 @@ const QMap<QString, QStringList> neededMembers{
     {"GET /v1/practices/weak-knowledges at \"\"", {"knowledges"}},
 };
 
-/// The lists that a reply may leave out, which then hold no item and replace what they would replace. Any other list
-/// that is missing or null replaces nothing.
+/// The lists that a reply may leave out or send as another kind, which then hold no item and replace what they would
+/// replace. Any other list that is missing, null or of another kind replaces nothing.
 const QSet<QString> listsThatMayBeMissing{
     "GET /mapi/v1/score/full-score at \"0.detailList\"",   "GET /v1/analysis/list at \"0.subjects\"",
     "GET /mapi/v1/wrong-info at \"0.semesterList\"",       "GET /v1/analysis/question-stat at \"questionDetails\"",
@@ -269,15 +282,12 @@ TEST_F(DamagedListTest, ADamagedListReplacesNothingAndAnEmptyOneStillReplaces)
                     << where.toStdString() << ", null";
                 EXPECT_EQ(keeps([](auto) { return QJsonValue::Undefined; }), !mayBeMissing)
                     << where.toStdString() << ", no list";
+                for (const ListDamage& damage : listsOfAnotherKind)
+                    EXPECT_EQ(keeps(damage.apply), !mayBeMissing) << where.toStdString() << ", " << damage.name;
 
                 const QStringList needed = neededMembers.value(place);
-                EXPECT_EQ(keeps([](auto) { return QJsonArray{QJsonObject{}}; }), !needed.isEmpty())
-                    << where.toStdString() << ", an empty item";
-                EXPECT_EQ(keeps([](const QJsonValue& list) {
-                              return withFirstItemsMembers(list, [](auto) { return QJsonValue::Null; });
-                          }),
-                          !needed.isEmpty())
-                    << where.toStdString() << ", an item of nulls";
+                for (const ListDamage& damage : itemsOfUnsetFields)
+                    EXPECT_EQ(keeps(damage.apply), !needed.isEmpty()) << where.toStdString() << ", " << damage.name;
                 if (needed.isEmpty())
                     continue;
                 QJsonValue items;

@@ -26,28 +26,48 @@ QJsonValue sampleOf()
         return QJsonObject();
 }
 
-/// A value of a kind that the field cannot take; none for a field that takes any.
+/// Values of kinds that the field cannot take; none for a field that takes any.
 template<class T>
-std::optional<QJsonValue> otherKindOf()
+QList<QJsonValue> otherKindsOf()
 {
+    const QJsonValue object = QJsonObject{{"n", 1}};
+    const QJsonValue list = QJsonArray{1};
     if constexpr (std::is_same_v<T, QString>)
-        return QJsonObject{{"n", 1}};
+        return {object, list, true};
     else if constexpr (field::Number<T>)
-        return "七";
+        return {"六百", "昨天", object, list};
     else if constexpr (std::is_same_v<T, Json>)
-        return std::nullopt;
+        return {};
     else if constexpr (field::isA<T, std::optional>)
-        return otherKindOf<typename T::value_type>();
+        return otherKindsOf<typename T::value_type>();
+    else if constexpr (field::isA<T, QList>)
+        return {"x", 1, object};
     else
-        return "x";
+        return {"x", 1, list};
 }
 
-/// Each field of the record with its JSON key, a value it takes and one it cannot take.
+/// A value of another kind that the field converts, and the same value in the field's own kind: numbers and numeric
+/// texts convert either way.
+template<class T>
+std::optional<std::pair<QJsonValue, QJsonValue>> convertedOf()
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return std::pair(QJsonValue(12), QJsonValue("12"));
+    else if constexpr (field::Number<T> && !std::is_same_v<T, bool>)
+        return std::pair(QJsonValue("12"), QJsonValue(12));
+    else if constexpr (field::isA<T, std::optional>)
+        return convertedOf<typename T::value_type>();
+    else
+        return std::nullopt;
+}
+
+/// Each field of the record with its JSON key, a value it takes, ones it cannot take and one that it converts.
 struct FieldSample {
     QByteArray name;
     QString key;
     QJsonValue value;
-    std::optional<QJsonValue> otherKind;
+    QList<QJsonValue> otherKinds;
+    std::optional<std::pair<QJsonValue, QJsonValue>> converted;
 };
 
 template<class Record>
@@ -65,7 +85,10 @@ QList<FieldSample> samplesOf()
     const Record probe{};
     std::apply(
         [&]<class... Fields>(const Fields&...) {
-            (samples.append({.value = sampleOf<Fields>(), .otherKind = otherKindOf<Fields>()}), ...);
+            (samples.append({.value = sampleOf<Fields>(),
+                             .otherKinds = otherKindsOf<Fields>(),
+                             .converted = convertedOf<Fields>()}),
+             ...);
         },
         probe.fields());
     for (qsizetype index = 0; index < samples.size(); ++index) {
@@ -73,7 +96,7 @@ QList<FieldSample> samplesOf()
         samples[index].key = keys[index];
         // A field that its record reads itself takes the kinds that the record knows.
         if (readByHand.contains(samples[index].name))
-            samples[index].otherKind.reset();
+            samples[index].otherKinds.clear();
     }
     return samples;
 }
@@ -94,42 +117,56 @@ void checkItemsOf()
     const QByteArrayList needed = neededFields.value(name);
     const QList<FieldSample> samples = samplesOf<Record>();
     const QJsonObject full = itemOf(samples);
-    const auto reads = [](const QJsonValue& item) { return Record::fromReply(item).has_value(); };
-    ASSERT_TRUE(reads(full));
+    const auto read = [](const QJsonValue& item) { return Record::fromReply(item); };
+    const auto with = [&full](const QString& key, const QJsonValue& value) {
+        QJsonObject item = full;
+        item.insert(key, value);
+        return item;
+    };
+    ASSERT_TRUE(read(full));
 
-    EXPECT_EQ(reads(QJsonObject()), needed.isEmpty()) << "an empty item";
+    EXPECT_EQ(read(QJsonObject()).has_value(), needed.isEmpty()) << "an empty item";
     for (const FieldSample& sample : samples) {
+        const std::string field = sample.name.toStdString();
         QJsonObject without = full;
         without.remove(sample.key);
-        EXPECT_EQ(reads(without), !needed.contains(sample.name)) << "without " << sample.name.toStdString();
-        QJsonObject withNull = full;
-        withNull.insert(sample.key, QJsonValue::Null);
-        EXPECT_EQ(reads(withNull), !needed.contains(sample.name)) << "with a null " << sample.name.toStdString();
-        if (sample.otherKind) {
-            QJsonObject otherKind = full;
-            otherKind.insert(sample.key, *sample.otherKind);
-            EXPECT_FALSE(reads(otherKind)) << "with " << sample.name.toStdString() << " of another kind";
+        const std::optional<Record> unset = read(without);
+        EXPECT_EQ(unset.has_value(), !needed.contains(sample.name)) << "without " << field;
+        EXPECT_EQ(read(with(sample.key, QJsonValue::Null)), unset) << "with a null " << field;
+        // A member of another kind leaves its field as a new record has it, and the item is kept.
+        for (const QJsonValue& otherKind : sample.otherKinds) {
+            const std::optional<Record> item = read(with(sample.key, otherKind));
+            EXPECT_EQ(item, unset) << "with " << field << " " << Json(otherKind).serialized().toStdString();
+            EXPECT_EQ(Record::listFromReply(QJsonArray{full, with(sample.key, otherKind)}).has_value(),
+                      unset.has_value())
+                << "a list with " << field << " of another kind";
+        }
+        if (sample.converted) {
+            const auto& [other, own] = *sample.converted;
+            const std::optional<Record> converted = read(with(sample.key, other));
+            EXPECT_TRUE(converted) << field << " converted";
+            EXPECT_EQ(converted, read(with(sample.key, own))) << field << " converted";
+            EXPECT_NE(converted, unset) << field << " converted";
         }
         if (needed.contains(sample.name) && sample.value.isString()) {
-            QJsonObject empty = full;
-            empty.insert(sample.key, "");
-            EXPECT_FALSE(reads(empty)) << "with an empty " << sample.name.toStdString();
+            EXPECT_FALSE(read(with(sample.key, ""))) << "with an empty " << field;
         }
     }
     for (const QJsonValue& other : {QJsonValue(1), QJsonValue("x"), QJsonValue(), QJsonValue(QJsonArray{full})})
-        EXPECT_FALSE(reads(other));
+        EXPECT_FALSE(read(other));
 
     EXPECT_EQ(Record::listFromReply(QJsonArray{full, full}).value_or(QList<Record>()).size(), 2);
     EXPECT_EQ(Record::listFromReply(QJsonArray()).value_or(QList<Record>{{}}).size(), 0);
     for (const QJsonValue& list : {QJsonValue(QJsonArray{full, 1}), QJsonValue(QJsonArray{1, "x", QJsonValue()}),
-                                   QJsonValue("x"), QJsonValue(12), QJsonValue(full), QJsonValue()})
+                                   QJsonValue(QJsonArray{full, QJsonArray{full}}), QJsonValue("x"), QJsonValue(12),
+                                   QJsonValue(full), QJsonValue()})
         EXPECT_FALSE(Record::listFromReply(list));
 }
 
 } // namespace
 
 /// Every record that has a table is tried, so that a record added later is tried too.
-TEST(ReplyItems, AnItemIsRefusedOnlyWhenItIsNoObjectHoldsAValueOfAnotherKindOrLacksWhatItCannotLack)
+TEST(ReplyItems, AnItemIsRefusedOnlyWhenItIsNoObjectOrLacksWhatItCannotLackAndAMemberOfAnotherKindLeavesItsFieldUnset)
 {
     QByteArrayList tried;
     []<class... Records>(RecordList<Records...>, QByteArrayList& names) {

@@ -83,8 +83,12 @@ std::optional<KWAccount> KWAccountMapping::accountFromSession(const Json& data, 
         base = stored->studentId == studentId ? *stored : parentPart(*stored);
     KWAccount account = signedIn(std::move(base), userId, password);
     account.bindingStudentName = studentName;
+    // The session's own fields are as the reply makes them in a new record, whatever the stored one held.
+    const KWAccount fresh;
+    account.roleType = fresh.roleType;
     if (const auto role = data["roleType"].integer(); role == KWAccount::StudentRole || role == KWAccount::ParentRole)
         account.roleType = int(*role);
+    account.isAllowRank = fresh.isAllowRank;
     account.applyShowRank(data["showRank"]);
     account.studentId = studentId;
     return account;

@@ -31,7 +31,8 @@ KWAccount newAccount(const QString& userId, const QString& password);
 /// A new record from the "data" of a session reply, or nothing when a text it keeps does not fit the account store.
 /// It starts from `stored` when that is the same user's record, so that what the sign-in's later steps write stays as
 /// it was stored while they fail; when the session names another child than `stored` has, only the parent's own
-/// fields are taken from it. Its child's database opens when it is made current.
+/// fields are taken from it. The session's own fields (`roleType`, `isAllowRank`) are never taken from `stored`. Its
+/// child's database opens when it is made current.
 std::optional<KWAccount> accountFromSession(const Json& data, const QString& password,
                                             const std::optional<KWAccount>& stored = std::nullopt);
 /// Writes the "data" of an account-information or student-token reply into the record. `studentId` stays. False, and

@@ -22,7 +22,8 @@ concept Number = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 template<class T>
 concept Scalar = Number<T> || std::is_same_v<T, QString> ||(isA<T, std::optional>&& Number<typename T::value_type>);
 
-/// From a Json or an SqlValue. A number that the type cannot hold is absent.
+/// From a Json or an SqlValue. A number that the type cannot hold is absent, and so is a flag that is neither a number
+/// nor "true" or "false".
 template<Scalar T, class Source>
 std::optional<T> readScalar(const Source& source)
 {
@@ -32,7 +33,10 @@ std::optional<T> readScalar(const Source& source)
     } else if constexpr (isA<T, std::optional>) {
         return std::optional<T>(std::in_place, readScalar<typename T::value_type>(source));
     } else if constexpr (std::is_same_v<T, bool>) {
-        return source.number().value_or(source.text() == u"true") != 0;
+        if (const auto number = source.number())
+            return *number != 0;
+        const QString text = source.text();
+        return text == u"true" || text == u"false" ? std::optional(text == u"true") : std::nullopt;
     } else if constexpr (std::is_floating_point_v<T>) {
         const auto number = source.number();
         return number && !(std::abs(*number) > std::numeric_limits<T>::max()) ? std::optional(T(*number))
@@ -74,65 +78,13 @@ std::optional<T> fromJson(const Json& json)
     }
 }
 
-/// Whether a value can be read as the type without leaving anything out: a missing or null value can, a value of
-/// another kind cannot, nor can a list or map with an item that cannot.
+/// Sets the field where the value reads as its type. A value of another kind, such as an object in a text field or
+/// "六百" in a number field, leaves the field as it was.
 template<class T>
-bool isReadable(const Json& json)
+void readInto(const Json& json, T& field)
 {
-    if (json.isNull())
-        return true;
-    if constexpr (std::is_same_v<T, bool>) {
-        return json.number() || json.text() == u"true" || json.text() == u"false";
-    } else if constexpr (isA<T, std::optional>) {
-        // An optional field is absent only where the value is; a value that the field cannot hold is of another kind.
-        return isReadable<typename T::value_type>(json);
-    } else if constexpr (Scalar<T>) {
-        return readScalar<T>(json).has_value();
-    } else if constexpr (std::is_same_v<T, Json>) {
-        return true;
-    } else if constexpr (isA<T, QList>) {
-        const QList<Json> items = json.items();
-        return json.isArray() && std::ranges::all_of(items, [](const Json& item) {
-                   return !item.isNull() && isReadable<typename T::value_type>(item);
-               });
-    } else if constexpr (isA<T, QMap>) {
-        const QJsonObject object = json.object();
-        return json.isObject() && std::ranges::all_of(object.keys(), [&](const QString& key) {
-                   return isReadable<typename T::mapped_type>(json[key]);
-               });
-    } else {
-        return T::canRead(json);
-    }
-}
-
-/// Sets the field as `fromJson` gives it, where it gives a value, and answers `isReadable`, converting the value once
-/// where the two agree on what it holds.
-template<class T>
-bool readInto(const Json& json, T& field)
-{
-    if (json.isNull())
-        return true;
-    if constexpr (isA<T, std::optional> && Scalar<T>) {
-        if constexpr (std::is_same_v<typename T::value_type, bool>) {
-            if (!isReadable<bool>(json))
-                return false;
-        }
-        auto value = readScalar<typename T::value_type>(json);
-        if (!value)
-            return false;
+    if (auto value = fromJson<T>(json))
         field = std::move(*value);
-        return true;
-    } else if constexpr (Scalar<T> && !std::is_same_v<T, bool>) {
-        std::optional<T> value = readScalar<T>(json);
-        if (!value)
-            return false;
-        field = std::move(*value);
-        return true;
-    } else {
-        if (auto value = fromJson<T>(json))
-            field = std::move(*value);
-        return isReadable<T>(json);
-    }
 }
 
 template<class T>

@@ -46,7 +46,8 @@ QList<Json> valuesByField(const Json& json, const KeyIndex& index, qsizetype fie
 
 /// The base of a record that maps from JSON but has no table. A record may bring its own
 /// `static KWKeyMap modelCustomPropertyMapper()`, and `void modelCustomTransformFromDictionary(const Json&)` to finish
-/// what the keys alone cannot say.
+/// what the keys alone cannot say; the fields that it reads there in kinds of their own it names in
+/// `static QByteArrayList readByHand()`.
 template<class Record>
 struct KWRecord {
     static const QByteArrayList& properties()
@@ -69,10 +70,9 @@ struct KWRecord {
         return field::fromJson<QList<Record>>(json).value_or(QList<Record>());
     }
 
-    /// Whether the object can be read as the record: each of its values is of its field's kind, its key fields
-    /// (`KW_KEY`) are present, and a text key is not empty. A record may add what its parts need with
-    /// `static bool canReadParts(const Json&)`, and leave out the fields that it reads itself with
-    /// `static QByteArrayList readByHand()`.
+    /// Whether the object can be read as the record: its key fields (`KW_KEY`) are present, and a text key is not
+    /// empty. A value of another kind leaves its field as a new record has it and takes nothing from the item. A record
+    /// may add what its parts need with `static bool canReadParts(const Json&)`.
     static bool canRead(const Json& json)
     {
         if (!json.isObject())
@@ -80,14 +80,8 @@ struct KWRecord {
         const QList<Json> values = field::valuesByField(json, keyIndex(), properties().size());
         bool readable = true;
         forEachField(probe(), [&]<class T>(const T&, qsizetype index) {
-            readable = readable && (isReadByHand(index) || field::isReadable<T>(values[index]));
-            if constexpr (std::is_same_v<T, QString>) {
-                if (keyFields().contains(index))
-                    readable = readable && !values[index].text().isEmpty();
-            } else {
-                if (keyFields().contains(index))
-                    readable = readable && !values[index].isNull();
-            }
+            if (keyFields().contains(index))
+                readable = readable && isPresentKey<T>(values[index]);
         });
         if constexpr (requires { Record::canReadParts(json); })
             readable = readable && Record::canReadParts(json);
@@ -95,12 +89,16 @@ struct KWRecord {
     }
 
     /// Whether the value is a list, perhaps empty, whose every item `canRead`.
-    static bool canReadList(const Json& json) { return field::isReadable<QList<Record>>(json) && json.isArray(); }
-    /// The same for a list within an object of a reply, which may also be missing.
-    static bool canReadPartList(const Json& json) { return json.isNull() || canReadList(json); }
+    static bool canReadList(const Json& json)
+    {
+        const QList<Json> items = json.items();
+        return json.isArray() && std::ranges::all_of(items, [](const Json& item) { return canRead(item); });
+    }
+    /// The same for a list within an object of a reply, which may also be missing or of another kind.
+    static bool canReadPartList(const Json& json) { return !json.isArray() || canReadList(json); }
 
     /// The record that an object of a reply stands for, as `fromJson` gives it; absent unless `canRead`. Each value
-    /// is found and converted once, for the check and the record alike. A record that brings
+    /// is found and converted once. A record that brings
     /// `bool readParts(const Json&)` reads its parts with it, which answers whether they could be read, in place of
     /// `canReadParts`.
     static std::optional<Record> fromReply(const Json& json)
@@ -111,14 +109,9 @@ struct KWRecord {
         std::optional<Record> record(std::in_place);
         bool readable = true;
         forEachField(*record, [&]<class T>(T& field, qsizetype index) {
-            const Json& value = values[index];
-            readable = (field::readInto(value, field) || isReadByHand(index)) && readable;
-            if (keyFields().contains(index)) {
-                if constexpr (std::is_same_v<T, QString>)
-                    readable = readable && !value.isNull() && !field.isEmpty();
-                else
-                    readable = readable && !value.isNull();
-            }
+            field::readInto(values[index], field);
+            if (keyFields().contains(index))
+                readable = readable && isPresentKey<T>(values[index]);
         });
         if constexpr (requires { record->readParts(json); })
             readable = readable && record->readParts(json);
@@ -147,10 +140,11 @@ struct KWRecord {
         }
         return records;
     }
-    /// The same for a list within an object of a reply, which may also be missing, and then holds no record.
+    /// The same for a list within an object of a reply, which may also be missing or of another kind, and then holds
+    /// no record.
     static std::optional<QList<Record>> partListFromReply(const Json& json)
     {
-        return json.isNull() ? std::optional(QList<Record>()) : listFromReply(json);
+        return json.isArray() ? listFromReply(json) : std::optional(QList<Record>());
     }
 
     /// Overwrites the fields for which the object has a value.
@@ -212,14 +206,15 @@ private:
         static const Record record{};
         return record;
     }
-    static bool isReadByHand(qsizetype index)
+    /// A key field's value reads as its type, and a text key is not empty.
+    template<class T>
+    static bool isPresentKey(const Json& value)
     {
-        if constexpr (requires { Record::readByHand(); }) {
-            static const QByteArrayList names = Record::readByHand();
-            return names.contains(properties()[index]);
-        } else {
-            return false;
-        }
+        const std::optional<T> key = field::fromJson<T>(value);
+        if constexpr (std::is_same_v<T, QString>)
+            return key && !key->isEmpty();
+        else
+            return key.has_value();
     }
     /// The indexes of the key fields.
     static const QList<qsizetype>& keyFields()

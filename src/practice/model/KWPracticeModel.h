@@ -23,6 +23,8 @@ struct KWPracticeModel : KWModel<KWPracticeModel> {
     KW_FIELDS(practiceId, time, subject, content, weakKnowledgeNumber, submitStatus, correctStatus, totalCount,
               rightCount, phase)
 
+    /// The subject comes as its code.
+    static QByteArrayList readByHand() { return {"subject"}; }
     void modelCustomTransformFromDictionary(const Json& entry) { subject = PracticeRun::subjectOf(entry); }
 
     void jumpToPhase(qint64 next) { phase = next; }

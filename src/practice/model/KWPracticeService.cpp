@@ -53,14 +53,14 @@ void getAnalyses(const QString& runPath, bool needAnalysis, KWSuccess<AnalysisLi
                    failure);
 }
 
-/// The weak points of a list of subjects, each with the list of its points; nothing when a subject is not an object,
-/// names its subject with a value that is no text, or has no list of points (missing and null included), since such a
-/// subject cannot say which of the stored points still hold.
+/// The weak points of a list of subjects, each with the list of its points; nothing when a subject is not an object or
+/// has no list of points (missing and null included), since such a subject cannot say which of the stored points
+/// still hold. A subject named by a value that is no text leaves its points' subject unset.
 std::optional<QList<KWKnowledgePointModel>> weakPointsOf(const Json& groups)
 {
     QList<KWKnowledgePointModel> points;
     for (const Json& group : groups.items()) {
-        if (!group.isObject() || !field::isReadable<QString>(group["subject"]))
+        if (!group.isObject())
             return std::nullopt;
         std::optional<QList<KWKnowledgePointModel>> read = KWKnowledgePointModel::listFromReply(group["knowledges"]);
         if (!read)

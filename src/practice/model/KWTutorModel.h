@@ -29,6 +29,8 @@ struct KWTutorModel : KWModel<KWTutorModel> {
               teacherAvatar, teacherName, deadline, phase)
 
     static KWKeyMap modelCustomPropertyMapper() { return {{"tutorId", "practiceId"}}; }
+    /// The subject comes as its code.
+    static QByteArrayList readByHand() { return {"subject"}; }
     void modelCustomTransformFromDictionary(const Json& entry) { subject = PracticeRun::subjectOf(entry); }
 
     void jumpToPhase(qint64 next) { phase = next; }

@@ -18,8 +18,6 @@ struct KWQAQuestionModel : KWModel<KWQAQuestionModel>, QuestionFacts {
     KW_FIELDS(examId, subject, paperId, questionId, name, score, realScore, isWrong, picture, answer, xbAnswer,
               myAnswer, type, knowledge, classNum, classScore, classManfen, gradeNum, gradeScore, gradeManfen,
               cellHeight)
-    /// The top students' answers come as a list of addresses or as one text.
-    static QByteArrayList readByHand() { return {"xbAnswer"}; }
 
     QuestionContent content() const { return {*this, name, isWrong}; }
 };
