@@ -180,6 +180,18 @@ QImage decodeDownloaded(const QByteArray& bytes)
     return format.isEmpty() ? QImage() : pictureDecoder::decode(bytes, format);
 }
 
+QImage decodeDownloaded(const QByteArray& bytes, const Fit& fit)
+{
+    const QByteArray format = downloadedFormat(bytes);
+    return format.isEmpty() ? QImage() : pictureDecoder::decode(bytes, format, fit);
+}
+
+bool decodesDownloaded(const QByteArray& bytes)
+{
+    const QByteArray format = downloadedFormat(bytes);
+    return !format.isEmpty() && pictureDecoder::decodes(bytes, format);
+}
+
 QImage readDownloaded(const QByteArray& bytes, const QByteArray& format)
 {
     if (signatureFormat(bytes) != format || downloadedFormat(bytes).isEmpty())
@@ -201,6 +213,40 @@ QImage forPixmap(QImage picture)
     }
     picture.reinterpretAsFormat(QImage::Format_RGB32);
     return picture;
+}
+
+QImage scaledPart(const QImage& bitmap, const QSize& pixels, const QRect& part)
+{
+    if (part == QRect(QPoint(), pixels))
+        return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal xFactor = qreal(pixels.width()) / bitmap.width();
+    const qreal yFactor = qreal(pixels.height()) / bitmap.height();
+    // The source's whole pixels that cover the part, and where they land when scaled.
+    const QRect source = QRectF(part.x() / xFactor, part.y() / yFactor, part.width() / xFactor, part.height() / yFactor)
+                             .toAlignedRect() &
+                         bitmap.rect();
+    const QPoint landsAt(qRound(source.left() * xFactor), qRound(source.top() * yFactor));
+    const QSize landsOver(qRound((source.right() + 1) * xFactor) - landsAt.x(),
+                          qRound((source.bottom() + 1) * yFactor) - landsAt.y());
+    if (bitmap.depth() < 8)
+        return bitmap.copy(source)
+            .scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(part.translated(-landsAt));
+    // The source's pixels are scaled where they lie, rather than copied first: of a large picture that could be most.
+    QImage inPlace(bitmap.constBits() + source.y() * bitmap.bytesPerLine() + source.x() * (bitmap.depth() / 8),
+                   source.width(), source.height(), bitmap.bytesPerLine(), bitmap.format());
+    inPlace.setColorTable(bitmap.colorTable());
+    inPlace.setDevicePixelRatio(bitmap.devicePixelRatio());
+    return inPlace.scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(part.translated(-landsAt));
+}
+
+QImage fitted(const QImage& picture, const Fitting& fitting)
+{
+    if (fitting.pixels.isEmpty() || picture.isNull())
+        return picture;
+    QImage made = scaledPart(picture, fitting.pixels, fitting.part);
+    made.setDevicePixelRatio(fitting.scale);
+    return made;
 }
 
 QByteArray jpeg(const QImage& picture, double quality)

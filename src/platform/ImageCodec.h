@@ -2,6 +2,9 @@
 
 #include <QImage>
 
+#include <functional>
+#include <optional>
+
 /// Pictures to and from the bytes of their files. Safe on any thread.
 namespace imageCodec {
 
@@ -21,6 +24,21 @@ QImage decode(const QByteArray& bytes);
 /// `maxScans` scans, each of which its decoder walks over the whole picture.
 QImage decodeDownloaded(const QByteArray& bytes);
 
+/// What a picture is made into before it is shown: its pixels `part`, of it scaled to `pixels`, at `scale` pixels to
+/// the point. An empty `pixels` keeps the picture as it is.
+struct Fitting {
+    QSize pixels;
+    QRect part;
+    qreal scale = 1;
+};
+/// The fitting that a decoded picture of `pixels` at `devicePixelRatio` gets; none where no pixels of it are wanted.
+using Fit = std::function<std::optional<Fitting>(const QSize& pixels, qreal devicePixelRatio)>;
+/// As `decodeDownloaded`, fitted as `fit` tells once its size is known, in the decoding process: the picture in its
+/// full size never reaches this one. Null where `fit` wants none of it.
+QImage decodeDownloaded(const QByteArray& bytes, const Fit& fit);
+/// Whether `decodeDownloaded` would give a picture, which is decoded in the decoding process and left there.
+bool decodesDownloaded(const QByteArray& bytes);
+
 /// What a PNG's text chunks (tEXt, zTXt, iTXt) may hold: those of ordinary files are a handful of short notes and an
 /// XMP packet.
 inline constexpr int maxTextChunks = 16;
@@ -37,6 +55,11 @@ QImage readDownloaded(const QByteArray& bytes, const QByteArray& format);
 /// The picture in the form in which a pixmap keeps it, opaque or premultiplied, converted in place where nothing else
 /// holds it: a pixmap made of it then shares its pixels rather than keeping a converted copy beside them.
 QImage forPixmap(QImage picture);
+
+/// The pixels `part` of the picture scaled to `pixels`, made of the picture's pixels that land in them alone, smoothly.
+QImage scaledPart(const QImage& picture, const QSize& pixels, const QRect& part);
+/// The picture as the fitting makes it.
+QImage fitted(const QImage& picture, const Fitting& fitting);
 
 // Both are empty when the picture cannot be encoded.
 /// The quality runs from 0 to 1. What is transparent becomes white.

@@ -31,6 +31,8 @@ constexpr auto executableName = "quillmark-picture-decoder";
 struct Request {
     char format[8] = {};
     quint64 size = 0;
+    /// Whether the picture's size is told first, and the pixels sent only as the `Fitting` that answers it asks.
+    qint32 isFitted = 0;
 };
 
 /// What precedes the pixels on the way back; a width of 0 for no picture.
@@ -41,6 +43,27 @@ struct Reply {
     qint64 bytesPerLine = 0;
     double devicePixelRatio = 1;
 };
+
+/// How a fitted picture's pixels are made, in answer to its size; a `wanted` of 0 for none.
+struct Fitting {
+    qint32 wanted = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 partWidth = 0;
+    qint32 partHeight = 0;
+    double scale = 1;
+};
+
+/// Whether the picture that a reply announces is one that may arrive.
+bool isSound(const Reply& reply)
+{
+    const QSize size(reply.width, reply.height);
+    return !size.isEmpty() && size.width() <= imageCodec::maxSide && size.height() <= imageCodec::maxSide &&
+           qint64(size.width()) * size.height() <= imageCodec::maxPixels && reply.format > QImage::Format_Invalid &&
+           reply.format < QImage::NImageFormats;
+}
 
 bool sendAll(int socket, const void* data, size_t size)
 {
@@ -89,35 +112,58 @@ public:
         return *decoder;
     }
 
-    QImage decode(const QByteArray& bytes, const QByteArray& format)
+    /// The picture, fitted where `fit` is given; none when it is no picture, and a null one when `fit` wants none.
+    std::optional<QImage> decode(const QByteArray& bytes, const QByteArray& format, const imageCodec::Fit* fit)
     {
         const QMutexLocker oneAtATime(&decoding);
         Request request;
         if (format.size() >= qsizetype(sizeof request.format) || !start())
-            return {};
+            return std::nullopt;
         std::copy(format.begin(), format.end(), request.format);
         request.size = quint64(bytes.size());
+        request.isFitted = fit ? 1 : 0;
         const QDeadlineTimer deadline(pictureDecoder::deadline);
         Reply reply;
         if (!sendAll(socket, &request, sizeof request) || !sendAll(socket, bytes.constData(), size_t(bytes.size())) ||
             !receiveAll(socket, &reply, sizeof reply, deadline)) {
             stop();
-            return {};
+            return std::nullopt;
         }
         if (reply.width == 0)
-            return {};
-        const QSize size(reply.width, reply.height);
-        if (size.isEmpty() || size.width() > imageCodec::maxSide || size.height() > imageCodec::maxSide ||
-            qint64(size.width()) * size.height() > imageCodec::maxPixels || reply.format <= QImage::Format_Invalid ||
-            reply.format >= QImage::NImageFormats) {
+            return std::nullopt;
+        if (!isSound(reply)) {
             stop();
-            return {};
+            return std::nullopt;
         }
-        QImage picture(size, QImage::Format(reply.format));
+        if (fit) {
+            const std::optional<imageCodec::Fitting> made =
+                (*fit)(QSize(reply.width, reply.height), reply.devicePixelRatio);
+            const Fitting fitting = made ? Fitting{1,
+                                                   made->pixels.width(),
+                                                   made->pixels.height(),
+                                                   made->part.x(),
+                                                   made->part.y(),
+                                                   made->part.width(),
+                                                   made->part.height(),
+                                                   made->scale}
+                                         : Fitting{};
+            if (!sendAll(socket, &fitting, sizeof fitting) ||
+                (made && !receiveAll(socket, &reply, sizeof reply, deadline))) {
+                stop();
+                return std::nullopt;
+            }
+            if (!made || reply.width == 0)
+                return QImage();
+            if (!isSound(reply)) {
+                stop();
+                return std::nullopt;
+            }
+        }
+        QImage picture(QSize(reply.width, reply.height), QImage::Format(reply.format));
         if (picture.isNull() || picture.bytesPerLine() != reply.bytesPerLine ||
             !receiveAll(socket, picture.bits(), size_t(picture.sizeInBytes()), deadline)) {
             stop();
-            return {};
+            return std::nullopt;
         }
         picture.setDevicePixelRatio(reply.devicePixelRatio);
         return picture;
@@ -235,6 +281,12 @@ private:
     bool hasTimer = false;
 };
 
+Reply replyTo(const QImage& picture)
+{
+    return {picture.width(), picture.height(), qint32(picture.format()), picture.bytesPerLine(),
+            picture.devicePixelRatio()};
+}
+
 /// The private writable memory that the process has mapped already, in bytes: the libraries' data, and under the
 /// address sanitizer its whole shadow, which the limit on memory must not count against a picture.
 qint64 mappedData()
@@ -253,7 +305,18 @@ qint64 mappedData()
 
 QImage decode(const QByteArray& bytes, const QByteArray& format)
 {
-    return Decoder::shared().decode(bytes, format);
+    return Decoder::shared().decode(bytes, format, nullptr).value_or(QImage());
+}
+
+QImage decode(const QByteArray& bytes, const QByteArray& format, const imageCodec::Fit& fit)
+{
+    return Decoder::shared().decode(bytes, format, &fit).value_or(QImage());
+}
+
+bool decodes(const QByteArray& bytes, const QByteArray& format)
+{
+    const imageCodec::Fit none = [](const QSize&, qreal) { return std::nullopt; };
+    return Decoder::shared().decode(bytes, format, &none).has_value();
 }
 
 void shutDown()
@@ -281,12 +344,26 @@ int serve(int socket)
         if (!receiveAll(socket, bytes.data(), size_t(bytes.size()), QDeadlineTimer::Forever))
             return 0;
         budget.start();
-        const QImage picture =
+        QImage picture =
             imageCodec::readDownloaded(bytes, QByteArray(request.format, qsizetype(strnlen(request.format, 8))));
         budget.stop();
-        const Reply reply{picture.width(), picture.height(), qint32(picture.format()), picture.bytesPerLine(),
-                          picture.devicePixelRatio()};
-        if (!sendAll(socket, &reply, sizeof reply) ||
+        bytes = {};
+        if (request.isFitted && !picture.isNull()) {
+            Fitting fitting;
+            if (const Reply size = replyTo(picture);
+                !sendAll(socket, &size, sizeof size) ||
+                !receiveAll(socket, &fitting, sizeof fitting, QDeadlineTimer::Forever))
+                return 0;
+            if (!fitting.wanted)
+                continue;
+            budget.start();
+            picture = imageCodec::fitted(picture, {{fitting.width, fitting.height},
+                                                   {fitting.left, fitting.top, fitting.partWidth, fitting.partHeight},
+                                                   fitting.scale});
+            budget.stop();
+        }
+        if (const Reply reply = replyTo(picture);
+            !sendAll(socket, &reply, sizeof reply) ||
             (!picture.isNull() && !sendAll(socket, picture.constBits(), size_t(picture.sizeInBytes()))))
             return 0;
     }

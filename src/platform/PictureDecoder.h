@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ImageCodec.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -21,6 +23,11 @@ inline constexpr std::chrono::milliseconds deadline{8000};
 /// The picture in `format` (a name that `QImageReader` knows) within `imageCodec::maxSide` and `imageCodec::maxPixels`,
 /// in the form in which a pixmap keeps it; null when it is none, or costs more than the budget.
 QImage decode(const QByteArray& bytes, const QByteArray& format);
+/// As `decode`, fitted in the process as `fit` tells once the picture's size is known; only the fitted pixels come
+/// back.
+QImage decode(const QByteArray& bytes, const QByteArray& format, const imageCodec::Fit& fit);
+/// Whether `decode` would give a picture; no pixels come back.
+bool decodes(const QByteArray& bytes, const QByteArray& format);
 
 /// Ends the decoding process at once: a decode under way gives a null picture, and so does any later one. A quit calls
 /// this first, so that it never waits for a decode.

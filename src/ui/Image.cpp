@@ -138,54 +138,6 @@ QPixmap drawnPart(const QString& name, const QSize& pixels, const QRect& part)
     return drawing;
 }
 
-QImage toImage(const QImage& bitmap)
-{
-    return bitmap;
-}
-
-QImage toImage(const QPixmap& bitmap)
-{
-    return bitmap.toImage();
-}
-
-template<class Bitmap>
-Bitmap fromImage(QImage image)
-{
-    if constexpr (std::is_same_v<Bitmap, QPixmap>)
-        return QPixmap::fromImage(std::move(image));
-    else
-        return image;
-}
-
-/// The pixels `part` of the bitmap scaled to `pixels`, made of the bitmap's pixels that land in them alone.
-template<class Bitmap>
-Bitmap scaledPart(const Bitmap& bitmap, const QSize& pixels, const QRect& part)
-{
-    if (part == QRect(QPoint(), pixels))
-        return bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const qreal xFactor = qreal(pixels.width()) / bitmap.width();
-    const qreal yFactor = qreal(pixels.height()) / bitmap.height();
-    // The source's whole pixels that cover the part, and where they land when scaled.
-    const QRect source = QRectF(part.x() / xFactor, part.y() / yFactor, part.width() / xFactor, part.height() / yFactor)
-                             .toAlignedRect() &
-                         bitmap.rect();
-    const QPoint landsAt(qRound(source.left() * xFactor), qRound(source.top() * yFactor));
-    const QSize landsOver(qRound((source.right() + 1) * xFactor) - landsAt.x(),
-                          qRound((source.bottom() + 1) * yFactor) - landsAt.y());
-    // The source's pixels are scaled where they lie, rather than copied first: of a large picture that could be most.
-    const QImage whole = toImage(bitmap);
-    if (whole.depth() < 8)
-        return bitmap.copy(source)
-            .scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .copy(part.translated(-landsAt));
-    QImage inPlace(whole.constBits() + source.y() * whole.bytesPerLine() + source.x() * (whole.depth() / 8),
-                   source.width(), source.height(), whole.bytesPerLine(), whole.format());
-    inPlace.setColorTable(whole.colorTable());
-    inPlace.setDevicePixelRatio(whole.devicePixelRatio());
-    return Bitmap(fromImage<Bitmap>(inPlace.scaled(landsOver, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)))
-        .copy(part.translated(-landsAt));
-}
-
 /// Notes a bitmap that an Image holds converted, so that Images made of it again find its scaled copies.
 void rememberConverted(const QImage& bitmap);
 
@@ -326,7 +278,7 @@ QPixmap Image::pixmap(const QSizeF& size, qreal scale, const QRect& part) const
     if (bitmap.isNull()) {
         result = isWhole ? drawn(m_name, pixels, scale) : drawnPart(m_name, pixels, shown);
     } else {
-        result = scaledPart(bitmap, pixels, shown);
+        result = QPixmap::fromImage(imageCodec::scaledPart(bitmap.toImage(), pixels, shown));
     }
     result.setDevicePixelRatio(scale);
     if (bitmap.isNull())
@@ -376,17 +328,17 @@ QImage Image::toImage() const
     return (bitmap.isNull() ? pixmap(m_size, 2) : bitmap).toImage();
 }
 
-Image::Prepared Image::prepared(const QImage& bitmap, const QRectF& target, qreal scale, const QRectF& shown)
+std::optional<Image::Preparation> Image::preparation(const QSize& pixels, const QRectF& target, qreal scale,
+                                                     const QRectF& shown)
 {
     const QRectF visible = target & shown;
-    if (bitmap.isNull() || visible.isEmpty())
-        return {};
-    if (!isShrunk(bitmap.width(), target.size(), scale))
-        return {bitmap, target};
+    if (pixels.isEmpty() || visible.isEmpty())
+        return std::nullopt;
+    if (!isShrunk(pixels.width(), target.size(), scale))
+        return Preparation{{}, target};
     // As pixmap() scales a part of a pixmap of the bitmap, which goes through the same transformations of its image.
-    const QSize pixels = (target.size() * scale).toSize();
+    const QSize shrunk = (target.size() * scale).toSize();
     const QRect part = pixelsShowing(target.size(), scale, visible.translated(-target.topLeft()));
-    QImage made = scaledPart(bitmap, pixels, part);
-    made.setDevicePixelRatio(scale);
-    return {made, QRectF(target.topLeft() + QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale)};
+    return Preparation{{shrunk, part, scale},
+                       QRectF(target.topLeft() + QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale)};
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/ImageCodec.h"
+
 #include <QImage>
 #include <QPixmap>
+
+#include <optional>
 
 /// A picture: a piece of artwork by name, drawn sharply at any scale, or a bitmap. Cheap to copy.
 class Image {
@@ -40,15 +44,16 @@ public:
     /// Artwork at natural size and scale 2; a bitmap as it is.
     QImage toImage() const;
 
-    /// A bitmap made ahead of time, and the points over which it is drawn.
-    struct Prepared {
-        QImage bitmap;
+    /// How a bitmap is made ahead of time, and the points over which the result is drawn.
+    struct Preparation {
+        imageCodec::Fitting fitting;
         QRectF target;
     };
-    /// The bitmap as paint() puts it into `target` at `scale` pixels to the point where `shown` alone shows, made
-    /// ahead of time on any thread: the part that shows, shrunk as paint() would shrink it, or else the bitmap as it
-    /// is, which paint() enlarges as far as it shows.
-    static Prepared prepared(const QImage& bitmap, const QRectF& target, qreal scale, const QRectF& shown);
+    /// How paint() would put a bitmap of `pixels` into `target` at `scale` pixels to the point where `shown` alone
+    /// shows, for making it ahead of time on any thread: the part that shows, shrunk as paint() would shrink it, or
+    /// else the bitmap as it is, which paint() enlarges as far as it shows. None where nothing of it shows.
+    static std::optional<Preparation> preparation(const QSize& pixels, const QRectF& target, qreal scale,
+                                                  const QRectF& shown);
 
     /// Removes the kept drawings of artwork that other Qt versions made, and whatever else lies beside this version's.
     static void removeOtherVersionsDrawings();

@@ -161,4 +161,57 @@ TEST(ImageCodec, ADownloadedPictureBeyondItsBytesOrTheLimitsIsRefusedBeforeAnyth
     }
 }
 
+TEST(ImageCodec, APictureFittedWhereItIsDecodedHasThePixelsOfItsWholeDecodeFittedHere)
+{
+    QImage gradient(640, 480, QImage::Format_ARGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, 40 + (x + y) % 216));
+    }
+    const QImage opaque = gradient.convertToFormat(QImage::Format_RGB32);
+    const std::pair<const char*, QByteArray> pictures[] = {
+        {"JPEG", imageCodec::jpeg(opaque, 0.9)},
+        {"translucent PNG", imageCodec::png(gradient)},
+        {"16-bit PNG", imageCodec::png(gradient.convertToFormat(QImage::Format_RGBA64))},
+    };
+    const std::pair<const char*, std::optional<imageCodec::Fitting>> fittings[] = {
+        {"as it is", imageCodec::Fitting{}},
+        {"shrunk whole", imageCodec::Fitting{{160, 120}, {0, 0, 160, 120}, 2}},
+        {"a part shrunk", imageCodec::Fitting{{200, 150}, {30, 20, 100, 90}, 2}},
+        {"none of it", std::nullopt},
+    };
+    for (const auto& [name, bytes] : pictures) {
+        const QImage whole = imageCodec::decodeDownloaded(bytes);
+        ASSERT_FALSE(whole.isNull()) << name;
+        EXPECT_TRUE(imageCodec::decodesDownloaded(bytes)) << name;
+        for (const auto& [fittingName, fitting] : fittings) {
+            QSize toldSize;
+            qreal toldRatio = 0;
+            const QImage fitted = imageCodec::decodeDownloaded(bytes, [&](const QSize& pixels, qreal ratio) {
+                toldSize = pixels;
+                toldRatio = ratio;
+                return fitting;
+            });
+            EXPECT_EQ(toldSize, QSize(640, 480)) << name << ", " << fittingName;
+            EXPECT_EQ(toldRatio, whole.devicePixelRatio()) << name << ", " << fittingName;
+            const QImage expected = fitting ? imageCodec::fitted(whole, *fitting) : QImage();
+            EXPECT_EQ(fitted.size(), fitting && !fitting->pixels.isEmpty() ? fitting->part.size() : expected.size())
+                << name << ", " << fittingName;
+            EXPECT_EQ(fitted.format(), expected.format()) << name << ", " << fittingName;
+            EXPECT_EQ(fitted.devicePixelRatio(), expected.devicePixelRatio()) << name << ", " << fittingName;
+            EXPECT_TRUE(fitted == expected) << name << ", " << fittingName;
+        }
+    }
+    // What does not decode is never fitted.
+    for (const QByteArray& bytes : {imageCodec::png(gradient).chopped(40), QByteArray("\xff\xd8\xff\xe0 no picture")}) {
+        bool isAsked = false;
+        EXPECT_TRUE(imageCodec::decodeDownloaded(bytes, [&](const QSize&, qreal) {
+                        isAsked = true;
+                        return imageCodec::Fitting{};
+                    }).isNull());
+        EXPECT_FALSE(isAsked);
+        EXPECT_FALSE(imageCodec::decodesDownloaded(bytes));
+    }
+}
+
 } // namespace

@@ -134,7 +134,7 @@ void AdvertisementStore::download(const QUrl& address, std::function<void()> sav
         inBackground(
             [bytes = reply->readAll()] {
                 return bytes == paths::read(filePath()) ||
-                       (!imageCodec::decodeDownloaded(bytes).isNull() && paths::writeAtomically(filePath(), bytes));
+                       (imageCodec::decodesDownloaded(bytes) && paths::writeAtomically(filePath(), bytes));
             },
             [network = QPointer(network), saved](bool isKept) {
                 if (network)
@@ -172,10 +172,19 @@ void AdvertisementStore::prepareImage(const QString& purpose, const Preparation&
 AdvertisementStore::Prepared AdvertisementStore::made(const QByteArray& bytes, const QByteArray& digest,
                                                       const QString& purpose, const Preparation& prepare)
 {
-    const QImage decoded = imageCodec::decodeDownloaded(bytes);
-    if (decoded.isNull())
+    // The picture is fitted where it is decoded, so that its full size is never held here.
+    QSize sourceSize;
+    const QImage fitted = imageCodec::decodeDownloaded(
+        bytes, [&](const QSize& pixels, qreal scale) -> std::optional<imageCodec::Fitting> {
+            const std::optional<Fitted> planned = prepare(pixels, scale);
+            if (!planned)
+                return std::nullopt;
+            sourceSize = planned->sourceSize;
+            return planned->fitting;
+        });
+    if (fitted.isNull())
         return {};
-    const Prepared made = prepare(decoded);
+    const Prepared made{fitted, sourceSize};
     if (!made.picture.isNull())
         paths::replaceWithoutSyncing(preparedPath(), preparedFile(made, digest, purpose));
     return made;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ImageCodec.h"
 #include "platform/Json.h"
 
 #include <QImage>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 /// Fetches the launch advertisement and keeps it on the device for the next launch.
 class AdvertisementStore : public QObject {
@@ -22,8 +24,13 @@ public:
         QImage picture;
         QSize sourceSize;
     };
-    /// Given the decoded picture in the form in which a pixmap keeps it.
-    using Preparation = std::function<Prepared(const QImage& decoded)>;
+    /// How the decoded picture, of `pixels` at `devicePixelRatio`, is made ready: the fitting of its pixels, and the
+    /// size in points at which the result is shown. None where nothing of it would show.
+    struct Fitted {
+        imageCodec::Fitting fitting;
+        QSize sourceSize;
+    };
+    using Preparation = std::function<std::optional<Fitted>(const QSize& pixels, qreal devicePixelRatio)>;
 
     /// Asks for the configuration and downloads its picture from a private address, then calls `saved` once a new one
     /// is stored: only a picture that decodes within the limits of downloaded pictures is. Only the first call does

@@ -128,12 +128,16 @@ ForScreen forScreen()
     const qreal scale = window ? window->devicePixelRatio() : qApp->devicePixelRatio();
     const QSize screen(theme::screenWidth, theme::screenHeight);
     return {QString("window %1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(scale),
-            [scale, screen](const QImage& decoded) -> AdvertisementStore::Prepared {
-                const QSizeF size = decoded.deviceIndependentSize();
+            [scale, screen](const QSize& pixels, qreal pixelRatio) -> std::optional<AdvertisementStore::Fitted> {
+                const QSizeF size = QSizeF(pixels) / pixelRatio;
                 const QRectF target = ImageView::imageRect(size, screen, ImageView::ContentMode::AspectFill);
-                const Image::Prepared made = Image::prepared(decoded, target, scale, QRectF(QPoint(), screen));
+                const std::optional<Image::Preparation> made =
+                    Image::preparation(pixels, target, scale, QRectF(QPoint(), screen));
+                if (!made)
+                    return std::nullopt;
                 // The part that the screen shows fills the screen, as the whole picture would.
-                return {made.bitmap, made.target == target ? size.toSize() : made.target.size().toSize()};
+                return AdvertisementStore::Fitted{made->fitting, made->target == target ? size.toSize()
+                                                                                        : made->target.size().toSize()};
             }};
 }
 
