@@ -18,9 +18,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# These settings let ccache work with precompiled headers, and share its results between checkouts.
+# These settings let ccache work with precompiled headers, and share its results between checkouts. A header changed
+# while a file that includes it compiles leaves that result uncached: it would be stored under the new header's hash
+# though built from the old one, and every checkout would then be given it.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
