@@ -172,7 +172,7 @@ TEST(ReplyBudgetLargeReply, ComesWhole)
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0], (budget.maxBytes - 1024 * 1024) / 8);
     EXPECT_EQ(items[1], 8);
-    EXPECT_LT(costs.longestGap, 1s);
+    EXPECT_LT(costs.longestGap, 1s * sanitizerSlowdown);
     std::cout << "a reply of " << large.sent() / 1024 / 1024 << " MB: peak growth " << costs.peakGrowth / 1024 / 1024
               << " MB, CPU " << costs.cpuSeconds << " s, longest gap " << costs.longestGap.count() << " ms\n";
 }

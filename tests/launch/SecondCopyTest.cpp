@@ -169,6 +169,8 @@ TEST_F(SecondCopy, OfTwoCopiesCaughtBetweenMakingTheLockAndLockingItOnlyOneHolds
 {
     if (QStandardPaths::findExecutable("strace").isEmpty())
         GTEST_SKIP() << "strace is not installed";
+    if (sanitizerSlowdown > 1)
+        GTEST_SKIP() << "a sanitized copy under a tracer starts too slowly for the timing that this forces";
     // The first copy makes the lock's file and then waits 0.3 s before it locks it; the second starts in between.
     auto* delayed = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

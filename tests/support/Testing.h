@@ -13,6 +13,14 @@ void PrintTo(const QString& text, std::ostream* stream);
 void PrintTo(const QByteArray& bytes, std::ostream* stream);
 void PrintTo(const Json& json, std::ostream* stream);
 
+/// How many times longer the same work takes in a build with the address sanitizer, for the bounds that tests set on
+/// time.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int sanitizerSlowdown = 3;
+#else
+inline constexpr int sanitizerSlowdown = 1;
+#endif
+
 /// Runs the event loop until the condition holds. False when it still does not after a generous time.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience = 30s);
 
