@@ -15,16 +15,10 @@ namespace pictureDecoder {
 
 /// What one picture may cost the decoding process, in CPU time and in memory. The memory holds a picture of
 /// `imageCodec::maxPixels` at 16 bits a channel and its conversion.
-#ifdef __SANITIZE_ADDRESS__
-/// A build with the address sanitizer spends about three times the CPU on the same decode.
-inline constexpr int workFactor = 3;
-#else
-inline constexpr int workFactor = 1;
-#endif
-inline constexpr int cpuSeconds = 1 * workFactor;
+inline constexpr int cpuSeconds = 1;
 inline constexpr qint64 memoryBytes = 512LL * 1024 * 1024;
 /// How long a picture is waited for, in time on the clock, when the machine is too busy to give the process its CPU.
-inline constexpr std::chrono::milliseconds deadline{8000 * workFactor};
+inline constexpr std::chrono::milliseconds deadline{8000};
 
 /// The picture in `format` (a name that `QImageReader` knows) within `imageCodec::maxSide` and `imageCodec::maxPixels`,
 /// in the form in which a pixmap keeps it; null when it is none, or costs more than the budget.
