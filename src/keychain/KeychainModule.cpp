@@ -1,11 +1,16 @@
 #include "keychain/KeychainModule.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
+
+// glib's headers name struct members `signals`, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+#include <memory>
 
 namespace {
 
@@ -25,19 +30,57 @@ QKeychain::Error run(QKeychain::Job& job)
     return job.error();
 }
 
+struct VariantUnref {
+    void operator()(GVariant* value) const { g_variant_unref(value); }
+};
+struct ObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using Variant = std::unique_ptr<GVariant, VariantUnref>;
+
+/// The bus daemon's answer to a call of its own interface; null when it did not answer in that shape.
+Variant askTheBus(GDBusConnection* bus, const char* method, GVariant* parameters, const char* answer)
+{
+    return Variant(g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                               "org.freedesktop.DBus", method, parameters, G_VARIANT_TYPE(answer),
+                                               G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr));
+}
+
+using Connection = std::unique_ptr<GDBusConnection, ObjectUnref>;
+
+/// The session's connection to its bus, which the keychain's library shares while it is held. A bus that goes away
+/// fails the keychain's calls; glib's connection would otherwise end the whole process with it.
+Connection sessionBus()
+{
+    Connection bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+    if (bus)
+        g_dbus_connection_set_exit_on_close(bus.get(), FALSE);
+    return bus;
+}
+
 /// Whether the session bus has a secret service, running or to be started. A bus that cannot be reached, or cannot
 /// tell, has failed: only a bus that answers can say that the session has no keychain.
-Outcome secretServiceOnTheBus()
+Outcome secretServiceOn(GDBusConnection* bus)
 {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!QDBusConnection::sessionBus().isConnected() || !bus)
+    if (!bus)
         return Outcome::Failed;
-    if (bus->isServiceRegistered(secretService))
+    const Variant running = askTheBus(bus, "NameHasOwner", g_variant_new("(s)", secretService), "(b)");
+    if (!running)
+        return Outcome::Failed;
+    gboolean isRunning = FALSE;
+    g_variant_get(running.get(), "(b)", &isRunning);
+    if (isRunning)
         return Outcome::Found;
-    const QDBusReply<QStringList> startable = bus->call("ListActivatableNames");
-    if (!startable.isValid())
+    const Variant startable = askTheBus(bus, "ListActivatableNames", nullptr, "(as)");
+    if (!startable)
         return Outcome::Failed;
-    return startable.value().contains(secretService) ? Outcome::Found : Outcome::Absent;
+    const Variant names(g_variant_get_child_value(startable.get(), 0));
+    for (gsize index = 0, count = g_variant_n_children(names.get()); index < count; ++index) {
+        const Variant name(g_variant_get_child_value(names.get(), index));
+        if (g_strcmp0(g_variant_get_string(name.get(), nullptr), secretService) == 0)
+            return Outcome::Found;
+    }
+    return Outcome::Absent;
 }
 
 Outcome outcomeOf(QKeychain::Error error)
@@ -60,7 +103,8 @@ Outcome outcomeOf(QKeychain::Error error)
 
 Keychain::Answer KeychainModule::sealingKey(const QByteArray& newKey)
 {
-    if (const Outcome service = secretServiceOnTheBus(); service != Outcome::Found)
+    const Connection bus = sessionBus();
+    if (const Outcome service = secretServiceOn(bus.get()); service != Outcome::Found)
         return {service, {}};
 
     QKeychain::ReadPasswordJob read("Quillmark");
