@@ -84,7 +84,12 @@ void HostileReplyServer::serve()
                         if (socket->bytesToWrite() < 4 * chunkBytes)
                             write(filler);
                     };
-                    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+                    // A chunk each millisecond, 64 MB a second: faster than most lines, but as a line delivers, not
+                    // at the speed of memory. A writer on the same machine that outruns the reader keeps Qt's
+                    // connection thread reading in one loop, so that it takes no other work until the writer pauses.
+                    auto* pace = new QTimer(socket);
+                    QObject::connect(pace, &QTimer::timeout, socket, more);
+                    pace->start(1);
                     more();
                     break;
                 }
