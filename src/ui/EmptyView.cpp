@@ -46,25 +46,37 @@ EmptyView::EmptyView(const Content& content)
 
 EmptyView::EmptyView(QWidget* notice)
     : content(notice)
-    , failureView(new View)
-    , failureImage(imageView("illustration_network_none_default"))
-    , failureLabel(centeredParagraph(" ", 15))
-    , retryButton(filledButton("重新加载", 15, theme::primary, theme::primaryPressed))
-    , failureLift(new View)
 {
-    KW_NAME_VIEWS(failureView, failureLabel, retryButton);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     content->setAttribute(Qt::WA_TransparentForMouseEvents);
-    failureLabel->setTextColor(theme::detail);
     cover(this, content);
+}
+
+void EmptyView::makeFailureView()
+{
+    failureView = new View;
+    failureImage = imageView("illustration_network_none_default");
+    failureLabel = centeredParagraph(" ", 15);
+    Button* retryButton = filledButton("重新加载", 15, theme::primary, theme::primaryPressed);
+    failureLift = new View;
+    KW_NAME_VIEWS(failureView, failureLabel, retryButton);
+    failureLabel->setTextColor(theme::detail);
+    if (failureBackground.isValid())
+        failureView->setBackgroundColor(failureBackground);
     // Below the button, room that lifts the whole a little above the middle.
     failureLift->setFixedHeight(46);
     pin(failureView,
         column({.spacing = 14, .align = Align::Center},
                {failureImage, failureLabel, withSize(retryButton, 120, 36), failureLift}),
         {.left = 20, .right = 20});
+    // Over the content, and under whatever the view was given after it.
+    const QObjectList children = this->children();
     cover(this, failureView);
-    failureView->hide();
+    if (const qsizetype after = children.indexOf(content) + 1; after > 0 && after < children.size()) {
+        if (auto* above = qobject_cast<QWidget*>(children[after]))
+            failureView->stackUnder(above);
+    }
+    fitFailureView();
     onTap(retryButton, [this] {
         // The retry forgets the failure, and with it the function that runs.
         if (const loading::Failure* failure = loading::failureOf(this); failure && failure->retry)
@@ -72,9 +84,19 @@ EmptyView::EmptyView(QWidget* notice)
     });
 }
 
+void EmptyView::fitFailureView()
+{
+    // A short view has room for the words and the button alone, in its middle.
+    constexpr int roomForPicture = 280;
+    failureImage->setVisible(height() >= roomForPicture);
+    failureLift->setVisible(height() >= roomForPicture);
+}
+
 void EmptyView::setFailureBackgroundColor(const QColor& color)
 {
-    failureView->setBackgroundColor(color);
+    failureBackground = color;
+    if (failureView)
+        failureView->setBackgroundColor(color);
 }
 
 void EmptyView::showEvent(QShowEvent* event)
@@ -92,10 +114,8 @@ bool EmptyView::event(QEvent* event)
 
 void EmptyView::resizeEvent(QResizeEvent* event)
 {
-    // A short view has room for the words and the button alone, in its middle.
-    constexpr int roomForPicture = 280;
-    failureImage->setVisible(height() >= roomForPicture);
-    failureLift->setVisible(height() >= roomForPicture);
+    if (failureView)
+        fitFailureView();
     View::resizeEvent(event);
 }
 
@@ -103,7 +123,10 @@ void EmptyView::updateVisibility()
 {
     const loading::Failure* failure = loading::failureOf(this);
     content->setVisible(!loading::awaitsData(this));
-    failureView->setVisible(failure != nullptr);
+    if (failure && !failureView)
+        makeFailureView();
+    if (failureView)
+        failureView->setVisible(failure != nullptr);
     // Only the retry button takes taps; otherwise they pass through to what lies below.
     setAttribute(Qt::WA_TransparentForMouseEvents, failure == nullptr);
     if (failure)

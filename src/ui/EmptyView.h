@@ -42,11 +42,15 @@ protected:
 
 private:
     void updateVisibility();
+    /// Builds what a failure shows, when the first failure comes: most views never show one.
+    void makeFailureView();
+    /// The picture and the room below the button show only in a view that is tall enough.
+    void fitFailureView();
 
     QWidget* const content;
-    View* const failureView;
-    QWidget* const failureImage;
-    Label* const failureLabel;
-    Button* const retryButton;
-    QWidget* const failureLift;
+    QColor failureBackground;
+    View* failureView = nullptr;
+    QWidget* failureImage = nullptr;
+    Label* failureLabel = nullptr;
+    QWidget* failureLift = nullptr;
 };
